@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Set-up, build and run for Orvik.
+#   ./dev.sh run [FILE...]   install what is missing, build a release build, start the editor
+#   ./dev.sh test            install what is missing, build under the sanitizers, run every test
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libgmock-dev
+          libbenchmark-dev fonts-liberation2 git)
+
+install_missing() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+build() {
+  local preset=$1
+  [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset"
+}
+
+case "${1:-}" in
+  run)
+    shift
+    install_missing
+    build release
+    exec build/release/demo/orvik "$@"
+    ;;
+  test)
+    install_missing
+    build asan
+    export QT_QPA_PLATFORM=offscreen
+    ctest --preset asan -j "$(nproc)"
+    ;;
+  *)
+    echo "usage: ./dev.sh run [FILE...] | ./dev.sh test" >&2
+    exit 2
+    ;;
+esac

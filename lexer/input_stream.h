@@ -1,0 +1,77 @@
+// TInputStream: a character source over any TStream for a backtracking lexer.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/object.h"
+#include "platform/streams.h"
+
+namespace orvik {
+
+class TInputStream : public TObject {
+public:
+  static constexpr std::int32_t WindowSize = 1024;
+  static constexpr std::int32_t LookBehind = 64;
+  static constexpr int HistoryLines = 6;
+  static constexpr std::uint8_t EndOfInput = 255;
+
+  // Reads Stream without owning it; the creator frees Stream after this object.
+  explicit TInputStream(TStream& Stream);
+  ~TInputStream() override;
+
+  // Opens Name read-only with sharing allowed; the result owns the file stream.
+  // Raises the file stream's EFOpenError when the file cannot be opened.
+  static std::unique_ptr<TInputStream> CreateFromFile(const std::string& Name);
+  // Reads a copy of Text, labelled Label; the result owns the memory stream.
+  static std::unique_ptr<TInputStream> CreateFromText(const std::string& Text,
+                                                      const std::string& Label);
+
+  void Attach(TStream& Stream);
+  void Fill(std::int32_t Position);
+
+  void yyadvance() {
+    if (Base + Index < Size) {
+      if (Index < WindowSize - 1)
+        ++Index;
+      else
+        Fill(Base + Index + 1);
+    }
+    if (TrackLines) RecordCurrentChar();
+  }
+  void yyretard();
+  std::uint8_t yychar() const {
+    std::int32_t P = Base + Index;
+    return (P < Size && P < Limit) ? Buffer[static_cast<std::size_t>(Index)] : EndOfInput;
+  }
+  std::int32_t yysize() const;
+  bool yyeof() const { return Base + Index >= Size; }
+
+  std::int32_t GetPosition() const { return Base + Index; }
+  void SetPosition(std::int32_t Position);
+  std::string RecentLines() const;
+
+  const std::string& FileName() const { return FFileName; }
+  void SetFileName(const std::string& Value) { FFileName = Value; }
+  bool TrackLines = false;
+
+private:
+  void RecordCurrentChar();
+
+  TStream* Stream = nullptr;
+  std::unique_ptr<TStream> OwnedStream;
+  std::int32_t Size = 0;
+  std::string FFileName;
+  std::unique_ptr<std::uint8_t[]> Buffer;
+  std::int32_t Index = 0;
+  std::int32_t Base = 0;
+  std::int32_t Limit = 0;
+  std::array<std::string, HistoryLines> LineRing;
+  std::int32_t HighWater = 0;
+  std::int32_t RingIndex = 0;
+  std::string CurrentLine;
+};
+
+} // namespace orvik

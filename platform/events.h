@@ -1,0 +1,16 @@
+// Event types in the component style: callables that are empty until assigned.
+#pragma once
+
+#include <functional>
+
+#include "platform/object.h"
+
+namespace orvik {
+
+// An event handler; calling an unassigned event is the caller's choice to skip:
+// test with `if (OnX)` before firing.
+template <typename... Args> using TEvent = std::function<void(Args...)>;
+
+using TNotifyEvent = TEvent<TObject* /*Sender*/>;
+
+} // namespace orvik

@@ -1,0 +1,19 @@
+// The string table: message texts of the control and the compiler by id (4096 to 4303).
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+#include "platform/format.h"
+
+namespace orvik {
+
+constexpr int FirstStringId = 4096;
+constexpr int LastStringId = 4303;
+
+// The text of Id; an id outside the table gives an empty string.
+const std::string& LoadStr(int Id);
+// The text of Id formatted with Args (see Format).
+std::string FmtLoadStr(int Id, std::initializer_list<FormatArg> Args);
+
+} // namespace orvik

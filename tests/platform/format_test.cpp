@@ -1,0 +1,26 @@
+// Message formatting and the string table.
+#include <gtest/gtest.h>
+
+#include "platform/format.h"
+#include "platform/string_table.h"
+
+using namespace orvik;
+
+TEST(Format, Directives) {
+  EXPECT_EQ(Format("%s has %d lines", {"file", 42}), "file has 42 lines");
+  EXPECT_EQ(Format("[%4d|%-4d|%04d]", {7, 7, -7}), "[   7|7   |-007]");
+  EXPECT_EQ(Format("%x %X %.4x", {255, 255, 10}), "ff FF 000a");
+  EXPECT_EQ(Format("100%% %s", {"done"}), "100% done");
+  EXPECT_EQ(Format("missing %s and %d", {"one"}), "missing one and %d");
+  EXPECT_EQ(Format("wrong kind %d", {"text"}), "wrong kind %d");
+  EXPECT_EQ(Format("trailing %", {}), "trailing %");
+}
+
+TEST(StringTable, KnownTextsAndRange) {
+  EXPECT_EQ(LoadStr(4096), "'=' expected");
+  EXPECT_EQ(LoadStr(4103), "Script syntax error");
+  EXPECT_EQ(LoadStr(4113), "Ambigious start set in %%token table");
+  EXPECT_EQ(LoadStr(4095), "");
+  EXPECT_EQ(LoadStr(4304), "");
+  for (int Id = FirstStringId; Id <= LastStringId; ++Id) EXPECT_FALSE(LoadStr(Id).empty()) << Id;
+}

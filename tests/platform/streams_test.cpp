@@ -1,0 +1,94 @@
+// Stream positions, verified reads and writes, and file open errors.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/exceptions.h"
+#include "platform/streams.h"
+#include "platform/sysutils.h"
+
+using namespace orvik;
+
+namespace {
+std::string TempPath(const std::string& Name) {
+  return (std::filesystem::temp_directory_path() / ("orvik_" + Name)).string();
+}
+} // namespace
+
+TEST(MemoryStream, TracksPositionAndSizeThroughWritesAndSeeks) {
+  TMemoryStream S;
+  S.WriteBuffer("hello", 5);
+  EXPECT_EQ(S.Position(), 5);
+  EXPECT_EQ(S.Size(), 5);
+  EXPECT_EQ(S.Seek(-2, soFromEnd), 3);
+  S.WriteBuffer("LOWORLD", 7);
+  EXPECT_EQ(S.Size(), 10);
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(S.Memory()), 10), "helLOWORLD");
+  EXPECT_EQ(S.Seek(-100, soFromCurrent), 0);
+  S.SetSize(2);
+  EXPECT_EQ(S.Position(), 0);
+  S.SetPosition(5);
+  char C;
+  EXPECT_EQ(S.Read(&C, 1), 0);
+}
+
+TEST(MemoryStream, ReadBufferRaisesOnShortRead) {
+  TMemoryStream S;
+  S.WriteBuffer("abc", 3);
+  S.SetPosition(1);
+  char Buffer[4];
+  EXPECT_THROW(S.ReadBuffer(Buffer, 3), EReadError);
+  S.SetPosition(1);
+  EXPECT_NO_THROW(S.ReadBuffer(Buffer, 2));
+  EXPECT_EQ(std::string(Buffer, 2), "bc");
+}
+
+TEST(MemoryStream, CopyFromTakesAllOfTheSourceForCountZero) {
+  TMemoryStream Source, Target;
+  Source.WriteBuffer("0123456789", 10);
+  EXPECT_EQ(Target.CopyFrom(Source, 0), 10);
+  EXPECT_EQ(Target.Size(), 10);
+  Source.SetPosition(8);
+  EXPECT_THROW(Target.CopyFrom(Source, 5), EReadError);
+}
+
+TEST(FileStream, MissingFileRaisesOpenErrorNamingIt) {
+  std::string Name = TempPath("does_not_exist.txt");
+  DeleteFile(Name);
+  try {
+    TFileStream F(Name, fmOpenRead | fmShareDenyNone);
+    FAIL() << "opened a missing file";
+  } catch (const EFOpenError& E) {
+    EXPECT_NE(E.Message().find(Name), std::string::npos) << E.Message();
+  }
+}
+
+TEST(FileStream, CreateWriteReopenAndRead) {
+  std::string Name = TempPath("stream_round_trip.bin");
+  {
+    TFileStream F(Name, fmCreate);
+    F.WriteBuffer("abcdef", 6);
+    EXPECT_EQ(F.Size(), 6);
+  }
+  TFileStream F(Name, fmOpenRead | fmShareDenyNone);
+  EXPECT_EQ(F.Size(), 6);
+  F.Seek(2, soFromBeginning);
+  char Buffer[4];
+  F.ReadBuffer(Buffer, 4);
+  EXPECT_EQ(std::string(Buffer, 4), "cdef");
+  EXPECT_EQ(F.Position(), 6);
+  EXPECT_THROW(F.WriteBuffer("x", 1), EWriteError);
+  DeleteFile(Name);
+}
+
+TEST(FileStream, CreatingInAMissingDirectoryRaisesCreateError) {
+  EXPECT_THROW(TFileStream("/nonexistent-dir/x/y.txt", fmCreate), EFCreateError);
+}
+
+TEST(SysUtils, FileNameParts) {
+  EXPECT_EQ(ExtractFileName("/a/b/c.orv"), "c.orv");
+  EXPECT_EQ(ExtractFilePath("/a/b/c.orv"), "/a/b/");
+  EXPECT_EQ(ExtractFileExt("/a/b.d/c"), "");
+  EXPECT_EQ(ExtractFileExt("c.tar.gz"), ".gz");
+  EXPECT_EQ(ExpandFileName("/a/./b/../c"), "/a/c");
+}
