@@ -1,4 +1,5 @@
 // Reading 64 MiB character by character through TInputStream beside a plain loop over memory.
+// Both loops fold every byte into a rolling hash, which keeps them byte by byte.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -30,10 +31,8 @@ void BM_PlainLoop(benchmark::State& State) {
   const std::uint8_t* Data = S.Memory();
   for (auto _ : State) {
     std::uint32_t Sum = 0;
-    for (std::int64_t I = 0; I < StreamBytes; ++I) {
-      Sum += Data[I];
-      benchmark::DoNotOptimize(Sum);
-    }
+    for (std::int64_t I = 0; I < StreamBytes; ++I) Sum = Sum * 31 + Data[I];
+    benchmark::DoNotOptimize(Sum);
   }
   State.SetBytesProcessed(State.iterations() * StreamBytes);
 }
@@ -44,11 +43,13 @@ void BM_InputStream(benchmark::State& State) {
     S.SetPosition(0);
     orvik::TInputStream In(S);
     std::uint32_t Sum = 0;
-    while (!In.yyeof()) {
-      Sum += In.yychar();
-      benchmark::DoNotOptimize(Sum);
+    for (;;) {
+      std::uint8_t C = In.yychar();
+      if (C == orvik::TInputStream::EndOfInput && In.yyeof()) break;
+      Sum = Sum * 31 + C;
       In.yyadvance();
     }
+    benchmark::DoNotOptimize(Sum);
   }
   State.SetBytesProcessed(State.iterations() * StreamBytes);
 }

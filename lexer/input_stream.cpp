@@ -53,6 +53,27 @@ void TInputStream::Fill(std::int32_t Position) {
   std::int64_t Read = Stream->Read(Buffer.get(), WindowSize);
   Index = Position - Base;
   Limit = Base + static_cast<std::int32_t>(std::clamp<std::int64_t>(Read, 0, WindowSize));
+  UpdateLimits();
+}
+
+void TInputStream::UpdateLimits() {
+  CharLimit = std::min(Size, Limit) - Base;
+  AdvanceLimit = FTrackLines ? -1 : std::min(WindowSize - 1, Size - Base);
+}
+
+void TInputStream::SetTrackLines(bool Value) {
+  FTrackLines = Value;
+  UpdateLimits();
+}
+
+void TInputStream::AdvanceSlowly() {
+  if (Base + Index < Size) {
+    if (Index < WindowSize - 1)
+      ++Index;
+    else
+      Fill(Base + Index + 1);
+  }
+  if (FTrackLines) RecordCurrentChar();
 }
 
 void TInputStream::yyretard() {

@@ -33,18 +33,14 @@ public:
   void Fill(std::int32_t Position);
 
   void yyadvance() {
-    if (Base + Index < Size) {
-      if (Index < WindowSize - 1)
-        ++Index;
-      else
-        Fill(Base + Index + 1);
-    }
-    if (TrackLines) RecordCurrentChar();
+    if (Index < AdvanceLimit)
+      ++Index;
+    else
+      AdvanceSlowly();
   }
   void yyretard();
   std::uint8_t yychar() const {
-    std::int32_t P = Base + Index;
-    return (P < Size && P < Limit) ? Buffer[static_cast<std::size_t>(Index)] : EndOfInput;
+    return Index < CharLimit ? Buffer[static_cast<std::size_t>(Index)] : EndOfInput;
   }
   std::int32_t yysize() const;
   bool yyeof() const { return Base + Index >= Size; }
@@ -55,10 +51,14 @@ public:
 
   const std::string& FileName() const { return FFileName; }
   void SetFileName(const std::string& Value) { FFileName = Value; }
-  bool TrackLines = false;
+  // The line history is recorded only while this is on; it is off at creation.
+  bool TrackLines() const { return FTrackLines; }
+  void SetTrackLines(bool Value);
 
 private:
+  void AdvanceSlowly();
   void RecordCurrentChar();
+  void UpdateLimits();
 
   TStream* Stream = nullptr;
   std::unique_ptr<TStream> OwnedStream;
@@ -72,6 +72,11 @@ private:
   std::int32_t HighWater = 0;
   std::int32_t RingIndex = 0;
   std::string CurrentLine;
+  bool FTrackLines = false;
+  // Index values below AdvanceLimit step forward by a plain increment (inside the window,
+  // before the end, history off); values below CharLimit hold characters of the input.
+  std::int32_t AdvanceLimit = 0;
+  std::int32_t CharLimit = 0;
 };
 
 } // namespace orvik

@@ -124,7 +124,7 @@ TEST(InputStream, AttachStartsAtTheStreamPosition) {
 
 TEST(InputStream, LineHistoryKeepsCompletedLinesAndTheCurrentOne) {
   auto In = TInputStream::CreateFromText("x\r\nab\r\ncd", "text");
-  In->TrackLines = true;
+  In->SetTrackLines(true);
   while (In->GetPosition() < 8) In->yyadvance();
   EXPECT_EQ(In->RecentLines(), "\r\r\r\r" "ab\r" "cd\r");
   EXPECT_EQ(In->FileName(), "text");
@@ -132,7 +132,7 @@ TEST(InputStream, LineHistoryKeepsCompletedLinesAndTheCurrentOne) {
 
 TEST(InputStream, SteppingBackDoesNotRecordCharactersTwice) {
   auto In = TInputStream::CreateFromText("abcdef\r", "");
-  In->TrackLines = true;
+  In->SetTrackLines(true);
   for (int I = 0; I < 4; ++I) In->yyadvance();
   In->yyretard();
   In->yyretard();
@@ -142,14 +142,14 @@ TEST(InputStream, SteppingBackDoesNotRecordCharactersTwice) {
 
 TEST(InputStream, HistoryWrapsAfterSixLines) {
   auto In = TInputStream::CreateFromText("\r1\r2\r3\r4\r5\r6\r7\r8", "");
-  In->TrackLines = true;
+  In->SetTrackLines(true);
   while (!In->yyeof()) In->yyadvance();
   EXPECT_EQ(In->RecentLines(), "3\r4\r5\r6\r7\r8\r");
 }
 
 TEST(InputStream, LinesWithBareLfAccumulate) {
   auto In = TInputStream::CreateFromText("_a\nb\nc", "");
-  In->TrackLines = true;
+  In->SetTrackLines(true);
   while (!In->yyeof()) In->yyadvance();
   EXPECT_EQ(In->RecentLines(), std::string(5, '\r') + "abc\r");
 }
