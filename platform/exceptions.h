@@ -31,5 +31,7 @@ ORVIK_EXCEPTION_CLASS(EReadError, EStreamError);
 ORVIK_EXCEPTION_CLASS(EWriteError, EStreamError);
 ORVIK_EXCEPTION_CLASS(EListError, Exception);
 ORVIK_EXCEPTION_CLASS(EConvertError, Exception);
+// The one exception class of the editor control and the highlighter.
+ORVIK_EXCEPTION_CLASS(TOrvikException, Exception);
 
 } // namespace orvik
