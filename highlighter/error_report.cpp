@@ -1,0 +1,35 @@
+// Building the error report of a failed script compilation.
+#include "highlighter/error_report.h"
+
+#include "platform/string_table.h"
+#include "platform/sysutils.h"
+
+namespace orvik {
+
+namespace {
+constexpr int ErrorInScriptId = 4121;
+constexpr int OfId = 4122;
+constexpr int SectionId = 4123;
+constexpr int ErrorId = 4125;
+} // namespace
+
+std::string ErrorReportHead(const std::string& Script, const std::string& ComponentName,
+                            const std::string& Section) {
+  std::string Text = LoadStr(ErrorInScriptId);
+  if (!Script.empty())
+    Text += ": " + ExtractFileName(Script);
+  else
+    Text += " " + LoadStr(OfId) + ": " + ComponentName;
+  Text += "\r\n";
+  if (!Section.empty()) Text += LoadStr(SectionId) + Section + "\r\n";
+  return Text;
+}
+
+std::string ErrorReport(const std::string& Script, const std::string& ComponentName,
+                        const std::string& Section, const std::string& Message,
+                        const std::string& Context) {
+  return ErrorReportHead(Script, ComponentName, Section) + LoadStr(ErrorId) + Message + "\r" +
+         Context;
+}
+
+} // namespace orvik

@@ -1,0 +1,87 @@
+// The %%keys section: the language's key table, and the check for conflicting keys.
+#include "highlighter/error_report.h"
+#include "highlighter/script_compiler.h"
+#include "platform/string_table.h"
+
+namespace orvik {
+
+namespace {
+constexpr int RParenExpectedId = 4098;
+constexpr int RBracketExpectedId = 4101;
+constexpr int SingleSpecifierExpectedId = 4109;
+constexpr int BlankKeyNameId = 4118;
+constexpr int KeyRequiredId = 4119;
+constexpr int KeyConflictId = 4120;
+constexpr int KeyConflictAndId = 4124;
+constexpr int ErrorId = 4125;
+} // namespace
+
+std::uint16_t TScriptCompiler::ReadKey() {
+  std::int32_t Key = 0;
+  if (FToken == lkInteger || FToken == tkLParen) {
+    Key = ReadValue();
+  } else if (FToken == lkString) {
+    const std::string Text = TokenValue();
+    if (Text.size() != 1) ScriptError(SingleSpecifierExpectedId);
+    Key = static_cast<std::uint8_t>(Text[0]);
+    if (Key >= 'a' && Key <= 'z') Key -= 'a' - 'A';
+    NextToken();
+  } else {
+    ScriptError(KeyRequiredId);
+  }
+  CheckRange(Key, 0, 255);
+  return static_cast<std::uint16_t>(Key);
+}
+
+void TScriptCompiler::CompileKeyEntry() {
+  const std::int32_t Command = ReadValue();
+  CheckRange(Command, 0, EditorCommandCount - 1);
+  P.FSection = "%%Keys - " + std::to_string(Command);
+  TKeyMapEntry& Entry = P.FKeyMap[static_cast<std::size_t>(Command)];
+  if (FToken == tkLParen) {
+    NextToken();
+    TShiftState Shift = 0;
+    if (FToken == tkLBracket) {
+      NextToken();
+      for (;; NextToken()) {
+        if (FToken == tkShift)
+          Shift |= ssShift;
+        else if (FToken == tkCtrl)
+          Shift |= ssCtrl;
+        else if (FToken == tkAlt)
+          Shift |= ssAlt;
+        else if (FToken != tkComma)
+          break;
+      }
+      Expect(tkRBracket, RBracketExpectedId);
+    }
+    Entry.Key1 = ShortCut(ReadKey(), Shift);
+    if (FToken == tkComma) {
+      NextToken();
+      Entry.Key2 = ReadKey();
+    }
+    Expect(tkRParen, RParenExpectedId);
+  }
+  if (FToken == lkString) {
+    const std::string Name = TokenValue();
+    if (Name.empty()) ScriptError(BlankKeyNameId);
+    Entry.Name.Set(Name);
+    NextToken();
+  }
+}
+
+void TScriptCompiler::CheckKeyConflicts() {
+  const TKeyMap& Keys = P.FKeyMap;
+  for (std::size_t I = 0; I + 1 < Keys.size(); ++I) {
+    // An unbound command never takes a key, so it conflicts with nothing.
+    if (Keys[I].Key1 == 0) continue;
+    for (std::size_t J = I + 1; J < Keys.size(); ++J) {
+      if (Keys[I].Key1 != Keys[J].Key1 || Keys[I].Key2 != Keys[J].Key2) continue;
+      throw TOrvikException(ErrorReportHead(P.Script(), P.Name(), P.FSection) + LoadStr(ErrorId) +
+                            LoadStr(KeyConflictId) + "\r\n\"" + Keys[I].Name.Get() + "\"" +
+                            LoadStr(KeyConflictAndId) + "\r\n\"" + Keys[J].Name.Get() + "\"");
+    }
+  }
+}
+
+} // namespace orvik

@@ -1,0 +1,99 @@
+// The keyword trie: adding words, prefix lookup and freeing the nodes.
+#include "highlighter/keywords.h"
+
+#include "platform/string_table.h"
+
+#include <vector>
+
+namespace orvik {
+
+namespace {
+constexpr int DuplicateKeywordId = 4129;
+
+std::uint8_t Fold(char Ch, bool CaseSensitive) {
+  return static_cast<std::uint8_t>(CaseSensitive ? Ch : FoldCase(Ch));
+}
+} // namespace
+
+TKeywords::~TKeywords() {
+  Clear();
+}
+
+void TKeywords::Clear() {
+  // Iterative, so that long words and wide levels never deepen the call stack.
+  std::vector<TKeywordNode*> Pending;
+  if (FRoot) Pending.push_back(FRoot);
+  while (!Pending.empty()) {
+    TKeywordNode* Node = Pending.back();
+    Pending.pop_back();
+    if (Node->Sibling) Pending.push_back(Node->Sibling);
+    if (Node->Child) Pending.push_back(Node->Child);
+    for (TKeywordData* Data = Node->Data; Data;) {
+      TKeywordData* Next = Data->Next;
+      if (OnFreeData) OnFreeData(Data->Value);
+      delete Data;
+      Data = Next;
+    }
+    delete Node;
+  }
+  FRoot = nullptr;
+  FIndex.fill(nullptr);
+}
+
+void TKeywords::AddWord(std::string_view Word, bool CaseSensitive, std::int32_t Value,
+                        const TByteSet& States, const TByteSet& Follow) {
+  if (Word.empty()) return;
+  TKeywordNode** Level = &FRoot;
+  TKeywordNode* Node = nullptr;
+  for (std::size_t I = 0; I < Word.size(); ++I) {
+    const std::uint8_t Ch = Fold(Word[I], CaseSensitive);
+    TKeywordNode** Link = Level;
+    while (*Link && (*Link)->Ch != Ch) Link = &(*Link)->Sibling;
+    if (!*Link) {
+      *Link = new TKeywordNode;
+      (*Link)->Ch = Ch;
+    }
+    Node = *Link;
+    Node->States |= States;
+    if (I == 0 && !FIndex[Ch]) FIndex[Ch] = Node;
+    Level = &Node->Child;
+  }
+  TKeywordData** Link = &Node->Data;
+  for (; *Link; Link = &(*Link)->Next)
+    if ((*Link)->States.Intersects(States))
+      throw EKeywords(FmtLoadStr(DuplicateKeywordId, {std::string(Word)}));
+  *Link = new TKeywordData{States, Follow, Value, nullptr};
+}
+
+const TKeywordNode* TKeywords::FindPrefix(std::string_view Text, int& Index,
+                                          bool CaseSensitive) const {
+  Index = 1;
+  if (Text.empty()) return nullptr;
+  const TKeywordNode* Node = FIndex[Fold(Text[0], CaseSensitive)];
+  if (!Node) return nullptr;
+  const TKeywordNode* Last = Node;
+  std::size_t I = 1;
+  for (const TKeywordNode* Level = Node->Child; I < Text.size(); ++I) {
+    const std::uint8_t Ch = Fold(Text[I], CaseSensitive);
+    while (Level && Level->Ch != Ch) Level = Level->Sibling;
+    if (!Level) break;
+    Last = Level;
+    Level = Level->Child;
+  }
+  Index = static_cast<int>(I) + 1;
+  return Last;
+}
+
+TSyntaxKeywords::TSyntaxKeywords() : FWordList(std::make_unique<TStringList>()) {
+  FWordList->SetOwnsObjects(true);
+}
+
+void TSyntaxKeywords::AddWord(std::string_view Word, bool CaseSensitive, std::int32_t Value,
+                              const TByteSet& States, const TByteSet& Follow) {
+  // Listed only once the trie took it, so that the list always holds the trie's words.
+  if (Word.empty()) return;
+  TKeywords::AddWord(Word, CaseSensitive, Value, States, Follow);
+  FWordList->AddObject(std::string(Word), new TEndStyleObject(Follow, States, Value));
+}
+
+} // namespace orvik

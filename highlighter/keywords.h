@@ -1,0 +1,91 @@
+// TKeywords: a character trie of words with per-state data; TSyntaxKeywords keeps the word list.
+#pragma once
+
+#include "highlighter/byte_set.h"
+#include "platform/exceptions.h"
+#include "platform/object.h"
+#include "platform/strings.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace orvik {
+
+ORVIK_EXCEPTION_CLASS(EKeywords, Exception);
+
+// One word ending at a node, for the states in States.
+struct TKeywordData {
+  TByteSet States;
+  // Characters allowed right after the word; empty means any.
+  TByteSet Follow;
+  std::int32_t Value = 0;
+  TKeywordData* Next = nullptr;
+};
+
+struct TKeywordNode {
+  std::uint8_t Ch = 0;
+  TKeywordNode* Sibling = nullptr;
+  TKeywordNode* Child = nullptr;
+  TKeywordData* Data = nullptr;
+  // The union of the states of all words that pass through this node.
+  TByteSet States;
+};
+
+class TKeywords : public TObject {
+public:
+  TKeywords() = default;
+  ~TKeywords() override;
+
+  // Frees every node and data record, calling OnFreeData with each record's Value.
+  void Clear();
+  // Adds Word (folded to lower case unless CaseSensitive); an empty word adds nothing.
+  // Raises EKeywords when the word already has data for one of States.
+  virtual void AddWord(std::string_view Word, bool CaseSensitive, std::int32_t Value,
+                       const TByteSet& States, const TByteSet& Follow);
+  // Follows Text down the trie as far as it has nodes for it; Index receives the 1-based
+  // position of the first character not matched. Null when Text is empty or no word
+  // starts with its first character.
+  const TKeywordNode* FindPrefix(std::string_view Text, int& Index, bool CaseSensitive) const;
+
+  const TKeywordNode* Root() const { return FRoot; }
+  const TKeywordNode* IndexNode(std::uint8_t Ch) const { return FIndex[Ch]; }
+
+  std::function<void(std::int32_t)> OnFreeData;
+  // The active states; the scanner keeps its current state set here.
+  TByteSet FStates;
+
+private:
+  TKeywordNode* FRoot = nullptr;
+  std::array<TKeywordNode*, 256> FIndex{};
+};
+
+// The words of one entry of the word list, so that the compiled words can be written out.
+class TEndStyleObject : public TObject {
+public:
+  TEndStyleObject(const TByteSet& AFollow, const TByteSet& AStates, std::int32_t AValue)
+      : Follow(AFollow), States(AStates), Value(AValue) {}
+  TByteSet Follow;
+  TByteSet States;
+  std::int32_t Value;
+};
+
+// The highlighter's keyword table: the trie plus the words in the order they were added.
+class TSyntaxKeywords : public TKeywords {
+public:
+  TSyntaxKeywords();
+
+  void AddWord(std::string_view Word, bool CaseSensitive, std::int32_t Value,
+               const TByteSet& States, const TByteSet& Follow) override;
+
+  // Strings are the words as given; objects are owned TEndStyleObject instances.
+  const TStringList& WordList() const { return *FWordList; }
+
+private:
+  std::unique_ptr<TStringList> FWordList;
+};
+
+} // namespace orvik

@@ -1,0 +1,65 @@
+// TOrvikParser: creation, table reset and the compile entry points.
+#include "highlighter/orvik_parser.h"
+
+#include "highlighter/script_compiler.h"
+#include "platform/sysutils.h"
+
+namespace orvik {
+
+namespace {
+constexpr std::int32_t DefaultFontSize = 10;
+const char* const DefaultFontName = "Courier New";
+} // namespace
+
+TOrvikParser::TOrvikParser(TComponent* AOwner)
+    : TCustomOrvikParser(AOwner), FTables(std::make_unique<TTables>()) {
+  FSettings = &FLanguage;
+  FKeyTable = &FKeyMap;
+  ResetTables();
+}
+
+TOrvikParser::~TOrvikParser() = default;
+
+void TOrvikParser::SetScript(const std::string& Value) {
+  FScript = Value;
+  if (!Value.empty() && HasState(csDesigning) && !HasState(csLoading)) CompileScript();
+}
+
+void TOrvikParser::ResetTables() {
+  FLanguage = TLanguageSettings::Reset();
+  FFontName = DefaultFontName;
+  FFontSize = DefaultFontSize;
+  FKeywords = std::make_unique<TSyntaxKeywords>();
+  *FTables = TTables{};
+  FStyleMap.fill(0);
+  FStyleSlots.fill(TStyleSlot{});
+  FStyleSlots[0].Defined = 1;
+  FKeyMap = DefaultKeyMap();
+}
+
+void TOrvikParser::FinishTables() {
+  for (TByteSet& States : FTables->ContextStates)
+    if (States.Empty()) States = FLanguage.StartState;
+  FTables->NoStateTables = FTables->TableStates.Empty();
+}
+
+void TOrvikParser::CompileStream(TStream& Source) {
+  ResetTables();
+  FSection = "Header";
+  try {
+    TScriptCompiler(*this, Source).Run();
+    FinishTables();
+  } catch (...) {
+    ResetTables();
+    throw;
+  }
+}
+
+void TOrvikParser::CompileScript() {
+  if (FScript.empty() || !FileExists(FScript)) return;
+  TMemoryStream Source;
+  Source.LoadFromFile(FScript);
+  CompileStream(Source);
+}
+
+} // namespace orvik

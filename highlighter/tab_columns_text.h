@@ -1,0 +1,16 @@
+// The text form of a tab stop table: 1-based columns separated by blanks or ";".
+#pragma once
+
+#include "highlighter/language_settings.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace orvik {
+
+// The 0-based columns of Text, the unused entries -1. Raises TOrvikException with the
+// editor's tab stop messages on bad input.
+std::array<std::int32_t, TabColumnCount> ParseTabColumns(std::string_view Text);
+
+} // namespace orvik
