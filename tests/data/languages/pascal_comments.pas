@@ -1,0 +1,5 @@
+{ brace comment }
+(* star comment *)
+Line := 'ab' + #13#10 + #$0D;
+Mask := $FF00;
+// line comment
