@@ -1,0 +1,87 @@
+// TBlockPool: chunked allocation with per-size free lists.
+#include "editor/block_pool.h"
+
+#include <cstring>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define ORVIK_POISON(Address, Size) ASAN_POISON_MEMORY_REGION(Address, Size)
+#define ORVIK_UNPOISON(Address, Size) ASAN_UNPOISON_MEMORY_REGION(Address, Size)
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/asan_interface.h>
+#define ORVIK_POISON(Address, Size) ASAN_POISON_MEMORY_REGION(Address, Size)
+#define ORVIK_UNPOISON(Address, Size) ASAN_UNPOISON_MEMORY_REGION(Address, Size)
+#endif
+#endif
+#ifndef ORVIK_POISON
+#define ORVIK_POISON(Address, Size) ((void)(Address), (void)(Size))
+#define ORVIK_UNPOISON(Address, Size) ((void)(Address), (void)(Size))
+#endif
+
+namespace orvik {
+
+TBlockPool::TBlockPool(std::size_t Granularity)
+    : FGranularity(Granularity), FFreeHeads(MaxPooledSize / Granularity + 1, nullptr) {}
+
+TBlockPool::~TBlockPool() {
+  Reset();
+}
+
+std::size_t TBlockPool::RoundUp(std::size_t Size) const {
+  if (Size < sizeof(void*)) Size = sizeof(void*);
+  return (Size + FGranularity - 1) / FGranularity * FGranularity;
+}
+
+void* TBlockPool::Carve(std::size_t Size) {
+  if (FLeft < Size) {
+    FChunks.push_back(std::make_unique_for_overwrite<std::byte[]>(ChunkSize));
+    FNext = FChunks.back().get();
+    FLeft = ChunkSize;
+    ORVIK_POISON(FNext, FLeft);
+  }
+  void* Block = FNext;
+  FNext += Size;
+  FLeft -= Size;
+  return Block;
+}
+
+void* TBlockPool::Allocate(std::size_t Size) {
+  Size = RoundUp(Size);
+  if (Size > MaxPooledSize) return ::operator new(Size);
+  void*& Head = FFreeHeads[Size / FGranularity];
+  void* Block;
+  if (Head) {
+    Block = Head;
+    ORVIK_UNPOISON(Block, Size);
+    std::memcpy(&Head, Block, sizeof(void*));
+  } else {
+    Block = Carve(Size);
+    ORVIK_UNPOISON(Block, Size);
+  }
+  return Block;
+}
+
+void TBlockPool::Release(void* Block, std::size_t Size) {
+  if (!Block) return;
+  Size = RoundUp(Size);
+  if (Size > MaxPooledSize) {
+    ::operator delete(Block);
+    return;
+  }
+  void*& Head = FFreeHeads[Size / FGranularity];
+  std::memcpy(Block, &Head, sizeof(void*));
+  ORVIK_POISON(Block, Size);
+  Head = Block;
+}
+
+void TBlockPool::Reset() {
+  for (auto& Chunk : FChunks) ORVIK_UNPOISON(Chunk.get(), ChunkSize);
+  FChunks.clear();
+  FNext = nullptr;
+  FLeft = 0;
+  std::fill(FFreeHeads.begin(), FFreeHeads.end(), nullptr);
+}
+
+} // namespace orvik

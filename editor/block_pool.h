@@ -1,0 +1,40 @@
+// TBlockPool: carves small blocks out of large chunks and recycles them by size.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace orvik {
+
+// Blocks are rounded up to Granularity bytes (and at least the size of a pointer); a freed
+// block waits in the free list of its size for the next request of that size. Blocks
+// larger than MaxPooledSize come from the general heap. The pool keeps its chunks until
+// Reset or destruction, so every block must be released with the size it was allocated with.
+class TBlockPool {
+public:
+  static constexpr std::size_t ChunkSize = 1 << 20;
+  static constexpr std::size_t MaxPooledSize = 4096;
+
+  explicit TBlockPool(std::size_t Granularity);
+  ~TBlockPool();
+  TBlockPool(const TBlockPool&) = delete;
+  TBlockPool& operator=(const TBlockPool&) = delete;
+
+  void* Allocate(std::size_t Size);
+  void Release(void* Block, std::size_t Size);
+  // Forgets every pooled block at once; the caller holds none of them any more.
+  void Reset();
+
+private:
+  std::size_t RoundUp(std::size_t Size) const;
+  void* Carve(std::size_t Size);
+
+  std::size_t FGranularity;
+  std::vector<std::unique_ptr<std::byte[]>> FChunks;
+  std::byte* FNext = nullptr;
+  std::size_t FLeft = 0;
+  std::vector<void*> FFreeHeads;
+};
+
+} // namespace orvik

@@ -1,0 +1,163 @@
+// TOrvik editing: ReplaceSel, typing with overwrite and auto-indent, smart tab and deletions.
+#include "editor/orvik.h"
+
+namespace orvik {
+
+namespace {
+bool IsBlank(char C) {
+  return C == ' ' || C == '\t';
+}
+
+std::int32_t LeadingBlanks(const TLineNode& Node) {
+  std::int32_t N = 0;
+  while (N < Node.Len && IsBlank(Node.Text[N])) ++N;
+  return N;
+}
+
+bool AllBlank(const TLineNode& Node) {
+  return LeadingBlanks(Node) >= Node.VisibleLen();
+}
+} // namespace
+
+void TOrvik::ReplaceSel(const char* NewText) {
+  if (!FTransactionOpen && !FApplying) BeginTransaction(tkReplace, NewText, nullptr, false);
+  try {
+    DeleteSelection();
+    InsertText(NewText, -1);
+  } catch (...) {
+    if (FTransactionOpen && FTransactionKind == tkReplace) AbandonTransaction();
+    throw;
+  }
+  UpdateGoalColumn();
+  if (FTransactionOpen && FTransactionKind == tkReplace) EndTransaction(tkReplace);
+}
+
+void TOrvik::ReplaceSelMessage(WPARAM WParam, const char* NewText) {
+  ReplaceSel(NewText);
+  if (!(WParam & EDM_NOREDRAW) && FRedraw) {
+    FChangeFlags |= crSelection | crText;
+    Changed();
+    ScrollCaretIntoView();
+    Repaint();
+  }
+  UpdateScrollBars();
+}
+
+std::int32_t TOrvik::LeadingBlankColumn(const TLineNode& Node) const {
+  return ColumnOfIndex(Node, LeadingBlanks(Node));
+}
+
+void TOrvik::KeyPress(char Key) {
+  if (!FEnabled || !FTabStop) return;
+  if (FKeyConsumed) {
+    FKeyConsumed = false;
+    return;
+  }
+  auto C = static_cast<unsigned char>(Key);
+  if (C == '\t') {
+    if (HasOption(orvTabToColumn) && !HasOption(orvWordWrap))
+      SmartTab();
+    else
+      TypeChar('\t');
+  } else if (C == '\n') {
+    if (!FWantReturns) TypeChar('\r');
+  } else if (C == '\r') {
+    if (FWantReturns) TypeChar('\r');
+  } else if (C >= 32 && C <= 254) {
+    TypeChar(Key);
+  }
+  UpdateScrollBars();
+}
+
+void TOrvik::TypeChar(char Key) {
+  if (FReadOnly) return;
+  FChangeFlags |= crSelection | crTyping;
+  const bool AutoIndent = Key == '\r' && HasOption(orvAutoIndent) && !HasOption(orvWordWrap);
+  bool FromEnterLine = false;
+  if (AutoIndent) {
+    TLinePos Hit = FindLine(FCaretPos);
+    if (Hit.Node && Hit.Line < FLineCount) {
+      std::int32_t Blanks = LeadingBlanks(*Hit.Node);
+      FromEnterLine = Blanks > 0 && FCaretPos - Hit.Start == Blanks;
+    }
+  }
+  if (!FInsertMode && FSelAnchor == FCaretPos && FCaretPos < FTextLength)
+    SetSelection(FCaretPos, FCaretPos + 1, false);
+  const char Typed[2] = {Key, '\0'};
+  Perform(EDM_REPLACESEL, AutoIndent ? EDM_NOREDRAW : 0, reinterpret_cast<LPARAM>(Typed));
+  if (!AutoIndent) return;
+
+  TLinePos NewLine = FindLine(FCaretPos);
+  TLineNode* Reference = NewLine.Line == FLineCount ? NewLine.Node : NewLine.Node->Prev;
+  if (!FromEnterLine)
+    while (Reference && Reference->Prev && AllBlank(*Reference)) Reference = Reference->Prev;
+  std::int32_t Indent = Reference ? LeadingBlankColumn(*Reference) : 0;
+  if (Indent > 0) {
+    std::string Spaces(static_cast<std::size_t>(Indent), ' ');
+    Perform(EDM_REPLACESEL, 0, reinterpret_cast<LPARAM>(Spaces.c_str()));
+  } else {
+    Perform(EDM_REPLACESEL, 0, 0);
+  }
+}
+
+void TOrvik::SmartTab() {
+  if (FReadOnly || !FFirstLine) return;
+  TLinePos Hit = FindLine(FCaretPos);
+  const bool OnEmptyLastLine = Hit.Line == FLineCount;
+  const std::int32_t K = OnEmptyLastLine ? 0 : ColumnOfIndex(*Hit.Node, FCaretPos - Hit.Start);
+  std::int32_t Target = -1;
+  for (TLineNode* Line = OnEmptyLastLine ? Hit.Node : Hit.Node->Prev; Line && Target < 0;
+       Line = Line->Prev) {
+    if (ColumnOfIndex(*Line, Line->VisibleLen()) <= K) continue;
+    std::int32_t I = IndexOfColumn(*Line, K);
+    while (I < Line->Len && !IsBlank(Line->Text[I]) && Line->Text[I] != '\r') ++I;
+    while (I < Line->Len && IsBlank(Line->Text[I])) ++I;
+    if (I == Line->Len && !Line->EndsWithCR()) I = Line->Len - 1;
+    if (I < Line->Len && Line->Text[I] != '\r') {
+      std::int32_t Column = ColumnOfIndex(*Line, I);
+      if (Column > K) Target = Column;
+    }
+  }
+  FChangeFlags |= crTyping;
+  std::string Insert = Target > K ? std::string(static_cast<std::size_t>(Target - K), ' ') : "\t";
+  Perform(EDM_REPLACESEL, 0, reinterpret_cast<LPARAM>(Insert.c_str()));
+}
+
+void TOrvik::DeleteRange(std::int32_t Anchor, std::int32_t Caret) {
+  FChangeFlags |= crTyping | crSelection;
+  SetSelection(Anchor, Caret, false);
+  ScrollCaretIntoView();
+  Perform(EDM_REPLACESEL, 0, 0);
+}
+
+void TOrvik::DeleteChar() {
+  if (FReadOnly) return;
+  if (FSelAnchor != FCaretPos)
+    DeleteRange(FSelAnchor, FCaretPos);
+  else if (FCaretPos < FTextLength)
+    DeleteRange(FCaretPos, FCaretPos + 1);
+}
+
+void TOrvik::DeleteCharBefore() {
+  if (FReadOnly) return;
+  if (FSelAnchor != FCaretPos)
+    DeleteRange(FSelAnchor, FCaretPos);
+  else if (FCaretPos > 0)
+    DeleteRange(FCaretPos - 1, FCaretPos);
+}
+
+void TOrvik::DeleteLine() {
+  if (FReadOnly || FSelAnchor != FCaretPos) return;
+  TLinePos Hit = FindLine(FCaretPos);
+  if (!Hit.Node || Hit.Line == FLineCount) return;
+  DeleteRange(Hit.Start, Hit.Start + Hit.Node->Len);
+}
+
+void TOrvik::ToggleInsertMode() {
+  FInsertMode = !FInsertMode;
+  FChangeFlags |= crInsertMode;
+  Changed();
+  Repaint();
+}
+
+} // namespace orvik

@@ -1,0 +1,25 @@
+// TFastMemoryStream: reads a NUL-terminated buffer without copying it.
+#include "editor/fast_memory_stream.h"
+
+#include "platform/exceptions.h"
+#include "platform/string_table.h"
+
+#include <cstring>
+
+namespace orvik {
+
+namespace {
+constexpr int sReadOnlyStream = 4132;
+}
+
+TFastMemoryStream::TFastMemoryStream(const char* Buffer) {
+  // The memory is only read: Write never reaches it.
+  SetPointer(reinterpret_cast<std::uint8_t*>(const_cast<char*>(Buffer)),
+             Buffer ? static_cast<std::int64_t>(std::strlen(Buffer)) : 0);
+}
+
+std::int64_t TFastMemoryStream::Write(const void*, std::int64_t) {
+  throw EStreamError(LoadStr(sReadOnlyStream));
+}
+
+} // namespace orvik

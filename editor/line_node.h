@@ -1,0 +1,50 @@
+// TLineNode: one stored line of the editor text, a link of the control's line list.
+#pragma once
+
+#include <cstdint>
+
+namespace orvik {
+
+// Line flags.
+constexpr std::uint32_t lfPaint = 1;
+constexpr std::uint32_t lfRestyled = 2;
+constexpr std::uint32_t lfTabs = 4;
+constexpr std::uint32_t lfRescan = 16;
+// The line has a gutter glyph or line colours other than the defaults (see TLineDecoration).
+constexpr std::uint32_t lfDecorated = 0x100;
+
+// Gutter icon bits: bookmarks 0..9 and the word-wrap continuation mark.
+constexpr std::uint16_t giBookmarkMask = 0x03FF;
+constexpr std::uint16_t giWrapContinuation = 0x1000;
+
+constexpr std::int32_t LineCharLimit = 2048;  // a stored line is cut after this many characters
+constexpr std::int32_t MaxNodeLength = 65535; // the 16-bit length of one node
+
+// Text and Styles belong to the control's line pool; nodes are created and freed only by
+// the control. Text holds Len characters and a NUL; the last character is CR when the line
+// is terminated. Styles is null until the line has been highlighted.
+struct TLineNode {
+  TLineNode* Next = nullptr;
+  TLineNode* Prev = nullptr;
+  char* Text = nullptr;
+  std::uint8_t* Styles = nullptr;
+  std::uint32_t Flags = 0;
+  std::uint16_t Len = 0;
+  std::uint16_t GutterIcons = 0;
+
+  bool EndsWithCR() const { return Len > 0 && Text[Len - 1] == '\r'; }
+  // Length without the line break.
+  std::int32_t VisibleLen() const { return EndsWithCR() ? Len - 1 : Len; }
+};
+
+// The rarely used per-line display values, kept beside the list so that every node stays
+// small; a line without an entry has the defaults.
+struct TLineDecoration {
+  std::uint16_t MarkIcons = 0;
+  std::int32_t LineBack = -1;
+  std::int32_t LineFore = -1;
+
+  bool IsDefault() const { return MarkIcons == 0 && LineBack == -1 && LineFore == -1; }
+};
+
+} // namespace orvik

@@ -1,0 +1,113 @@
+// TOrvik: construction, change notification, options and the view hooks of the editor.
+#include "editor/orvik.h"
+
+#include "editor/ed_stream.h"
+#include "editor/orvik_strings.h"
+
+namespace orvik {
+
+TOrvik::TOrvik(TComponent* AOwner)
+    : TComponent(AOwner), FLines(std::make_unique<TOrvikStrings>(*this)),
+      FScanStream(std::make_unique<TEdStream>(this)), FLengthCounts(MaxNodeLength + 1, 0),
+      FUndoLog(std::make_unique<TUndoStack>()) {
+  FTabStops.fill(-1);
+}
+
+TOrvik::~TOrvik() {
+  Destroying();
+  ResetText();
+}
+
+void TOrvik::Loaded() {
+  TComponent::Loaded();
+  SetModified(false);
+  Repaint();
+  UpdateScrollBars();
+}
+
+bool TOrvik::NotificationsSuspended() const {
+  return FPaintLocked || !FRedraw || HasState(csLoading) || HasState(csDestroying);
+}
+
+void TOrvik::Changed() {
+  if (NotificationsSuspended()) return;
+  Rehighlight();
+  if (OnChange && FChangeFlags != 0) OnChange(this);
+  FChangeFlags = 0;
+  FRescanFrom = nullptr;
+}
+
+// The re-highlighting pass from FRescanFrom comes with the highlighter; until then the
+// pending start is simply kept for it.
+void TOrvik::Rehighlight() {}
+
+void TOrvik::Repaint() {
+  if (FHost && !FPaintLocked && FRedraw) FHost->Invalidate();
+}
+
+// The view follows the caret and the scroll bars follow the view once scrolling exists;
+// the text store only marks what has to be shown again.
+void TOrvik::ScrollCaretIntoView() {}
+void TOrvik::UpdateScrollBars() {}
+
+void TOrvik::SetRedraw(bool Value) {
+  FRedraw = Value;
+  if (!Value) return;
+  FFullRepaint = true;
+  FChangeFlags |= crLayout;
+  Changed();
+  Repaint();
+  UpdateScrollBars();
+}
+
+void TOrvik::SetPaintLocked(bool Locked, bool Redraw) {
+  FPaintLocked = Locked;
+  if (Locked || !Redraw) return;
+  ScrollCaretIntoView();
+  FChangeFlags |= crLayout;
+  Changed();
+  Repaint();
+}
+
+void TOrvik::SetOptionWord(std::uint32_t Word, bool Redraw) {
+  FOptionWord = Word;
+  if (!Redraw) return;
+  ScrollCaretIntoView();
+  FChangeFlags |= crOptions;
+  Changed();
+  FFullRepaint = true;
+  Repaint();
+}
+
+void TOrvik::SetOptions(TOrvikOptions Value) {
+  Perform(EDM_OPTIONS, EDM_WRITE, static_cast<LPARAM>(OptionWordOf(Value)));
+  UpdateScrollBars();
+}
+
+void TOrvik::TabStopsChanged() {
+  FChangeFlags |= crLayout;
+  for (TLineNode* Node = FFirstLine; Node; Node = Node->Next)
+    if (Node->Flags & lfTabs) Node->Flags |= lfPaint;
+  UpdateGoalColumn();
+  Changed();
+  Repaint();
+}
+
+void TOrvik::SetSelText(const std::string& Value) {
+  Perform(EDM_REPLACESEL, 0, reinterpret_cast<LPARAM>(Value.c_str()));
+}
+
+void TOrvik::Clear() {
+  const bool WasRedraw = FRedraw;
+  if (WasRedraw) Perform(WM_SETREDRAW, 0, 0);
+  SelectAll();
+  Perform(EDM_REPLACESEL, 0, 0);
+  if (WasRedraw) Perform(WM_SETREDRAW, 1, 0);
+  ClearUndo();
+}
+
+void TOrvik::SetLines(const TStrings& Value) {
+  FLines->Assign(Value);
+}
+
+} // namespace orvik

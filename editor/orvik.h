@@ -1,0 +1,328 @@
+// TOrvik: the syntax-highlighting editor control; its text store, editing and undo.
+#pragma once
+
+#include "editor/block_pool.h"
+#include "editor/line_node.h"
+#include "editor/orvik_types.h"
+#include "editor/undo_stack.h"
+#include "platform/component.h"
+#include "platform/events.h"
+#include "platform/messages.h"
+#include "platform/streams.h"
+#include "platform/strings.h"
+#include "platform/window_host.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace orvik {
+
+class TEdStream;
+class TOrvikStrings;
+
+// Where a text offset lies: its node, line index and the offset of the node's first character.
+struct TLinePos {
+  TLineNode* Node = nullptr;
+  std::int32_t Line = 0;
+  std::int32_t Start = 0;
+};
+
+class TOrvik : public TComponent {
+public:
+  static constexpr std::int32_t MaxTabStops = 32;
+  static constexpr std::int32_t FallbackCharWidth = 7;
+  static constexpr std::int32_t FallbackLineHeight = 17;
+
+  explicit TOrvik(TComponent* AOwner);
+  ~TOrvik() override;
+
+  // The window the control is shown in; without one the control has no window handle.
+  void SetHost(TWindowHost* Host) { FHost = Host; }
+  TWindowHost* Host() const { return FHost; }
+  bool HandleAllocated() const { return FHost != nullptr; }
+
+  // The programming interface: the edit-control messages and the private EDM_ messages.
+  LRESULT Perform(UINT Msg, WPARAM WParam, LPARAM LParam) { return WndProc(Msg, WParam, LParam); }
+  virtual LRESULT WndProc(UINT Msg, WPARAM WParam, LPARAM LParam);
+  // Ends every operation that may have changed something (re-highlighting, OnChange).
+  virtual void Changed();
+  void Loaded() override;
+
+  // Text and Lines.
+  TOrvikStrings& Lines() { return *FLines; }
+  void SetLines(const TStrings& Value);
+  std::string Text();
+  void SetText(std::string_view Value);
+  void Clear();
+  void LoadFromStream(TStream& Stream);
+  void LoadFromFile(const std::string& FileName);
+  void SaveToStream(TStream& Stream);
+  void SaveToFile(const std::string& FileName);
+  TSaveFormat SaveFormat() const { return FSaveFormat; }
+  void SetSaveFormat(TSaveFormat Value) { FSaveFormat = Value; }
+  bool Modified() const { return FUndoLog && FUndoLog->Count() > 0; }
+  void SetModified(bool Value);
+  const std::string& DocumentTitle() const { return FDocumentTitle; }
+  const std::string& Version() const { return FVersion; }
+  void SetVersion(const std::string&) {}
+  const std::string& About() const { return FAbout; }
+  void SetAbout(const std::string& Value) { FAbout = Value; }
+  const std::string& Settings() const { return FAbout; }
+  void SetSettings(const std::string& Value) { FAbout = Value; }
+  TNotifyEvent OnChange;
+
+  // The line list, read-only for painting, the scanner and tests.
+  TLineNode* FirstLine() const { return FFirstLine; }
+  std::int32_t LineCount() const { return FLineCount; }
+  std::int32_t TextLength() const { return FTextLength; }
+  std::int32_t MaxLineLength() const { return FMaxLineLength; }
+  std::int32_t TopLine() const { return FTopLine; }
+  TLineDecoration LineDecoration(const TLineNode& Node) const;
+  void SetLineDecoration(TLineNode& Node, const TLineDecoration& Value);
+  TLinePos FindLine(std::int32_t Pos);
+  TLinePos LineByIndex(std::int32_t Index);
+  void ClearAllStyles();
+  std::uint32_t ChangeFlags() const { return FChangeFlags; }
+  TLineNode* RescanFrom() const { return FRescanFrom; }
+
+  // Selection.
+  std::int32_t SelAnchor() const { return FSelAnchor; }
+  std::int32_t CaretOffset() const { return FCaretPos; }
+  std::int32_t SelStart() const { return std::min(FSelAnchor, FCaretPos); }
+  void SetSelStart(std::int32_t Value);
+  std::int32_t SelLength();
+  void SetSelLength(std::int32_t Value);
+  std::string SelText();
+  void SetSelText(const std::string& Value);
+  void SelectAll();
+  void SetSelection(std::int32_t Anchor, std::int32_t Caret, bool Redraw = true);
+  // The caret as a 1-based visual column and a 1-based line.
+  TPoint CaretPos();
+  std::int32_t GoalColumn() const { return FGoalColumn; }
+  void SetKeepGoalColumn(bool Value) { FKeepGoalColumn = Value; }
+  void ReplaceSel(const char* NewText);
+
+  // Options and editing properties.
+  TOrvikOptions Options() const { return OptionsOf(FOptionWord); }
+  void SetOptions(TOrvikOptions Value);
+  bool HasOption(TOrvikOption Option) const { return (FOptionWord & OptionBit(Option)) != 0; }
+  bool InsertMode() const { return FInsertMode; }
+  bool ReadOnly() const { return FReadOnly; }
+  void SetReadOnly(bool Value) { FReadOnly = Value; }
+  bool WantTab() const { return FWantTab; }
+  void SetWantTab(bool Value) { FWantTab = Value; }
+  bool WantReturns() const { return FWantReturns; }
+  void SetWantReturns(bool Value) { FWantReturns = Value; }
+  bool Enabled() const { return FEnabled; }
+  void SetEnabled(bool Value) { FEnabled = Value; }
+  bool TabStop() const { return FTabStop; }
+  void SetTabStop(bool Value) { FTabStop = Value; }
+  std::uint8_t IndentStep() const { return FIndentStep; }
+  void SetIndentStep(std::uint8_t Value);
+  std::int32_t TabDefault() const { return FTabDefault; }
+  void SetTabDefault(std::int32_t Value);
+  std::string TabColumns() const;
+  void SetTabColumns(const std::string& Value);
+  std::int32_t NextTabStop(std::int32_t Column) const;
+  TCharTest fn_CharIsInWord;
+  TCharTest fn_CharStartsWord;
+  bool CharIsInWord(char C) const;
+  bool CharStartsWord(char C) const;
+
+  // Editing commands.
+  void KeyPress(char Key);
+  // Set by a key command that consumed the key, so that the following KeyPress types nothing.
+  void SetKeyConsumed(bool Value) { FKeyConsumed = Value; }
+  void TypeChar(char Key);
+  void SmartTab();
+  void DeleteChar();
+  void DeleteCharBefore();
+  void DeleteLine();
+  void ToggleInsertMode();
+  std::int32_t WordBefore();
+  std::int32_t WordAfter();
+  void SelectWord();
+
+  // Columns and pixels.
+  std::int32_t ColumnOfIndex(const TLineNode& Node, std::int32_t Index) const;
+  std::int32_t IndexOfColumn(const TLineNode& Node, std::int32_t Column) const;
+  std::int32_t ColumnOfOffset(std::int32_t Pos);
+  std::int32_t TextStart() const;
+  std::int32_t ColumnFromX(std::int32_t X) const;
+  std::int32_t XFromColumn(std::int32_t Column) const;
+  std::int32_t OffsetFromPoint(TPoint P);
+  TPoint PointFromOffset(std::int32_t Pos);
+  std::int32_t CharWidth() const { return FCharWidth; }
+  std::int32_t LineHeight() const { return FLineHeight; }
+  std::int32_t Margin() const { return FMargin; }
+  void SetMargin(std::int32_t Value) { FMargin = Value; }
+  std::int32_t Gutter() const { return FGutter; }
+  void SetGutter(std::int32_t Value) { FGutter = Value; }
+  std::int32_t LeftColumn() const { return FLeftColumn; }
+  std::int32_t Width() const { return FHost ? FHost->ClientWidth() : 0; }
+  std::int32_t Height() const { return FHost ? FHost->ClientHeight() : 0; }
+
+  // Undo and redo.
+  TUndoStack* UndoLog() const { return FUndoLog.get(); }
+  // Installs NewLog (which may be empty) and hands back the log it replaces.
+  std::unique_ptr<TUndoStack> SwapUndoLog(std::unique_ptr<TUndoStack> NewLog);
+  void Undo();
+  void Redo();
+  bool CanUndo() const { return FUndoLog && FUndoLog->Count() > 0; }
+  bool CanRedo() const { return FUndoLog && FUndoLog->CanStepUp(); }
+  void ClearUndo();
+  void EnableUndo() { FUndoEnabled = true; }
+  void DisableUndo() { FUndoEnabled = false; }
+
+private:
+  // Text store (text_store.cpp).
+  TLineNode* NewNode(const char* Chars, std::int32_t Len, std::uint32_t Flags);
+  void FreeNode(TLineNode* Node);
+  void Unlink(TLineNode* Node);
+  void SetNodeLength(TLineNode& Node, std::int32_t NewLen);
+  void DropStyles(TLineNode& Node);
+  void CountLength(std::int32_t Len, int Delta);
+  void InvalidateCaches();
+  void ResetText();
+  TLinePos BuildNodes(const char* Chars, std::int32_t Len, TLineNode* Prev, TLineNode* Next,
+                      std::int32_t Start, std::int32_t FirstLine, std::uint16_t GutterIcons,
+                      const TLineDecoration& Decoration, std::uint32_t FirstFlags);
+  std::int32_t NormalizeText(const char* Piece, std::int32_t Len);
+  void Splice(const char* Piece, std::int32_t Len);
+  std::int32_t InsertText(const char* Chars, std::int32_t Len, bool Continues = false);
+  void DeleteSelection();
+  TLinePos WalkTo(TLinePos From, std::int32_t Pos) const;
+  TLinePos Locate(std::int32_t Pos);
+  void ForgetCachesFrom(std::int32_t Start);
+  void LinkBetween(TLineNode* Node, TLineNode* Prev, TLineNode* Next);
+  void RebuildTopNode();
+  std::int32_t LineIndexOffset(std::int32_t Line);
+  std::int32_t CountLineBreaks(std::int32_t From, std::int32_t To);
+
+  // Loading and saving (text_io.cpp).
+  LRESULT StreamIn(WPARAM Flags, TStream& Stream);
+  void StreamOut(std::uint32_t Format, TStream& Stream);
+  std::int32_t GetSelText(std::uint32_t Format, char* Buffer);
+  std::string StoredSelText();
+  template <typename Sink>
+  void WriteRange(std::int32_t From, std::int32_t To, std::uint32_t Format, Sink&& Write);
+  LRESULT GetTextMessage(WPARAM Size, char* Buffer);
+  std::int32_t TextLengthCRLF();
+  void SetStyles(const std::int32_t* Range, const std::uint8_t* Buffer);
+  void GetStyles(const std::int32_t* Range, std::uint8_t* Buffer);
+  void CheckLoadable(TStream& Stream);
+
+  // Selection and editing (selection.cpp, editing.cpp, block_indent.cpp).
+  LRESULT SelectionMessage(WPARAM WParam, TSelRange* Range);
+  void MarkSelectionLines(std::int32_t From, std::int32_t To);
+  void UpdateGoalColumn() { FGoalColumn = ColumnOfOffset(FCaretPos); }
+  void ReplaceSelMessage(WPARAM WParam, const char* NewText);
+  void DeleteRange(std::int32_t Anchor, std::int32_t Caret);
+  void BlockIndent(std::int32_t Count);
+  void BlockUndent(std::int32_t Count);
+  void SelectIndentRange(std::int32_t& From, std::int32_t& To);
+  std::int32_t LeadingBlankColumn(const TLineNode& Node) const;
+  void TabStopsChanged();
+
+  // Undo (undo.cpp).
+  void BeginTransaction(std::uint8_t Kind, const char* SourceText, TStream* SourceStream,
+                        bool ExplicitLength);
+  void EndTransaction(std::uint8_t Kind);
+  void AbandonTransaction();
+  [[noreturn]] void LogError();
+  void ReplayUndo();
+  void ReplayRedo();
+  void FinishReplay(bool WasEnabled, bool WasRedraw);
+
+  // View: repainting and the scrolling that follows the caret.
+  void Repaint();
+  void ScrollCaretIntoView();
+  void UpdateScrollBars();
+  void Rehighlight();
+  bool NotificationsSuspended() const;
+  void SetRedraw(bool Value);
+  void SetPaintLocked(bool Locked, bool Redraw);
+  void SetOptionWord(std::uint32_t Word, bool Redraw);
+  std::int32_t TextLengthLimit() const;
+
+  TWindowHost* FHost = nullptr;
+  std::unique_ptr<TOrvikStrings> FLines;
+  std::unique_ptr<TEdStream> FScanStream;
+
+  // The line list.
+  TBlockPool FNodePool{alignof(TLineNode)};
+  TBlockPool FTextPool{1};
+  TLineNode* FFirstLine = nullptr;
+  std::int32_t FLineCount = 0;
+  std::int32_t FTextLength = 0;
+  std::int32_t FMaxLineLength = 0;
+  std::vector<std::int32_t> FLengthCounts;
+  std::unordered_map<const TLineNode*, TLineDecoration> FDecorations;
+  std::int32_t FTopLine = 0;
+  TLineNode* FTopNode = nullptr;
+  std::int32_t FTopOffset = 0;
+  // The last position found, so that editing and appending do not walk from the top.
+  TLinePos FFound;
+  TLineNode* FRescanFrom = nullptr;
+  std::uint32_t FChangeFlags = 0;
+  bool FPaintLocked = false;
+  bool FRedraw = true;
+  bool FFullRepaint = false;
+  std::vector<char> FNormalized;
+  std::vector<char> FSpliceBuffer;
+  // The partner of a line break that ended the previous piece of one insertion (LF after
+  // CR, CR after LF), dropped when it starts the next piece.
+  char FPairPending = 0;
+
+  // Selection and editing.
+  std::int32_t FSelAnchor = 0;
+  std::int32_t FCaretPos = 0;
+  std::int32_t FGoalColumn = 0;
+  bool FKeepGoalColumn = false;
+  bool FInsertMode = true;
+  bool FReadOnly = false;
+  bool FWantTab = true;
+  bool FWantReturns = true;
+  bool FEnabled = true;
+  bool FTabStop = true;
+  bool FKeyConsumed = false;
+  std::uint8_t FIndentStep = 1;
+  std::int32_t FTabDefault = 4;
+  std::array<std::int32_t, MaxTabStops> FTabStops;
+  std::uint32_t FOptionWord = DefaultOptionWord;
+  std::int32_t FCharWidth = FallbackCharWidth;
+  std::int32_t FLineHeight = FallbackLineHeight;
+  std::int32_t FVisibleCols = 80;
+  std::int32_t FVisibleLines = 40;
+  std::int32_t FMargin = 2;
+  std::int32_t FGutter = 34;
+  std::int32_t FLeftColumn = 0;
+
+  // Loading and saving.
+  TSaveFormat FSaveFormat = sfTEXT;
+  std::string FDocumentTitle;
+  std::string FVersion = "1.06.19";
+  std::string FAbout;
+
+  // Undo.
+  std::unique_ptr<TUndoStack> FUndoLog;
+  bool FUndoEnabled = true;
+  bool FTransactionOpen = false;
+  std::uint8_t FTransactionKind = 0;
+  std::int32_t FBeforeAnchor = 0;
+  std::int32_t FBeforeCaret = 0;
+  std::optional<std::string> FBeforeText;
+  std::optional<std::string> FSourceText;
+  std::unique_ptr<TMemoryStream> FSourceStream;
+  bool FSourceExplicitLength = false;
+  bool FApplying = false;
+};
+
+} // namespace orvik

@@ -1,0 +1,153 @@
+// TOrvik selection: anchor and caret, goal column, and the column and pixel mapping.
+#include "editor/orvik.h"
+
+namespace orvik {
+
+void TOrvik::SetSelection(std::int32_t Anchor, std::int32_t Caret, bool Redraw) {
+  TSelRange Range{Anchor, Caret};
+  Perform(EDM_SELECTION, EDM_WRITE | (Redraw ? 0 : EDM_NOREDRAW), reinterpret_cast<LPARAM>(&Range));
+}
+
+void TOrvik::MarkSelectionLines(std::int32_t From, std::int32_t To) {
+  if (!FFirstLine) return;
+  TLinePos Hit = Locate(From);
+  for (TLineNode* Node = Hit.Node; Node && Hit.Start <= To; Node = Node->Next) {
+    Node->Flags |= lfPaint;
+    Hit.Start += Node->Len;
+  }
+}
+
+LRESULT TOrvik::SelectionMessage(WPARAM WParam, TSelRange* Range) {
+  if (!Range) return 0;
+  if (!(WParam & EDM_WRITE)) {
+    Range->StartPos = FSelAnchor;
+    Range->EndPos = FCaretPos;
+    return 0;
+  }
+  const std::int32_t OldStart = SelStart();
+  const std::int32_t OldEnd = std::max(FSelAnchor, FCaretPos);
+  if (Range->StartPos == -1) {
+    FSelAnchor = 0;
+    FCaretPos = FTextLength;
+  } else {
+    FSelAnchor = std::clamp(Range->StartPos, 0, FTextLength);
+    FCaretPos = std::clamp(Range->EndPos, 0, FTextLength);
+  }
+  if (FKeepGoalColumn) {
+    TLinePos Hit = FindLine(FCaretPos);
+    if (Hit.Node && Hit.Line < FLineCount)
+      FCaretPos = Hit.Start + IndexOfColumn(*Hit.Node, FGoalColumn);
+    FSelAnchor = FCaretPos;
+  } else {
+    UpdateGoalColumn();
+  }
+  FKeepGoalColumn = false;
+  MarkSelectionLines(OldStart, OldEnd);
+  MarkSelectionLines(SelStart(), std::max(FSelAnchor, FCaretPos));
+  if (!(WParam & EDM_NOREDRAW) && !FPaintLocked && FRedraw) {
+    if (OldStart == SelStart() && OldEnd == std::max(FSelAnchor, FCaretPos))
+      Rehighlight();
+    else
+      FChangeFlags |= crSelection;
+    ScrollCaretIntoView();
+    Changed();
+    Repaint();
+  }
+  return 0;
+}
+
+void TOrvik::SetSelStart(std::int32_t Value) {
+  SetSelection(Value, Value);
+}
+
+std::int32_t TOrvik::SelLength() {
+  std::int32_t E = std::max(FSelAnchor, FCaretPos);
+  return E - SelStart() + CountLineBreaks(SelStart(), E);
+}
+
+void TOrvik::SetSelLength(std::int32_t Value) {
+  std::int32_t Start = SelStart();
+  SetSelection(Start, Start + Value);
+}
+
+std::string TOrvik::SelText() {
+  std::string R(static_cast<std::size_t>(GetSelText(sfbCRLF, nullptr)) + 1, '\0');
+  R.resize(static_cast<std::size_t>(GetSelText(sfbCRLF, R.data())));
+  return R;
+}
+
+void TOrvik::SelectAll() {
+  SetSelection(-1, 0);
+}
+
+TPoint TOrvik::CaretPos() {
+  TLinePos Hit = FindLine(FCaretPos);
+  if (!Hit.Node || Hit.Line == FLineCount) return {1, Hit.Line + 1};
+  return {ColumnOfIndex(*Hit.Node, FCaretPos - Hit.Start) + 1, Hit.Line + 1};
+}
+
+std::int32_t TOrvik::ColumnOfOffset(std::int32_t Pos) {
+  TLinePos Hit = FindLine(Pos);
+  if (!Hit.Node || Hit.Line == FLineCount) return 0;
+  return ColumnOfIndex(*Hit.Node, Pos - Hit.Start);
+}
+
+std::int32_t TOrvik::ColumnOfIndex(const TLineNode& Node, std::int32_t Index) const {
+  Index = std::clamp(Index, 0, Node.Len + 0);
+  if (!(Node.Flags & lfTabs)) {
+    if (Index == Node.Len && Node.Next && Node.EndsWithCR()) return Index - 1;
+    return Index;
+  }
+  std::int32_t Column = 0;
+  for (std::int32_t I = 0; I < Index; ++I)
+    Column = Node.Text[I] == '\t' ? NextTabStop(Column) : Column + 1;
+  return Column;
+}
+
+std::int32_t TOrvik::IndexOfColumn(const TLineNode& Node, std::int32_t Column) const {
+  const std::int32_t Last = Node.EndsWithCR() ? Node.Len - 1 : Node.Len;
+  if (!(Node.Flags & lfTabs)) return Column < Node.Len ? std::max(Column, 0) : Last;
+  std::int32_t Reached = 0;
+  for (std::int32_t I = 0; I < Node.Len; ++I) {
+    if (Reached >= Column) return I;
+    Reached = Node.Text[I] == '\t' ? NextTabStop(Reached) : Reached + 1;
+  }
+  return Last;
+}
+
+std::int32_t TOrvik::TextStart() const {
+  return FMargin + (HasOption(orvShowGutter) ? FGutter : 0);
+}
+
+std::int32_t TOrvik::ColumnFromX(std::int32_t X) const {
+  std::int32_t Dx = X - TextStart();
+  if (Dx <= 0) return FLeftColumn + Dx / FCharWidth;
+  std::int32_t Column = FLeftColumn + Dx / FCharWidth;
+  if (Dx % FCharWidth > FCharWidth / 2) ++Column;
+  return Column;
+}
+
+std::int32_t TOrvik::XFromColumn(std::int32_t Column) const {
+  if (Column < FLeftColumn) return -1;
+  return TextStart() + (Column - FLeftColumn) * FCharWidth;
+}
+
+std::int32_t TOrvik::OffsetFromPoint(TPoint P) {
+  if (!FFirstLine) return 0;
+  TLinePos Line = LineByIndex(FTopLine);
+  for (std::int32_t Y = FLineHeight; Y <= P.Y && Line.Node->Next; Y += FLineHeight) {
+    Line.Start += Line.Node->Len;
+    Line.Node = Line.Node->Next;
+  }
+  return Line.Start + IndexOfColumn(*Line.Node, ColumnFromX(P.X));
+}
+
+TPoint TOrvik::PointFromOffset(std::int32_t Pos) {
+  TLinePos Hit = FindLine(Pos);
+  if (Hit.Line < FTopLine) return {-1, -1};
+  std::int32_t Column =
+      Hit.Node && Hit.Line < FLineCount ? ColumnOfIndex(*Hit.Node, Pos - Hit.Start) : 0;
+  return {XFromColumn(Column), (Hit.Line - FTopLine) * FLineHeight};
+}
+
+} // namespace orvik

@@ -1,0 +1,276 @@
+// TOrvik loading and saving: stream-in and stream-out, text and style transfer.
+#include "editor/orvik.h"
+#include "platform/exceptions.h"
+#include "platform/format.h"
+#include "platform/string_table.h"
+#include "platform/sysutils.h"
+
+#include <cstring>
+
+namespace orvik {
+
+namespace {
+constexpr int sCannotOpenForReading = 4133;
+constexpr std::int32_t StreamChunk = 8192;
+constexpr std::int64_t OffsetLimit = std::int64_t{1} << 31;
+
+// Collects written pieces and passes them to a stream in large blocks.
+class TBufferedWriter {
+public:
+  explicit TBufferedWriter(TStream& Stream) : FStream(Stream) { FBuffer.reserve(Capacity); }
+  bool operator()(const char* Chars, std::size_t Count) {
+    if (FBuffer.size() + Count > Capacity) Flush();
+    if (Count > Capacity)
+      FStream.WriteBuffer(Chars, static_cast<std::int64_t>(Count));
+    else
+      FBuffer.insert(FBuffer.end(), Chars, Chars + Count);
+    return true;
+  }
+  void Flush() {
+    if (FBuffer.empty()) return;
+    std::vector<char> Pending;
+    Pending.swap(FBuffer);
+    FBuffer.reserve(Capacity);
+    FStream.WriteBuffer(Pending.data(), static_cast<std::int64_t>(Pending.size()));
+  }
+
+private:
+  static constexpr std::size_t Capacity = 1 << 16;
+  TStream& FStream;
+  std::vector<char> FBuffer;
+};
+
+// Copies pieces into a caller's buffer of Limit characters and stops when it is full.
+class TBoundedWriter {
+public:
+  TBoundedWriter(char* Buffer, std::size_t Limit) : FBuffer(Buffer), FLimit(Limit) {}
+  bool operator()(const char* Chars, std::size_t Count) {
+    std::size_t N = std::min(Count, FLimit - FWritten);
+    if (FBuffer) std::memcpy(FBuffer + FWritten, Chars, N);
+    FWritten += N;
+    return FWritten < FLimit;
+  }
+  std::size_t Written() const { return FWritten; }
+
+private:
+  char* FBuffer;
+  std::size_t FLimit;
+  std::size_t FWritten = 0;
+};
+} // namespace
+
+// Writes the text between From and To in pieces: CR-only as stored, CR LF with sfbCRLF,
+// LF only with sfbUNIX. Write returns false when it wants no more.
+template <typename Sink>
+void TOrvik::WriteRange(std::int32_t From, std::int32_t To, std::uint32_t Format, Sink&& Write) {
+  if (From >= To || !FFirstLine) return;
+  const bool Unix = Format & sfbUNIX;
+  const bool CRLF = !Unix && (Format & sfbCRLF);
+  TLinePos Hit = Locate(From);
+  std::int32_t Start = Hit.Start;
+  for (TLineNode* Node = Hit.Node; Node && Start < To; Node = Node->Next) {
+    std::int32_t A = std::max(From - Start, 0);
+    std::int32_t B = std::min(To - Start, Node->Len + 0);
+    Start += Node->Len;
+    if (B <= A) continue;
+    bool ReachesBreak = B == Node->Len && Node->EndsWithCR();
+    const char* Chars = Node->Text + A;
+    auto Count = static_cast<std::size_t>(B - A);
+    if (Unix && ReachesBreak) {
+      if (!Write(Chars, Count - 1) || !Write("\n", 1)) return;
+    } else {
+      if (!Write(Chars, Count)) return;
+      if (CRLF && ReachesBreak && !Write("\n", 1)) return;
+    }
+  }
+}
+
+void TOrvik::StreamOut(std::uint32_t Format, TStream& Stream) {
+  if (Format & (sfbRTF | sfbHTML))
+    throw TOrvikException("RTF and HTML export are not available in this editor");
+  TBufferedWriter Writer(Stream);
+  WriteRange(SelStart(), std::max(FSelAnchor, FCaretPos), Format, Writer);
+  Writer.Flush();
+}
+
+std::int32_t TOrvik::GetSelText(std::uint32_t Format, char* Buffer) {
+  std::int32_t S = SelStart();
+  std::int32_t E = std::max(FSelAnchor, FCaretPos);
+  std::size_t Length = static_cast<std::size_t>(E - S);
+  if (!(Format & sfbUNIX) && (Format & sfbCRLF))
+    Length += static_cast<std::size_t>(CountLineBreaks(S, E));
+  TBoundedWriter Writer(Buffer, Length);
+  if (Buffer) {
+    WriteRange(S, E, Format, Writer);
+    Buffer[Writer.Written()] = '\0';
+  }
+  return static_cast<std::int32_t>(Length);
+}
+
+std::string TOrvik::StoredSelText() {
+  std::string R(static_cast<std::size_t>(GetSelText(0, nullptr)) + 1, '\0');
+  R.resize(static_cast<std::size_t>(GetSelText(0, R.data())));
+  return R;
+}
+
+std::int32_t TOrvik::TextLengthCRLF() {
+  return FTextLength + CountLineBreaks(0, FTextLength);
+}
+
+LRESULT TOrvik::GetTextMessage(WPARAM Size, char* Buffer) {
+  if (!Buffer || Size == 0) return 0;
+  TBoundedWriter Writer(Buffer, static_cast<std::size_t>(Size - 1));
+  if (Size > 1) WriteRange(0, FTextLength, sfbCRLF, Writer);
+  Buffer[Writer.Written()] = '\0';
+  return static_cast<LRESULT>(Writer.Written());
+}
+
+std::string TOrvik::Text() {
+  std::string R(static_cast<std::size_t>(Perform(WM_GETTEXTLENGTH, 0, 0)) + 1, '\0');
+  R.resize(
+      static_cast<std::size_t>(Perform(WM_GETTEXT, R.size(), reinterpret_cast<LPARAM>(R.data()))));
+  return R;
+}
+
+void TOrvik::SetText(std::string_view Value) {
+  std::string Copy(Value);
+  Perform(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Copy.c_str()));
+}
+
+void TOrvik::CheckLoadable(TStream& Stream) {
+  std::int64_t Rest = Stream.Size() - Stream.Position();
+  std::int64_t Selected = std::max(FSelAnchor, FCaretPos) - SelStart();
+  if (FTextLength - Selected + Rest >= OffsetLimit)
+    throw EStreamError("Text too large to be edited (2 GiB or more)");
+}
+
+LRESULT TOrvik::StreamIn(WPARAM Flags, TStream& Stream) {
+  const bool Explicit = Flags & StreamInExplicitLength;
+  CheckLoadable(Stream);
+  bool Opened = false;
+  if (!FTransactionOpen) {
+    BeginTransaction(tkStream, nullptr, &Stream, Explicit);
+    Opened = FTransactionOpen;
+  }
+  try {
+    ReplaceSel(nullptr);
+    std::vector<char> Chunk(StreamChunk + 1);
+    std::int64_t Rest = Stream.Size() - Stream.Position();
+    bool Continues = false;
+    while (Rest > 0) {
+      auto Want = static_cast<std::int32_t>(std::min<std::int64_t>(Rest, StreamChunk));
+      auto N = static_cast<std::int32_t>(Stream.Read(Chunk.data(), Want));
+      if (N <= 0) break;
+      if (N == StreamChunk && Rest > StreamChunk && Chunk[StreamChunk - 1] == '\r') {
+        --N;
+        Stream.Seek(-1, soFromCurrent);
+      }
+      Rest -= N;
+      Chunk[static_cast<std::size_t>(N)] = '\0';
+      std::int32_t Length = Explicit ? N : static_cast<std::int32_t>(std::strlen(Chunk.data()));
+      InsertText(Chunk.data(), Length, Continues);
+      FSelAnchor = FCaretPos;
+      Continues = true;
+      if (Length < N) break;
+    }
+  } catch (...) {
+    if (Opened) AbandonTransaction();
+    throw;
+  }
+  if (FTransactionOpen && FTransactionKind == tkStream) EndTransaction(tkStream);
+  FChangeFlags |= crSelection;
+  Changed();
+  UpdateScrollBars();
+  return 0;
+}
+
+void TOrvik::LoadFromStream(TStream& Stream) {
+  CheckLoadable(Stream);
+  ClearUndo();
+  Perform(EDM_LOCKUPDATE, EDM_WRITE, 1);
+  TSelRange All{-1, 0};
+  Perform(EDM_SELECTION, EDM_WRITE | EDM_NOREDRAW, reinterpret_cast<LPARAM>(&All));
+  // The log is emptied after loading, so the loaded bytes need no copy in it.
+  bool WasEnabled = FUndoEnabled;
+  FUndoEnabled = false;
+  try {
+    Perform(EDM_STREAMIN, EDM_NOREDRAW | StreamInExplicitLength, reinterpret_cast<LPARAM>(&Stream));
+  } catch (...) {
+    FUndoEnabled = WasEnabled;
+    Perform(EDM_LOCKUPDATE, EDM_WRITE, 0);
+    throw;
+  }
+  FUndoEnabled = WasEnabled;
+  SetSelection(0, 0, false);
+  ClearAllStyles();
+  FChangeFlags |= crText;
+  FRescanFrom = FFirstLine;
+  Perform(EDM_LOCKUPDATE, EDM_WRITE, 0);
+  ClearUndo();
+  UpdateScrollBars();
+}
+
+void TOrvik::LoadFromFile(const std::string& FileName) {
+  if (!FileExists(FileName)) throw EFOpenError(FmtLoadStr(sCannotOpenForReading, {FileName}));
+  if (FileSizeOf(FileName) >= OffsetLimit)
+    throw EFOpenError(Format("File '%s' is too large to be edited (2 GiB or more)", {FileName}));
+  TFileStream File(FileName, fmOpenRead | fmShareDenyNone);
+  LoadFromStream(File);
+  if (HasOption(orvTitleAsFilename)) FDocumentTitle = FileName;
+}
+
+void TOrvik::SaveToStream(TStream& Stream) {
+  ClearUndo();
+  Perform(EDM_LOCKUPDATE, EDM_WRITE, 1);
+  TSelRange Kept;
+  Perform(EDM_SELECTION, 0, reinterpret_cast<LPARAM>(&Kept));
+  SetSelection(-1, 0, false);
+  try {
+    Perform(EDM_STREAMOUT, FormatBitsOf(FSaveFormat), reinterpret_cast<LPARAM>(&Stream));
+  } catch (...) {
+    SetSelection(Kept.StartPos, Kept.EndPos, false);
+    Perform(EDM_LOCKUPDATE, EDM_WRITE, 0);
+    throw;
+  }
+  SetSelection(Kept.StartPos, Kept.EndPos, false);
+  Perform(EDM_LOCKUPDATE, EDM_WRITE, 0);
+  ClearUndo();
+}
+
+void TOrvik::SaveToFile(const std::string& FileName) {
+  TFileStream File(FileName, fmCreate);
+  SaveToStream(File);
+  ClearUndo();
+  if (HasOption(orvTitleAsFilename)) FDocumentTitle = FileName;
+}
+
+void TOrvik::SetStyles(const std::int32_t* Range, const std::uint8_t* Buffer) {
+  if (!Buffer || !FFirstLine) return;
+  std::int32_t First = Range ? std::max(Range[0], 0) : 0;
+  std::int32_t Last = Range ? std::min(Range[1], FLineCount - 1) : FLineCount - 1;
+  if (First > Last) return;
+  TLineNode* Node = LineByIndex(First).Node;
+  for (std::int32_t Line = First; Node && Line <= Last; ++Line, Node = Node->Next) {
+    if (!Node->Styles) Node->Styles = static_cast<std::uint8_t*>(FTextPool.Allocate(Node->Len));
+    std::memcpy(Node->Styles, Buffer, Node->Len);
+    Buffer += Node->Len;
+    Node->Flags |= lfRestyled;
+  }
+}
+
+void TOrvik::GetStyles(const std::int32_t* Range, std::uint8_t* Buffer) {
+  if (!Buffer || !FFirstLine) return;
+  std::int32_t First = Range ? std::max(Range[0], 0) : 0;
+  std::int32_t Last = Range ? std::min(Range[1], FLineCount - 1) : FLineCount - 1;
+  if (First > Last) return;
+  TLineNode* Node = LineByIndex(First).Node;
+  for (std::int32_t Line = First; Node && Line <= Last; ++Line, Node = Node->Next) {
+    if (Node->Styles)
+      std::memcpy(Buffer, Node->Styles, Node->Len);
+    else
+      std::memset(Buffer, 0, Node->Len);
+    Buffer += Node->Len;
+  }
+}
+
+} // namespace orvik

@@ -1,0 +1,196 @@
+// TOrvik undo and redo: transactions in the undo log and their replay.
+#include "editor/orvik.h"
+#include "platform/string_table.h"
+
+namespace orvik {
+
+namespace {
+constexpr int sBadTransaction = 4140;
+constexpr int sBadUndoState = 4141;
+
+std::unique_ptr<TLogRecord> Marker(std::uint8_t Kind) {
+  auto R = std::make_unique<TLogRecord>(TLogRecordKind::Marker);
+  R->Transaction = Kind;
+  return R;
+}
+
+std::unique_ptr<TLogRecord> Positions(std::int32_t Anchor, std::int32_t Caret) {
+  auto R = std::make_unique<TLogRecord>(TLogRecordKind::Positions);
+  R->Anchor = Anchor;
+  R->Caret = Caret;
+  return R;
+}
+
+std::unique_ptr<TLogRecord> TextRecord(std::optional<std::string> Text) {
+  auto R = std::make_unique<TLogRecord>(TLogRecordKind::Text);
+  R->Text = std::move(Text);
+  return R;
+}
+
+const TLogRecord& Expect(TObject& Item, TLogRecordKind Kind) {
+  auto* R = dynamic_cast<TLogRecord*>(&Item);
+  if (!R || R->Kind != Kind) throw TOrvikException(LoadStr(sBadUndoState));
+  return *R;
+}
+
+std::uint8_t ExpectMarker(TObject& Item, int Kind = -1) {
+  const TLogRecord& R = Expect(Item, TLogRecordKind::Marker);
+  if (Kind >= 0 && R.Transaction != Kind) throw TOrvikException(LoadStr(sBadUndoState));
+  if (R.Transaction != tkReplace && R.Transaction != tkStream)
+    throw TOrvikException(LoadStr(sBadUndoState));
+  return R.Transaction;
+}
+
+const char* TextOf(const TLogRecord& R) {
+  return R.Text ? R.Text->c_str() : nullptr;
+}
+} // namespace
+
+void TOrvik::LogError() {
+  AbandonTransaction();
+  ClearUndo();
+  if (FHost) FHost->MessageBeep(MB_SIMPLEBEEP);
+  throw TOrvikException(LoadStr(sBadTransaction));
+}
+
+void TOrvik::BeginTransaction(std::uint8_t Kind, const char* SourceText, TStream* SourceStream,
+                              bool ExplicitLength) {
+  if (!FUndoEnabled || !FUndoLog) return;
+  if (FTransactionOpen) LogError();
+  FBeforeAnchor = FSelAnchor;
+  FBeforeCaret = FCaretPos;
+  FBeforeText.reset();
+  if (FSelAnchor != FCaretPos) FBeforeText = StoredSelText();
+  FSourceText.reset();
+  FSourceStream.reset();
+  if (Kind == tkReplace && SourceText) FSourceText = SourceText;
+  if (Kind == tkStream && SourceStream) {
+    std::int64_t Position = SourceStream->Position();
+    FSourceStream = std::make_unique<TMemoryStream>();
+    std::int64_t Rest = SourceStream->Size() - Position;
+    if (Rest > 0) FSourceStream->CopyFrom(*SourceStream, Rest);
+    SourceStream->SetPosition(Position);
+    FSourceExplicitLength = ExplicitLength;
+  }
+  FTransactionKind = Kind;
+  FTransactionOpen = true;
+}
+
+void TOrvik::EndTransaction(std::uint8_t Kind) {
+  if (!FTransactionOpen || FTransactionKind != Kind) LogError();
+  FTransactionOpen = false;
+  FUndoLog->PushRecord(Marker(Kind));
+  FUndoLog->PushRecord(Positions(FBeforeAnchor, FBeforeCaret));
+  FUndoLog->PushRecord(TextRecord(std::move(FBeforeText)));
+  if (Kind == tkReplace) {
+    FUndoLog->PushRecord(TextRecord(std::move(FSourceText)));
+  } else {
+    auto R = std::make_unique<TLogRecord>(TLogRecordKind::Stream);
+    R->Stream = FSourceStream ? std::move(FSourceStream) : std::make_unique<TMemoryStream>();
+    R->ExplicitLength = FSourceExplicitLength;
+    FUndoLog->PushRecord(std::move(R));
+  }
+  FUndoLog->PushRecord(Positions(FSelAnchor, FCaretPos));
+  FUndoLog->PushRecord(Marker(Kind));
+  FBeforeText.reset();
+  FSourceText.reset();
+}
+
+void TOrvik::AbandonTransaction() {
+  FTransactionOpen = false;
+  FBeforeText.reset();
+  FSourceText.reset();
+  FSourceStream.reset();
+}
+
+void TOrvik::ClearUndo() {
+  if (FUndoEnabled && FUndoLog) FUndoLog->Clear();
+}
+
+void TOrvik::SetModified(bool Value) {
+  if (!Value) ClearUndo();
+}
+
+std::unique_ptr<TUndoStack> TOrvik::SwapUndoLog(std::unique_ptr<TUndoStack> NewLog) {
+  AbandonTransaction();
+  std::swap(FUndoLog, NewLog);
+  Changed();
+  return NewLog;
+}
+
+void TOrvik::ReplayUndo() {
+  std::uint8_t Kind = ExpectMarker(FUndoLog->StepDown());
+  const TLogRecord& After = Expect(FUndoLog->StepDown(), TLogRecordKind::Positions);
+  FUndoLog->StepDown();
+  const TLogRecord& Old = Expect(FUndoLog->StepDown(), TLogRecordKind::Text);
+  const TLogRecord& Before = Expect(FUndoLog->StepDown(), TLogRecordKind::Positions);
+  ExpectMarker(FUndoLog->StepDown(), Kind);
+  FUndoEnabled = false;
+  FApplying = true;
+  std::int32_t From = std::min(Before.Anchor, Before.Caret);
+  std::int32_t To = Kind == tkReplace ? std::max(After.Anchor, After.Caret) : After.Caret;
+  SetSelection(From, To, false);
+  Perform(EDM_REPLACESEL, EDM_NOREDRAW, reinterpret_cast<LPARAM>(TextOf(Old)));
+  SetSelection(Before.Anchor, Before.Caret, false);
+}
+
+void TOrvik::ReplayRedo() {
+  std::uint8_t Kind = ExpectMarker(FUndoLog->StepUp());
+  const TLogRecord& Before = Expect(FUndoLog->StepUp(), TLogRecordKind::Positions);
+  FUndoLog->StepUp();
+  TObject& Inserted = FUndoLog->StepUp();
+  const TLogRecord& After = Expect(FUndoLog->StepUp(), TLogRecordKind::Positions);
+  ExpectMarker(FUndoLog->StepUp(), Kind);
+  const TLogRecord& New =
+      Expect(Inserted, Kind == tkReplace ? TLogRecordKind::Text : TLogRecordKind::Stream);
+  FUndoEnabled = false;
+  FApplying = true;
+  SetSelection(Before.Anchor, Before.Caret, false);
+  if (Kind == tkReplace) {
+    Perform(EDM_REPLACESEL, EDM_NOREDRAW, reinterpret_cast<LPARAM>(TextOf(New)));
+  } else {
+    New.Stream->SetPosition(0);
+    Perform(EDM_STREAMIN, EDM_NOREDRAW | (New.ExplicitLength ? StreamInExplicitLength : 0),
+            reinterpret_cast<LPARAM>(New.Stream.get()));
+  }
+  SetSelection(After.Anchor, After.Caret, false);
+}
+
+void TOrvik::FinishReplay(bool WasEnabled, bool WasRedraw) {
+  FApplying = false;
+  FUndoEnabled = WasEnabled;
+  ScrollCaretIntoView();
+  if (WasRedraw) Perform(WM_SETREDRAW, 1, 0);
+  FChangeFlags |= crSelection | crText;
+  Changed();
+}
+
+void TOrvik::Undo() {
+  if (!CanUndo()) return;
+  const bool WasEnabled = FUndoEnabled;
+  const bool WasRedraw = FRedraw;
+  Perform(WM_SETREDRAW, 0, 0);
+  try {
+    ReplayUndo();
+  } catch (...) {
+    if (FUndoEnabled) ClearUndo();
+    if (FHost) FHost->MessageBeep(MB_SIMPLEBEEP);
+  }
+  FinishReplay(WasEnabled, WasRedraw);
+}
+
+void TOrvik::Redo() {
+  if (!CanRedo()) return;
+  const bool WasEnabled = FUndoEnabled;
+  const bool WasRedraw = FRedraw;
+  Perform(WM_SETREDRAW, 0, 0);
+  try {
+    ReplayRedo();
+  } catch (...) {
+    if (FUndoEnabled) ClearUndo();
+    if (FHost) FHost->MessageBeep(MB_SIMPLEBEEP);
+  }
+  FinishReplay(WasEnabled, WasRedraw);
+}
+
+} // namespace orvik

@@ -1,0 +1,49 @@
+// TStack: the cursor moves between done and undone items.
+#include "editor/undo_stack.h"
+
+#include "platform/exceptions.h"
+#include "platform/string_table.h"
+
+namespace orvik {
+
+namespace {
+constexpr int sStackUnderflow = 4139;
+[[noreturn]] void RaiseUnderflow() {
+  throw Exception(LoadStr(sStackUnderflow));
+}
+} // namespace
+
+TStack::~TStack() {
+  Clear();
+}
+
+void TStack::Push(std::unique_ptr<TObject> Item) {
+  FItems.resize(static_cast<std::size_t>(FCount));
+  FItems.push_back(std::move(Item));
+  ++FCount;
+}
+
+std::unique_ptr<TObject> TStack::Pop() {
+  if (FItems.empty()) RaiseUnderflow();
+  std::unique_ptr<TObject> Item = std::move(FItems.back());
+  FItems.pop_back();
+  if (FCount > Size()) FCount = Size();
+  return Item;
+}
+
+TObject& TStack::StepDown() {
+  if (FCount <= 0) RaiseUnderflow();
+  return *FItems[static_cast<std::size_t>(--FCount)];
+}
+
+TObject& TStack::StepUp() {
+  if (!CanStepUp()) RaiseUnderflow();
+  return *FItems[static_cast<std::size_t>(FCount++)];
+}
+
+void TStack::Clear() {
+  FCount = Size();
+  while (!FItems.empty()) Pop();
+}
+
+} // namespace orvik

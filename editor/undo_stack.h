@@ -1,0 +1,65 @@
+// TStack and TUndoStack: the undo log with its done/undone cursor, and its records.
+#pragma once
+
+#include "platform/object.h"
+#include "platform/streams.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orvik {
+
+// A list of items, oldest first, with a cursor below which the items are done. Items
+// above the cursor are undone; they stay until the next Push discards them.
+class TStack : public TObject {
+public:
+  ~TStack() override;
+
+  virtual void Push(std::unique_ptr<TObject> Item);
+  // Removes the newest item and hands it back; raises "Stack underflow" when empty.
+  virtual std::unique_ptr<TObject> Pop();
+
+  // The item at the cursor; the cursor moves to the older item.
+  TObject& StepDown();
+  // The cursor moves to the newer item, which is returned.
+  TObject& StepUp();
+  bool CanStepUp() const { return FCount < static_cast<std::int32_t>(FItems.size()); }
+
+  // Number of done items.
+  std::int32_t Count() const { return FCount; }
+  std::int32_t Size() const { return static_cast<std::int32_t>(FItems.size()); }
+  // Moves the cursor to the top and pops every item.
+  void Clear();
+
+private:
+  std::vector<std::unique_ptr<TObject>> FItems;
+  std::int32_t FCount = 0;
+};
+
+enum class TLogRecordKind : std::uint8_t { Positions = 0, Text = 1, Stream = 4, Marker = 5 };
+
+// Transaction kinds, as carried by marker records.
+constexpr std::uint8_t tkReplace = 1;
+constexpr std::uint8_t tkStream = 4;
+
+// One record of the undo log; only the members of its kind are used.
+struct TLogRecord : TObject {
+  explicit TLogRecord(TLogRecordKind AKind) : Kind(AKind) {}
+
+  TLogRecordKind Kind;
+  std::uint8_t Transaction = 0;          // Marker
+  std::int32_t Anchor = 0, Caret = 0;    // Positions
+  std::optional<std::string> Text;       // Text: none when there was no text
+  std::unique_ptr<TMemoryStream> Stream; // Stream
+  bool ExplicitLength = false;           // Stream: inserted by count, NUL bytes included
+};
+
+class TUndoStack : public TStack {
+public:
+  void PushRecord(std::unique_ptr<TLogRecord> Record) { Push(std::move(Record)); }
+};
+
+} // namespace orvik
