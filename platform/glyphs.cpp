@@ -1,0 +1,29 @@
+// The glyph loaders: pixel art from resources/ decoded into bitmaps.
+#include "platform/glyphs.h"
+
+#include "platform/pixel_art.h"
+
+namespace orvik {
+
+namespace {
+#include "resources/gutter_glyphs.inc"
+#include "resources/pan_origin.inc"
+#include "resources/wrap_glyph.inc"
+} // namespace
+
+std::vector<TBitmap> LoadGutterGlyphs() {
+  std::vector<TBitmap> Glyphs;
+  Glyphs.reserve(GutterGlyphCount);
+  for (const auto& Art : GutterArt) Glyphs.push_back(BitmapFromArt(Art, GutterPalette));
+  return Glyphs;
+}
+
+TBitmap LoadWrapGlyph() {
+  return BitmapFromArt(WrapArt, WrapPalette);
+}
+
+TBitmap LoadPanOriginGlyph() {
+  return BitmapFromArt(PanOriginArt, PanOriginPalette);
+}
+
+} // namespace orvik
