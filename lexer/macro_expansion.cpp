@@ -1,0 +1,114 @@
+// TPreProc: macro calls, their arguments, substitution and pasting.
+#include "lexer/preproc.h"
+#include "lexer/preproc_errors.h"
+#include "platform/string_table.h"
+
+namespace orvik {
+
+namespace {
+constexpr int MsgBadRetrieve = 4230;
+constexpr int MsgParameterListRequired = 4231;
+constexpr int MsgMacroParameterExpected = 4232;
+constexpr int MsgArgumentListOpen = 4233;
+constexpr int MsgMacroReference = 4237;
+
+std::string Quoted(const std::string& Text) {
+  return '"' + Text + '"';
+}
+} // namespace
+
+void TPreProc::ExpandMacro(const std::string& Name) {
+  const TMacroRec* Macro = Lookup(Name);
+  if (!Macro || Macro->Undefined) throw EMacroInternal(LoadStr(MsgBadRetrieve) + Name);
+  Params.Clear();
+  if (Macro->LastParam >= 0) ReadArguments(Name, Macro->LastParam);
+  const std::string Result = Substitute(*Macro, Name);
+  if (!Result.empty()) PushInput(Result, LoadStr(MsgMacroReference) + Name, TInputKind::Text);
+}
+
+void TPreProc::ReadArguments(const std::string& Name, std::int32_t LastParam) {
+  SkipBlanks();
+  if (Stream->yychar() != '(') throw EMacroExpand(LoadStr(MsgParameterListRequired) + Quoted(Name));
+  Stream->yyadvance();
+  SkipBlanks();
+  for (std::int32_t Remaining = LastParam;;) {
+    Params.Add(ReadArgument());
+    if (--Remaining >= 0) {
+      SkipBlanks();
+      if (Stream->yychar() != ',')
+        throw EMacParExpected(LoadStr(MsgMacroParameterExpected) + Quoted(Name));
+      Stream->yyadvance();
+      SkipBlanks();
+    }
+    const std::uint8_t Ch = Stream->yychar();
+    if (Remaining < 0 || Ch == 13 || Ch == ')' || Ch == TInputStream::EndOfInput) break;
+  }
+  if (Stream->yychar() != ')') throw EMacBrac(LoadStr(MsgArgumentListOpen) + Quoted(Name));
+  Stream->yyadvance();
+}
+
+// Collects one argument up to a comma or right parenthesis outside quotes and nested
+// parentheses, or up to the end of the input.
+std::string TPreProc::ReadArgument() {
+  const std::uint8_t Quote = Lexer->QuoteChar;
+  std::string Argument;
+  int Depth = 0;
+  bool Quoted = false;
+  for (std::uint8_t Ch = Stream->yychar(); Ch != TInputStream::EndOfInput; Ch = Stream->yychar()) {
+    if (Quoted) {
+      if (Ch == Quote) {
+        Argument += static_cast<char>(Ch);
+        Stream->yyadvance();
+        if (Stream->yychar() != Quote)
+          Quoted = false;
+        else {
+          Argument += static_cast<char>(Quote);
+          Stream->yyadvance();
+        }
+        continue;
+      }
+    } else if (Ch == Quote) {
+      Quoted = true;
+    } else if (Ch == '(') {
+      ++Depth;
+    } else if (Ch == ')' || Ch == ',') {
+      if (Depth == 0) break;
+      if (Ch == ')') --Depth;
+    }
+    Argument += static_cast<char>(Ch);
+    Stream->yyadvance();
+  }
+  return Argument;
+}
+
+// Replaces the parameter references of the body by the arguments and joins the text around
+// each paste mark, dropping the blanks on both sides of it.
+std::string TPreProc::Substitute(const TMacroRec& Macro, const std::string& Name) const {
+  std::string Result;
+  bool AfterPaste = false;
+  auto Put = [&](char C) {
+    if (AfterPaste && static_cast<std::uint8_t>(C) < 33) return;
+    AfterPaste = false;
+    Result += C;
+  };
+  const std::string& Body = Macro.Body;
+  for (std::size_t I = 0; I < Body.size(); ++I) {
+    const auto Byte = static_cast<std::uint8_t>(Body[I]);
+    if (Byte < TMacroRec::FirstParamByte) {
+      Put(Body[I]);
+    } else if (Byte == TMacroRec::PasteMark) {
+      while (Result.size() > 1 && static_cast<std::uint8_t>(Result.back()) < 33) Result.pop_back();
+      AfterPaste = true;
+    } else if (Byte == TMacroRec::LiteralMark) {
+      if (++I < Body.size()) Put(Body[I]);
+    } else {
+      const int Param = Byte - TMacroRec::FirstParamByte;
+      if (Param >= Params.Count())
+        throw EMacParExpected(LoadStr(MsgMacroParameterExpected) + Quoted(Name));
+      for (char C : Params.Get(Param)) Put(C);
+    }
+  }
+  return Result;
+}
+
+} // namespace orvik
