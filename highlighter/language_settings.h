@@ -14,6 +14,8 @@ namespace orvik {
 struct TEditableStyle {
   TShortString<25> Name;
   std::uint8_t StyleIndex = 0;
+
+  bool operator==(const TEditableStyle&) const = default;
 };
 static_assert(sizeof(TEditableStyle) == 27);
 
@@ -46,6 +48,8 @@ struct TLanguageSettings {
 
   // The settings of a language that sets nothing.
   static TLanguageSettings Reset();
+
+  bool operator==(const TLanguageSettings&) const = default;
 };
 
 static_assert(sizeof(TLanguageSettings) == 1220);

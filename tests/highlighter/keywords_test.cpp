@@ -1,0 +1,89 @@
+// The keyword trie: folding, per-state duplicates, prefix lookup, the word list and clearing.
+#include "highlighter/keywords.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace orvik {
+namespace {
+
+const TByteSet State0{0};
+const TByteSet State1{1};
+
+TEST(Keywords, CaseInsensitiveWordsAreStoredFolded) {
+  TKeywords Trie;
+  Trie.AddWord("BEGIN", false, 5, State0, {});
+  int Index = 0;
+  const TKeywordNode* Node = Trie.FindPrefix("begin", Index, true);
+  ASSERT_NE(Node, nullptr);
+  EXPECT_EQ(Index, 6);
+  ASSERT_NE(Node->Data, nullptr);
+  EXPECT_EQ(Node->Data->Value, 5);
+  EXPECT_EQ(Trie.FindPrefix("BEGIN", Index, true), nullptr);
+  EXPECT_EQ(Trie.FindPrefix("BEGIN", Index, false), Node);
+}
+
+TEST(Keywords, SameWordForDisjointStatesOnly) {
+  TKeywords Trie;
+  Trie.AddWord("if", true, 7, State0, {});
+  Trie.AddWord("if", true, 8, State1, {});
+  try {
+    Trie.AddWord("if", true, 9, TByteSet{0, 1}, {});
+    FAIL() << "overlapping states accepted";
+  } catch (const EKeywords& E) {
+    EXPECT_EQ(E.Message(), "Duplicate keyword - 'if'");
+  }
+  int Index = 0;
+  const TKeywordNode* Node = Trie.FindPrefix("if", Index, true);
+  ASSERT_NE(Node, nullptr);
+  ASSERT_NE(Node->Data->Next, nullptr);
+  EXPECT_EQ(Node->Data->Value, 7);
+  EXPECT_EQ(Node->Data->Next->Value, 8);
+  EXPECT_EQ(Node->Data->Next->Next, nullptr);
+  EXPECT_EQ(Trie.IndexNode('i')->States, (TByteSet{0, 1}));
+}
+
+TEST(Keywords, FindPrefixStopsAtTheFirstUnknownCharacter) {
+  TKeywords Trie;
+  Trie.AddWord("begin", true, 1, State0, {});
+  Trie.AddWord("bend", true, 2, State0, {});
+  int Index = 0;
+  const TKeywordNode* Node = Trie.FindPrefix("bex", Index, true);
+  ASSERT_NE(Node, nullptr);
+  EXPECT_EQ(Node->Ch, 'e');
+  EXPECT_EQ(Index, 3);
+  EXPECT_EQ(Trie.FindPrefix("", Index, true), nullptr);
+  EXPECT_EQ(Trie.FindPrefix("x", Index, true), nullptr);
+}
+
+TEST(Keywords, ClearReportsEveryValueAndEmptiesTheTrie) {
+  TKeywords Trie;
+  std::vector<std::int32_t> Freed;
+  Trie.OnFreeData = [&](std::int32_t Value) { Freed.push_back(Value); };
+  Trie.AddWord("a", true, 1, State0, {});
+  Trie.AddWord("ab", true, 2, State0, {});
+  Trie.AddWord("ab", true, 3, State1, {});
+  Trie.AddWord(std::string(20000, 'z'), true, 4, State0, {});
+  Trie.Clear();
+  std::sort(Freed.begin(), Freed.end());
+  EXPECT_EQ(Freed, (std::vector<std::int32_t>{1, 2, 3, 4}));
+  EXPECT_EQ(Trie.Root(), nullptr);
+  EXPECT_EQ(Trie.IndexNode('a'), nullptr);
+}
+
+TEST(SyntaxKeywords, WordListHoldsTheWordsTheTrieTook) {
+  TSyntaxKeywords Words;
+  Words.AddWord("Begin", false, 5, State0, TByteSet{' '});
+  Words.AddWord("", false, 6, State0, {});
+  EXPECT_THROW(Words.AddWord("BEGIN", false, 7, State0, {}), EKeywords);
+  ASSERT_EQ(Words.WordList().Count(), 1);
+  EXPECT_EQ(Words.WordList().Get(0), "Begin");
+  const auto* End = static_cast<const TEndStyleObject*>(Words.WordList().GetObject(0));
+  EXPECT_EQ(End->Value, 5);
+  EXPECT_EQ(End->Follow, TByteSet{' '});
+  EXPECT_EQ(End->States, State0);
+}
+
+} // namespace
+} // namespace orvik
