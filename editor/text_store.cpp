@@ -11,6 +11,13 @@ namespace orvik {
 namespace {
 constexpr std::int32_t PieceSize = 8192;
 
+// Bytes held for the text of a node of Len characters: exact for ordinary lines, in steps
+// of 4 KiB for lines grown long by typing, so that typing into them rarely copies.
+std::size_t TextCapacity(std::int32_t Len) {
+  auto Bytes = static_cast<std::size_t>(Len) + 1;
+  return Bytes <= TBlockPool::MaxPooledSize ? Bytes : (Bytes + 4095) / 4096 * 4096;
+}
+
 std::uint32_t TabFlag(const char* Chars, std::int32_t Len) {
   return std::memchr(Chars, '\t', static_cast<std::size_t>(Len)) ? lfTabs : 0;
 }
@@ -18,7 +25,7 @@ std::uint32_t TabFlag(const char* Chars, std::int32_t Len) {
 
 TLineNode* TOrvik::NewNode(const char* Chars, std::int32_t Len, std::uint32_t Flags) {
   auto* Node = new (FNodePool.Allocate(sizeof(TLineNode))) TLineNode;
-  Node->Text = static_cast<char*>(FTextPool.Allocate(static_cast<std::size_t>(Len) + 1));
+  Node->Text = static_cast<char*>(FTextPool.Allocate(TextCapacity(Len)));
   std::memcpy(Node->Text, Chars, static_cast<std::size_t>(Len));
   Node->Text[Len] = '\0';
   Node->Len = static_cast<std::uint16_t>(Len);
@@ -35,7 +42,7 @@ void TOrvik::DropStyles(TLineNode& Node) {
 
 void TOrvik::FreeNode(TLineNode* Node) {
   DropStyles(*Node);
-  FTextPool.Release(Node->Text, static_cast<std::size_t>(Node->Len) + 1);
+  FTextPool.Release(Node->Text, TextCapacity(Node->Len));
   if (Node->Flags & lfDecorated) FDecorations.erase(Node);
   CountLength(Node->Len, -1);
   --FLineCount;
@@ -65,12 +72,14 @@ void TOrvik::LinkBetween(TLineNode* Node, TLineNode* Prev, TLineNode* Next) {
 }
 
 void TOrvik::SetNodeLength(TLineNode& Node, std::int32_t NewLen) {
-  auto* Text = static_cast<char*>(FTextPool.Allocate(static_cast<std::size_t>(NewLen) + 1));
-  std::memcpy(Text, Node.Text, std::min<std::size_t>(Node.Len, static_cast<std::size_t>(NewLen)));
-  FTextPool.Release(Node.Text, static_cast<std::size_t>(Node.Len) + 1);
-  CountLength(Node.Len, -1);
+  if (TextCapacity(NewLen) != TextCapacity(Node.Len)) {
+    auto* Text = static_cast<char*>(FTextPool.Allocate(TextCapacity(NewLen)));
+    std::memcpy(Text, Node.Text, std::min<std::size_t>(Node.Len, static_cast<std::size_t>(NewLen)));
+    FTextPool.Release(Node.Text, TextCapacity(Node.Len));
+    Node.Text = Text;
+  }
   CountLength(NewLen, 1);
-  Node.Text = Text;
+  CountLength(Node.Len, -1);
   Node.Len = static_cast<std::uint16_t>(NewLen);
   Node.Text[NewLen] = '\0';
 }
