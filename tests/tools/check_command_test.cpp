@@ -1,0 +1,100 @@
+// orvscript check and dump: exit statuses, the language name, and error reports on stderr.
+#include "platform/sysutils.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct RunResult {
+  int Status;
+  std::string Out;
+  std::string Err;
+};
+
+std::string ReadFile(const std::string& Name) {
+  std::ifstream In(Name, std::ios::binary);
+  std::stringstream Text;
+  Text << In.rdbuf();
+  return Text.str();
+}
+
+RunResult RunOrvscript(const std::string& Arguments) {
+  const std::string Base = ::testing::TempDir() + "orvscript_check_" +
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  const std::string Command =
+      std::string(ORVSCRIPT_PATH) + " " + Arguments + " >" + Base + ".out 2>" + Base + ".err";
+  const int Raw = std::system(Command.c_str());
+  RunResult Result{WIFEXITED(Raw) ? WEXITSTATUS(Raw) : -1, ReadFile(Base + ".out"),
+                   ReadFile(Base + ".err")};
+  std::remove((Base + ".out").c_str());
+  std::remove((Base + ".err").c_str());
+  return Result;
+}
+
+const std::string Scripts = ORVIK_TEST_DATA "/scripts/";
+
+TEST(CheckCommand, NamesTheLanguageOfAGoodScript) {
+  const RunResult R = RunOrvscript("check " + Scripts + "small.orv");
+  EXPECT_EQ(R.Status, 0);
+  EXPECT_EQ(R.Out, "OK: Small\n");
+  EXPECT_EQ(R.Err, "");
+}
+
+TEST(CheckCommand, DemonstrationLanguagesCompile) {
+  for (const char* Name : {"pascal", "html", "email", "text"}) {
+    const RunResult R =
+        RunOrvscript(std::string("check " ORVIK_SOURCE_DIR "/demo/languages/") + Name + ".orv");
+    EXPECT_EQ(R.Status, 0) << Name << ": " << R.Err;
+    EXPECT_EQ(R.Out.rfind("OK: ", 0), 0u) << Name;
+  }
+}
+
+TEST(CheckCommand, PrintsTheReportNamingTheFileWithoutDirectory) {
+  const RunResult R = RunOrvscript("check " + Scripts + "bad_name.orv");
+  EXPECT_EQ(R.Status, 1);
+  EXPECT_EQ(R.Out, "");
+  EXPECT_EQ(R.Err, "ERROR IN SCRIPT: bad_name.orv\r\n"
+                   "SECTION: %%Language - Name\r\n"
+                   "ERROR: '=' expected\r"
+                   // Only CR ends a line of the script history; this file has LF line ends.
+                   "\r\r\r\r\r%languagename 'Broken'\r\n");
+  ;
+}
+
+TEST(CheckCommand, ErrorsOutsideTheReportKeepTheirMessage) {
+  const RunResult R = RunOrvscript("check " + Scripts + "bad_anchor.orv");
+  EXPECT_EQ(R.Status, 1);
+  EXPECT_EQ(R.Err, "Range error, value outwith 0 .. 255\n");
+}
+
+TEST(CheckCommand, MissingOrUnreadableScriptIsAnError) {
+  for (const std::string& Name : {Scripts + "no_such_script.orv", Scripts}) {
+    const RunResult R = RunOrvscript("check " + Name);
+    EXPECT_EQ(R.Status, 1) << Name;
+    EXPECT_EQ(R.Out, "");
+    EXPECT_EQ(R.Err, "File '" + Name + "' cannot be opened for reading\n");
+  }
+}
+
+TEST(CheckCommand, UsageErrors) {
+  EXPECT_EQ(RunOrvscript("check").Status, 2);
+  EXPECT_EQ(RunOrvscript("check a b").Status, 2);
+  EXPECT_EQ(RunOrvscript("dump").Status, 2);
+}
+
+TEST(DumpCommand, ListsTheCompiledTables) {
+  const RunResult R = RunOrvscript("dump " + Scripts + "small.orv");
+  EXPECT_EQ(R.Status, 0) << R.Err;
+  for (const char* Line : {"name Small\n", "[words] 2\n",
+                           "begin value 1 states [0] follow all but ['0'..'9' '_' 'a'..'z']\n",
+                           "1: bold text $800000 back $FFFFFF\n", "[style map]\n1 -> 1\n"})
+    EXPECT_NE(R.Out.find(Line), std::string::npos) << Line;
+  EXPECT_EQ(RunOrvscript("dump " + Scripts + "bad_name.orv").Status, 1);
+}
+
+} // namespace

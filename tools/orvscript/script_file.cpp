@@ -1,0 +1,23 @@
+// Compiling a script file named on the command line.
+#include "tools/orvscript/script_file.h"
+
+#include "highlighter/orvik_parser.h"
+#include "platform/exceptions.h"
+#include "platform/string_table.h"
+#include "platform/sysutils.h"
+
+namespace orvscript {
+
+namespace {
+constexpr int CannotOpenForReadingId = 4133;
+}
+
+void CompileScriptFile(orvik::TOrvikParser& Parser, const std::string& FileName) {
+  // The component passes over a missing file in silence; the tool reports it.
+  if (!orvik::FileExists(FileName))
+    throw orvik::EFOpenError(orvik::FmtLoadStr(CannotOpenForReadingId, {FileName}));
+  Parser.SetScript(FileName);
+  Parser.CompileScript();
+}
+
+} // namespace orvscript
