@@ -14,8 +14,8 @@ namespace orvik {
 constexpr int FW_DONTCARE = 0;
 constexpr int FW_BOLD = 700;
 
-// A logical font. Height below 0 asks for a character height of -Height pixels, above 0 for a
-// cell height of Height pixels, 0 for the device's default size.
+// A logical font. Height is the character height in pixels, given negative as
+// -MulDiv(points, PixelsPerInch, 72); a positive value counts the same, 0 is a default size.
 struct TLogFont {
   int Height = 0;
   int Weight = FW_DONTCARE;
