@@ -1,6 +1,7 @@
 // THashTable: the preprocessor's macro table.
 #include "lexer/hash_table.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/strings.h"
@@ -29,7 +30,7 @@ int THashTable::Bucket(std::string_view Key) {
   return static_cast<int>(Sum % BucketCount);
 }
 
-THashEntry* THashTable::Lookup(const std::string& K) const {
+THashEntry* THashTable::Lookup(std::string_view K) const {
   for (THashEntry* E = Buckets[static_cast<std::size_t>(Bucket(K))]; E; E = E->Next)
     if (E->Name == K) return E;
   return nullptr;
@@ -47,6 +48,12 @@ THashEntry& THashTable::Insert(std::string_view Name) {
   return *E;
 }
 
-THashEntry* THashTable::Find(std::string_view Name) const { return Lookup(Key(Name)); }
+// Folds into a buffer of its own: the preprocessor looks up every identifier it meets.
+THashEntry* THashTable::Find(std::string_view Name) const {
+  std::array<char, MaxNameLength> Folded;
+  const std::size_t Length = std::min(Name.size(), MaxNameLength);
+  for (std::size_t I = 0; I < Length; ++I) Folded[I] = FoldCase(Name[I]);
+  return Lookup(std::string_view(Folded.data(), Length));
+}
 
 } // namespace orvik

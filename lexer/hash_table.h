@@ -33,7 +33,7 @@ public:
   static int Bucket(std::string_view Key);
 
 private:
-  THashEntry* Lookup(const std::string& Key) const;
+  THashEntry* Lookup(std::string_view Key) const;
 
   // Each bucket is a chain of entries that the table owns and frees.
   std::array<THashEntry*, BucketCount> Buckets{};
