@@ -1,6 +1,7 @@
 // TCompressor: packs a stream or a file into a self-describing container and unpacks it.
 #pragma once
 
+#include "compress/compressor_exceptions.h"
 #include "platform/object.h"
 #include "platform/streams.h"
 

@@ -196,6 +196,54 @@ void TLzhEncoder::Encode(TChunkCursor& In) {
   FBits.Finish();
 }
 
+class TLzhDecoder {
+public:
+  TLzhDecoder(TBitReader& Bits, TBufferedWriter& Out)
+      : FHuffman(AllocateTable<TLzhHuffmanTree>()),
+        FRing(AllocateTable<std::array<std::uint8_t, LzhRingSize>>()), FBits(Bits), FOut(Out) {}
+
+  // Decodes symbols until at least Size bytes are written; returns their number.
+  std::int64_t Decode(std::int64_t Size);
+
+private:
+  void Emit(std::uint8_t Byte) {
+    FOut.Put(Byte);
+    (*FRing)[FCurrent] = Byte;
+    FCurrent = (FCurrent + 1) & RingMask;
+    FCount++;
+  }
+  int GetPosition() {
+    unsigned Code = FBits.GetByte();
+    unsigned Upper = PositionDecode.Upper[Code];
+    for (int I = PositionDecode.Length[Code] - 2; I > 0; I--) Code = (Code << 1) | FBits.GetBit();
+    return static_cast<int>((Upper << 6) | (Code & 0x3F));
+  }
+
+  std::unique_ptr<TLzhHuffmanTree> FHuffman;
+  std::unique_ptr<std::array<std::uint8_t, LzhRingSize>> FRing;
+  TBitReader& FBits;
+  TBufferedWriter& FOut;
+  int FCurrent = LzhStart;
+  std::int64_t FCount = 0;
+};
+
+std::int64_t TLzhDecoder::Decode(std::int64_t Size) {
+  std::memset(FRing->data(), ' ', LzhStart);
+  auto NextBit = [this] { return FBits.GetBit(); };
+  while (FCount < Size) {
+    int Symbol = FHuffman->DecodeSymbol(NextBit);
+    FHuffman->Update(Symbol);
+    if (Symbol < FirstMatchSymbol) {
+      Emit(static_cast<std::uint8_t>(Symbol));
+      continue;
+    }
+    int From = (FCurrent - GetPosition() - 1) & RingMask;
+    int Length = Symbol - FirstMatchSymbol + ShortestMatch;
+    for (int K = 0; K < Length; K++) Emit((*FRing)[(From + K) & RingMask]);
+  }
+  return FCount;
+}
+
 } // namespace
 
 void LzhEncode(TSizedReader& Input, std::uint8_t* InBuffer, std::int64_t Size,
@@ -206,35 +254,9 @@ void LzhEncode(TSizedReader& Input, std::uint8_t* InBuffer, std::int64_t Size,
 }
 
 std::int64_t LzhDecode(TBufferedReader& Input, std::int64_t Size, TBufferedWriter& Output) {
-  if (Size <= 0) return 0;
-  auto Huffman = AllocateTable<TLzhHuffmanTree>();
-  auto Ring = AllocateTable<std::array<std::uint8_t, LzhRingSize>>();
-  std::memset(Ring->data(), ' ', LzhStart);
   TBitReader Bits(Input);
-  auto NextBit = [&Bits] { return Bits.GetBit(); };
-  int Current = LzhStart;
   std::int64_t Count = 0;
-  auto Emit = [&](std::uint8_t Byte) {
-    Output.Put(Byte);
-    (*Ring)[Current] = Byte;
-    Current = (Current + 1) & RingMask;
-    Count++;
-  };
-  while (Count < Size) {
-    int Symbol = Huffman->DecodeSymbol(NextBit);
-    Huffman->Update(Symbol);
-    if (Symbol < FirstMatchSymbol) {
-      Emit(static_cast<std::uint8_t>(Symbol));
-      continue;
-    }
-    unsigned Code = Bits.GetByte();
-    unsigned Upper = PositionDecode.Upper[Code];
-    for (int I = PositionDecode.Length[Code] - 2; I > 0; I--) Code = (Code << 1) | Bits.GetBit();
-    int Position = static_cast<int>((Upper << 6) | (Code & 0x3F));
-    int From = (Current - Position - 1) & RingMask;
-    int Length = Symbol - FirstMatchSymbol + ShortestMatch;
-    for (int K = 0; K < Length; K++) Emit((*Ring)[(From + K) & RingMask]);
-  }
+  if (Size > 0) Count = TLzhDecoder(Bits, Output).Decode(Size);
   if (Count != Size || !Bits.AtCleanEnd())
     throw ECompressorException(compressor_text::LzhSizeMismatch);
   return Count;
