@@ -227,7 +227,11 @@ std::unique_ptr<TCanvas> TQtCanvas::CreateOffscreen(int Width, int Height) {
 void TQtCanvas::CopyCanvas(int X, int Y, const TCanvas& Source) {
   const auto* Offscreen = dynamic_cast<const TQtCanvas*>(&Source);
   if (!Offscreen) throw EInvalidGraphicOperation("Cannot copy from a canvas of another kind");
-  if (Painting() && Offscreen->FOwnedImage) FPainter.drawImage(X, Y, *Offscreen->FOwnedImage);
+  if (!Painting() || !Offscreen->FOwnedImage) return;
+  if (Offscreen == this)
+    FPainter.drawImage(X, Y, FOwnedImage->copy());
+  else
+    FPainter.drawImage(X, Y, *Offscreen->FOwnedImage);
 }
 
 } // namespace orvik

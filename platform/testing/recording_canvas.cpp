@@ -270,6 +270,11 @@ std::unique_ptr<TCanvas> TRecordingCanvas::CreateOffscreen(int Width, int Height
 void TRecordingCanvas::CopyCanvas(int X, int Y, const TCanvas& Source) {
   const auto* Recorded = dynamic_cast<const TRecordingCanvas*>(&Source);
   if (!Recorded) throw EInvalidGraphicOperation("Cannot copy from a canvas of another kind");
+  if (Recorded == this) {
+    TRecordingCanvas Snapshot = *this;
+    CopyCanvas(X, Y, Snapshot);
+    return;
+  }
   TCanvasCall& Call = Record(ccCopyCanvas);
   Call.X = X;
   Call.Y = Y;

@@ -225,3 +225,13 @@ TEST(RecordingCanvas, DrawingOutsideTheSurfaceIsClipped) {
   Empty.TextOut(0, 0, "a", {}, nullptr);
   EXPECT_EQ(Empty.Cell(0, 0).Ch, 0);
 }
+
+TEST(RecordingCanvas, CopyOntoItselfShiftsWhatWasThere) {
+  TRecordingCanvas Canvas({.Width = 28, .Height = 17});
+  Canvas.TextOut(0, 0, "ab", {}, nullptr);
+  Canvas.FillRect({0, 0, 1, 1}, clRed);
+  Canvas.CopyCanvas(14, 0, Canvas);
+  EXPECT_EQ(Canvas.RowText(0, 0, 4), "abab");
+  EXPECT_EQ(Canvas.Pixel(14, 0), clRed);
+  EXPECT_EQ(Canvas.CountCalls(ccCopyCanvas), 1);
+}
