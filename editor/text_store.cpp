@@ -269,6 +269,9 @@ std::int32_t TOrvik::InsertText(const char* Chars, std::int32_t Len, bool Contin
       return 0;
     }
     if (C == '\n') C = '\r';
+    // A lone control character is stored as the normaliser stores it, so that the undo log,
+    // which inserts it again as part of a longer text, restores the same character.
+    if (static_cast<unsigned char>(C) < 32 && C != '\t' && C != '\r') C = '.';
     Splice(&C, 1);
     FSelAnchor = FCaretPos = FCaretPos + 1;
     return 1;

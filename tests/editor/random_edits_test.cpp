@@ -14,7 +14,6 @@ namespace {
 
 // The stored form of a piece of inserted text, written independently of the editor.
 std::string Normalized(std::string_view S) {
-  if (S.size() == 1) return S[0] == '\n' ? "\r" : std::string(S);
   std::string R;
   for (std::size_t I = 0; I < S.size(); ++I) {
     auto C = static_cast<unsigned char>(S[I]);

@@ -141,6 +141,17 @@ TEST_F(UndoTest, ReplaceDeletionAndIndentEachUndoAndRedo) {
   }
 }
 
+TEST_F(UndoTest, ALoneControlCharacterComesBackUnchanged) {
+  Load("ab");
+  Select(1, 1);
+  Editor.ReplaceSel("\x01");
+  EXPECT_EQ(StoredText(Editor), "a.b");
+  Select(0, 3);
+  Editor.ReplaceSel(nullptr);
+  Send(EM_UNDO);
+  EXPECT_EQ(StoredText(Editor), "a.b");
+}
+
 TEST_F(UndoTest, AutoIndentIsASecondStep) {
   Editor.SetOptions(Editor.Options() | (1u << orvAutoIndent));
   Load("  a");
