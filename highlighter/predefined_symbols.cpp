@@ -98,8 +98,11 @@ std::vector<TPredefinedSymbol> BuildSymbols() {
   for (int Command = 0; Command < EditorCommandCount; ++Command)
     Add(CommandIdentifier(Command), Command);
   for (const TNumberSymbol& Symbol : KeySymbols) Add(Symbol.Name, Symbol.Value);
-  for (int Number = 1; Number <= 12; ++Number)
-    Add("F" + std::to_string(Number), FirstFunctionKey + Number - 1);
+  for (int Number = 1; Number <= 12; ++Number) {
+    std::string Name = "F";
+    Name += std::to_string(Number);
+    Add(Name, FirstFunctionKey + Number - 1);
+  }
   return Symbols;
 }
 } // namespace

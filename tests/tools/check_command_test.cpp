@@ -63,7 +63,6 @@ TEST(CheckCommand, PrintsTheReportNamingTheFileWithoutDirectory) {
                    "ERROR: '=' expected\r"
                    // Only CR ends a line of the script history; this file has LF line ends.
                    "\r\r\r\r\r%languagename 'Broken'\r\n");
-  ;
 }
 
 TEST(CheckCommand, ErrorsOutsideTheReportKeepTheirMessage) {
