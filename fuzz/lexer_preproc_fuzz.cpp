@@ -15,9 +15,11 @@ namespace {
 // Holds the small include files; quoted names are found there too (it is the working directory).
 const std::string IncludeDir = std::string(ORVIK_SOURCE_DIR) + "/tests/data/lexer/";
 
-// Macros whose bodies repeat other macros grow exponentially with their depth; reading stops
-// after this many tokens, as a script compiler would long before.
+// Bounds that keep one run short: expansion budgets well below the preprocessor's own, and a
+// token count after which reading stops, as a script compiler would long before.
 constexpr int MaxTokens = 100000;
+constexpr std::int64_t MaxExpansions = 20000;
+constexpr std::int64_t MaxExpansionBytes = 1 << 20;
 
 template <typename... Classes> bool IsOneOf(const Exception& Error) {
   return (... || (dynamic_cast<const Classes*>(&Error) != nullptr));
@@ -28,7 +30,7 @@ bool IsFrontEndError(const Exception& Error) {
                  EEOFComment, EDefSymbol, EDefSyntax, EDefParams, EDefDupParam, ECondID, EBadElse,
                  ECondUnclosed, EInclFilename, EInclSyntax, EInclFileOpen, EInclRecursion,
                  EInclNesting, EMacroExpand, EMacParExpected, EMacBrac, EMacroInternal,
-                 EFOpenError>(Error);
+                 EMacroRunaway, EFOpenError>(Error);
 }
 
 // The first byte picks one of four configurations of the owning lexer.
@@ -68,6 +70,8 @@ void Configure(TLexerPreProc& Lexer, std::uint8_t Selector) {
   Lexer.AddTableEntry(TLexer::RadixTable, 8, 1, 0, "0o");
   TPreProc& PreProc = *Lexer.PreProc;
   PreProc.IncludeDir = IncludeDir;
+  PreProc.MaxExpansions = MaxExpansions;
+  PreProc.MaxExpansionBytes = MaxExpansionBytes;
   PreProc.DefineMacro("clRed", -1, "255");
   PreProc.DefineMacro("HOTSPOT", -1, "hotspot");
   PreProc.DefineMacro("ADD", 1, "\x80 + \x81");

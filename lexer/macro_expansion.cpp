@@ -1,6 +1,7 @@
 // TPreProc: macro calls, their arguments, substitution and pasting.
 #include "lexer/preproc.h"
 #include "lexer/preproc_errors.h"
+#include "platform/format.h"
 #include "platform/string_table.h"
 
 namespace orvik {
@@ -23,7 +24,20 @@ void TPreProc::ExpandMacro(const std::string& Name) {
   Params.Clear();
   if (Macro->LastParam >= 0) ReadArguments(Name, Macro->LastParam);
   const std::string Result = Substitute(*Macro, Name);
-  if (!Result.empty()) PushInput(Result, LoadStr(MsgMacroReference) + Name, TInputKind::Text);
+  const std::string Reference = LoadStr(MsgMacroReference) + Name;
+  CountExpansion(Reference, Result.size());
+  PushInput(Result, Reference, TInputKind::Text);
+}
+
+void TPreProc::CountExpansion(const std::string& Reference, std::size_t Bytes) {
+  if (++Expansions > MaxExpansions)
+    throw EMacroRunaway(Format("More than %d macro expansions at reference ", {MaxExpansions}) +
+                        Quoted(Reference));
+  ExpansionBytes += static_cast<std::int64_t>(Bytes);
+  if (ExpansionBytes > MaxExpansionBytes)
+    throw EMacroRunaway(
+        Format("More than %d bytes of macro expansion at reference ", {MaxExpansionBytes}) +
+        Quoted(Reference));
 }
 
 void TPreProc::ReadArguments(const std::string& Name, std::int32_t LastParam) {

@@ -91,6 +91,10 @@ public:
   // Prefix of file names written in angle brackets.
   std::string IncludeDir;
   std::int32_t Token = 0;
+  // Bounds on all the macro expansion of this preprocessor's life: far beyond any real
+  // script, they stop definitions whose expansion grows exponentially.
+  std::int64_t MaxExpansions = 1 << 20;
+  std::int64_t MaxExpansionBytes = 64 << 20;
 
 private:
   class TDirectiveScope;
@@ -121,9 +125,13 @@ private:
   std::string Substitute(const TMacroRec& Macro, const std::string& Name) const;
   TMacroRec* Lookup(std::string_view Name) const;
 
+  void CountExpansion(const std::string& Reference, std::size_t Bytes);
+
   // The inputs this preprocessor created, in the order of InputStack after the first.
   std::vector<std::unique_ptr<TInputStream>> OwnedInputs;
   std::string NameBuffer;
+  std::int64_t Expansions = 0;
+  std::int64_t ExpansionBytes = 0;
 };
 
 } // namespace orvik

@@ -23,5 +23,7 @@ ORVIK_EXCEPTION_CLASS(EMacroExpand, Exception);
 ORVIK_EXCEPTION_CLASS(EMacParExpected, Exception);
 ORVIK_EXCEPTION_CLASS(EMacBrac, Exception);
 ORVIK_EXCEPTION_CLASS(EMacroInternal, Exception);
+// Macro expansion beyond TPreProc::MaxExpansions or MaxExpansionBytes.
+ORVIK_EXCEPTION_CLASS(EMacroRunaway, Exception);
 
 } // namespace orvik

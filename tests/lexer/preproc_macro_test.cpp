@@ -80,3 +80,18 @@ TEST(MacroCall, DeepChainsExpandUpToTheNestingLimit) {
       MessageOf<EInclNesting>([] { TScript(Chain(400)).Texts(); }),
       "More than 256 nested #include files and macro expansions at reference \"Macro: M256\"");
 }
+
+TEST(MacroCall, RunawayExpansionStopsAtItsBounds) {
+  const std::string Doubling =
+      "#define A B B\r\n#define B C C\r\n#define C D D\r\n#define D E E\r\n"
+      "#define E\r\nA end";
+  EXPECT_EQ(TScript(Doubling).Texts(), "end");
+  TScript Counted(Doubling);
+  Counted.PreProc().MaxExpansions = 20;
+  EXPECT_EQ(MessageOf<EMacroRunaway>([&] { Counted.Texts(); }),
+            "More than 20 macro expansions at reference \"Macro: E\"");
+  TScript Measured(Doubling);
+  Measured.PreProc().MaxExpansionBytes = 10;
+  EXPECT_EQ(MessageOf<EMacroRunaway>([&] { Measured.Texts(); }),
+            "More than 10 bytes of macro expansion at reference \"Macro: D\"");
+}
