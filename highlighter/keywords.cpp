@@ -65,6 +65,42 @@ void TKeywords::AddWord(std::string_view Word, bool CaseSensitive, std::int32_t 
   *Link = new TKeywordData{States, Follow, Value, nullptr};
 }
 
+const TKeywordData* TKeywords::Match(TEdStream& Stream, bool CaseSensitive, std::int32_t& Count,
+                                     std::int32_t& StartPos, std::int32_t& StartOffset) const {
+  StartPos = Stream.GetPos();
+  StartOffset = Stream.Offset();
+  Count = 0;
+  const TKeywordData* Best = nullptr;
+  std::int32_t BestEnd = StartPos;
+  std::uint8_t Ch = Fold(static_cast<char>(Stream.CurrentChar()), CaseSensitive);
+  for (const TKeywordNode* Node = FIndex[Ch];
+       Node && Node->Ch == Ch && Node->States.Intersects(FStates);) {
+    Stream.Next();
+    ++Count;
+    const std::uint8_t Next = Stream.CurrentChar();
+    for (const TKeywordData* Data = Node->Data; Data; Data = Data->Next) {
+      if (Data->States.Intersects(FStates) &&
+          (Data->Follow.Empty() || Data->Follow.Contains(Next))) {
+        Best = Data;
+        BestEnd = Stream.GetPos();
+        break;
+      }
+    }
+    Ch = Fold(static_cast<char>(Next), CaseSensitive);
+    Node = Node->Child;
+    while (Node && Node->Ch != Ch) Node = Node->Sibling;
+  }
+  if (Best) {
+    Stream.MoveTo(BestEnd);
+    Count = BestEnd - StartPos;
+    return Best;
+  }
+  Stream.MoveTo(StartPos);
+  Count = 1;
+  Stream.Next();
+  return nullptr;
+}
+
 const TKeywordNode* TKeywords::FindPrefix(std::string_view Text, int& Index,
                                           bool CaseSensitive) const {
   Index = 1;

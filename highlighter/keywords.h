@@ -1,6 +1,7 @@
 // TKeywords: a character trie of words with per-state data; TSyntaxKeywords keeps the word list.
 #pragma once
 
+#include "editor/ed_stream.h"
 #include "highlighter/byte_set.h"
 #include "platform/exceptions.h"
 #include "platform/object.h"
@@ -46,6 +47,12 @@ public:
   // Raises EKeywords when the word already has data for one of States.
   virtual void AddWord(std::string_view Word, bool CaseSensitive, std::int32_t Value,
                        const TByteSet& States, const TByteSet& Follow);
+  // The longest word at the stream's position that is valid in FStates and whose follow set
+  // admits the character after it. Found: the stream stands after the word and Count is its
+  // length. Not found: null, the stream one character further and Count 1. StartPos and
+  // StartOffset receive the starting position and its offset in its line node.
+  virtual const TKeywordData* Match(TEdStream& Stream, bool CaseSensitive, std::int32_t& Count,
+                                    std::int32_t& StartPos, std::int32_t& StartOffset) const;
   // Follows Text down the trie as far as it has nodes for it; Index receives the 1-based
   // position of the first character not matched. Null when Text is empty or no word
   // starts with its first character.

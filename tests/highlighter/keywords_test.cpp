@@ -1,4 +1,5 @@
 // The keyword trie: folding, per-state duplicates, prefix lookup, the word list and clearing.
+#include "editor/orvik.h"
 #include "highlighter/keywords.h"
 
 #include <algorithm>
@@ -83,6 +84,70 @@ TEST(SyntaxKeywords, WordListHoldsTheWordsTheTrieTook) {
   EXPECT_EQ(End->Value, 5);
   EXPECT_EQ(End->Follow, TByteSet{' '});
   EXPECT_EQ(End->States, State0);
+}
+
+} // namespace
+} // namespace orvik
+
+namespace orvik {
+namespace {
+
+// Matching words in an editor's text.
+class KeywordMatch : public ::testing::Test {
+protected:
+  struct Result {
+    std::int32_t Value; // -1 when no word matched
+    std::int32_t Count;
+    std::int32_t Position;
+  };
+
+  // Matches at Position of Text.
+  Result MatchAt(const std::string& Text, std::int32_t Position, bool CaseSensitive = true) {
+    Editor.SetText(Text);
+    TEdStream Stream(&Editor);
+    Stream.SetStart(Editor.FirstLine(), 0, 0);
+    Stream.MoveTo(Position);
+    std::int32_t Count = 0, StartPos = 0, StartOffset = 0;
+    const TKeywordData* Data = Words.Match(Stream, CaseSensitive, Count, StartPos, StartOffset);
+    EXPECT_EQ(StartPos, Position);
+    return {Data ? Data->Value : -1, Count, Stream.GetPos()};
+  }
+
+  TOrvik Editor{nullptr};
+  TKeywords Words;
+};
+
+TEST_F(KeywordMatch, LongestWordWins) {
+  Words.FStates = State0;
+  Words.AddWord("=", true, 10, State0, {});
+  Words.AddWord("==", true, 11, State0, {});
+  Words.AddWord("===x", true, 12, State0, {});
+  const Result Double = MatchAt("== =x ===y", 0);
+  EXPECT_EQ(Double.Value, 11);
+  EXPECT_EQ(Double.Count, 2);
+  EXPECT_EQ(Double.Position, 2);
+  EXPECT_EQ(MatchAt("== =x ===y", 3).Value, 10);
+  // The walk past "==" towards "===x" gives the surplus back.
+  const Result Surplus = MatchAt("== =x ===y", 6);
+  EXPECT_EQ(Surplus.Value, 11);
+  EXPECT_EQ(Surplus.Position, 8);
+  const Result None = MatchAt("== =x ===y", 2);
+  EXPECT_EQ(None.Value, -1);
+  EXPECT_EQ(None.Count, 1);
+  EXPECT_EQ(None.Position, 3);
+}
+
+TEST_F(KeywordMatch, FollowSetsStatesAndLetterCase) {
+  Words.FStates = State0;
+  Words.AddWord("begin", false, 5, State0, TByteSet::All() - TByteSet::Range('a', 'z'));
+  Words.AddWord("end", false, 6, State1, {});
+  EXPECT_EQ(MatchAt("beginning", 0, false).Value, -1);
+  EXPECT_EQ(MatchAt("BeGiN(", 0, false).Value, 5);
+  EXPECT_EQ(MatchAt("BeGiN(", 0, true).Value, -1);
+  EXPECT_EQ(MatchAt("end", 0).Value, -1);
+  Words.FStates = State1;
+  EXPECT_EQ(MatchAt("end", 0).Value, 6);
+  EXPECT_EQ(MatchAt("end", 0).Position, 3);
 }
 
 } // namespace
