@@ -133,8 +133,6 @@ void TScriptCompiler::CompileLanguageEntry() {
     P.FSection = "%%Language - TabDefault";
     L.TabDefault = ReadValueSetting();
     break;
-  default:
-    break;
   }
 }
 
