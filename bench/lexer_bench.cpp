@@ -59,7 +59,7 @@ orvik::TMemoryStream& Script() {
   return *Stream;
 }
 
-void SetUpScriptLexer(orvik::TLexerPreProc& Lexer) {
+void SetUpScriptLexer(orvik::TLexer& Lexer) {
   Lexer.Options = ScriptOptions;
   Lexer.SetSkipKinds(orvik::KindSetOf(
       {orvik::lkSpaces, orvik::lkNewLine, orvik::lkTab, orvik::lkWhiteSpace, orvik::lkComment}));
@@ -71,6 +71,7 @@ void SetUpScriptLexer(orvik::TLexerPreProc& Lexer) {
     Lexer.AddKeyword(Code++, Word, 2, 1);
   for (const char* Sign : {"=", "(", ")", ",", "+", "-", "[", "]"})
     Lexer.AddKeyword(Code++, Sign, 0x3FE, 0);
+  if (!Lexer.PreProc) return;
   orvik::TPreProc& PreProc = *Lexer.PreProc;
   PreProc.DefineMacro("clRed", -1, "255");
   PreProc.DefineMacro("clNavy", -1, "8388608");
@@ -94,13 +95,14 @@ void BM_PlainByteLoop(benchmark::State& State) {
   State.SetBytesProcessed(State.iterations() * Size);
 }
 
-void BM_Scan(benchmark::State& State) {
+// Scans the whole script with a lexer of class L; TLexer alone reads directives as tokens.
+template <typename L> void ScanScript(benchmark::State& State) {
   auto& S = Script();
   std::int64_t Tokens = 0;
   for (auto _ : State) {
     S.SetPosition(0);
     orvik::TInputStream Input(S);
-    orvik::TLexerPreProc Lexer(Input);
+    L Lexer(Input);
     SetUpScriptLexer(Lexer);
     while (Lexer.Scan() != orvik::lkEndOfInput) ++Tokens;
   }
@@ -109,7 +111,15 @@ void BM_Scan(benchmark::State& State) {
       benchmark::Counter(static_cast<double>(Tokens), benchmark::Counter::kIsRate);
 }
 
+void BM_Scan(benchmark::State& State) {
+  ScanScript<orvik::TLexerPreProc>(State);
+}
+void BM_ScanWithoutPreProc(benchmark::State& State) {
+  ScanScript<orvik::TLexer>(State);
+}
+
 } // namespace
 
 BENCHMARK(BM_PlainByteLoop)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Scan)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScanWithoutPreProc)->Unit(benchmark::kMillisecond);

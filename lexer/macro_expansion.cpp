@@ -21,9 +21,13 @@ std::string Quoted(const std::string& Text) {
 void TPreProc::ExpandMacro(const std::string& Name) {
   const TMacroRec* Macro = Lookup(Name);
   if (!Macro || Macro->Undefined) throw EMacroInternal(LoadStr(MsgBadRetrieve) + Name);
+  Expand(*Macro, Name);
+}
+
+void TPreProc::Expand(const TMacroRec& Macro, const std::string& Name) {
   Params.Clear();
-  if (Macro->LastParam >= 0) ReadArguments(Name, Macro->LastParam);
-  const std::string Result = Substitute(*Macro, Name);
+  if (Macro.LastParam >= 0) ReadArguments(Name, Macro.LastParam);
+  const std::string Result = Substitute(Macro, Name);
   const std::string Reference = LoadStr(MsgMacroReference) + Name;
   CountExpansion(Reference, Result.size());
   PushInput(Result, Reference, TInputKind::Text);

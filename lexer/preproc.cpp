@@ -125,8 +125,8 @@ bool TPreProc::ExpandIfDefined() {
     NameBuffer += static_cast<char>(Stream->yychar());
     Stream->yyadvance();
   }
-  if (IsDefined(NameBuffer)) {
-    ExpandMacro(std::string(NameBuffer));
+  if (const TMacroRec* Macro = Lookup(NameBuffer); Macro && !Macro->Undefined) {
+    Expand(*Macro, std::string(NameBuffer));
     return true;
   }
   Stream->SetPosition(Start);
@@ -177,17 +177,44 @@ void TPreProc::PushInput(const std::string& Text, const std::string& Reference, 
         Format("More than %d nested #include files and macro expansions at reference ",
                {static_cast<int>(MaxInputDepth)}) +
         Quoted(Reference));
-  auto Input = Kind == TInputKind::File ? TInputStream::CreateFromFile(Text)
-                                        : TInputStream::CreateFromText(Text, Reference);
+  TOwnedInput Input = Kind == TInputKind::File
+                          ? TOwnedInput{nullptr, TInputStream::CreateFromFile(Text)}
+                          : TextInput(Text, Reference);
   InputStack.push_back(Stream);
   OwnedInputs.push_back(std::move(Input));
-  SwitchTo(*OwnedInputs.back());
+  SwitchTo(*OwnedInputs.back().Input);
+}
+
+TPreProc::TOwnedInput TPreProc::TextInput(const std::string& Text, const std::string& Reference) {
+  TOwnedInput Result;
+  if (SpareInputs.empty()) {
+    Result.Text = std::make_unique<TMemoryStream>();
+  } else {
+    Result = std::move(SpareInputs.back());
+    SpareInputs.pop_back();
+  }
+  const auto Size = static_cast<std::int64_t>(Text.size());
+  Result.Text->SetSize(Size);
+  Result.Text->SetPosition(0);
+  Result.Text->WriteBuffer(Text.data(), Size);
+  Result.Text->SetPosition(0);
+  if (Result.Input)
+    Result.Input->Attach(*Result.Text);
+  else
+    Result.Input = std::make_unique<TInputStream>(*Result.Text);
+  Result.Input->SetFileName(Reference);
+  return Result;
 }
 
 void TPreProc::PopInput() {
+  constexpr std::size_t MaxSpareInputs = 8;
+  constexpr std::int64_t MaxSpareSize = 4096;
   TInputStream* Resumed = InputStack.back();
   InputStack.pop_back();
   SwitchTo(*Resumed);
+  TOwnedInput& Finished = OwnedInputs.back();
+  if (Finished.Text && Finished.Text->Size() <= MaxSpareSize && SpareInputs.size() < MaxSpareInputs)
+    SpareInputs.push_back(std::move(Finished));
   OwnedInputs.pop_back();
 }
 

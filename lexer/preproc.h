@@ -122,13 +122,23 @@ private:
 
   void ReadArguments(const std::string& Name, std::int32_t LastParam);
   std::string ReadArgument();
+  void Expand(const TMacroRec& Macro, const std::string& Name);
   std::string Substitute(const TMacroRec& Macro, const std::string& Name) const;
   TMacroRec* Lookup(std::string_view Name) const;
 
   void CountExpansion(const std::string& Reference, std::size_t Bytes);
 
+  // An input this preprocessor created; a macro expansion also holds the stream of its text.
+  struct TOwnedInput {
+    std::unique_ptr<TMemoryStream> Text;
+    std::unique_ptr<TInputStream> Input;
+  };
+  TOwnedInput TextInput(const std::string& Text, const std::string& Reference);
+
   // The inputs this preprocessor created, in the order of InputStack after the first.
-  std::vector<std::unique_ptr<TInputStream>> OwnedInputs;
+  std::vector<TOwnedInput> OwnedInputs;
+  // Finished expansion inputs kept for the next expansions, which are many and short.
+  std::vector<TOwnedInput> SpareInputs;
   std::string NameBuffer;
   std::int64_t Expansions = 0;
   std::int64_t ExpansionBytes = 0;

@@ -11,6 +11,11 @@ TEST(MacroCall, NamesAreComparedWithoutLetterCase) {
   EXPECT_EQ(TScript("#define Foo 1\r\nFOO foo fOo").Texts(), "1 1 1");
 }
 
+TEST(MacroCall, ShortExpansionAfterALongOneHoldsOnlyItsOwnText) {
+  EXPECT_EQ(TScript("#define L aaaa bbbb cccc\r\n#define S x\r\nL S L S").Texts(),
+            "aaaa bbbb cccc x aaaa bbbb cccc x");
+}
+
 TEST(MacroCall, MacroWithoutParametersLeavesAFollowingParenthesis) {
   EXPECT_EQ(TScript("#define N 1\r\nN(2)").Texts(), "1 ( 2 )");
 }
