@@ -1,6 +1,7 @@
 // TBlockPool: chunked allocation with per-size free lists.
 #include "editor/block_pool.h"
 
+#include <bit>
 #include <cstring>
 #include <new>
 
@@ -23,7 +24,8 @@
 namespace orvik {
 
 TBlockPool::TBlockPool(std::size_t Granularity)
-    : FGranularity(Granularity), FFreeHeads(MaxPooledSize / Granularity + 1, nullptr) {}
+    : FGranularity(std::bit_ceil(Granularity)), FShift(std::countr_zero(FGranularity)),
+      FFreeHeads((MaxPooledSize >> FShift) + 1, nullptr) {}
 
 TBlockPool::~TBlockPool() {
   Reset();
@@ -31,7 +33,7 @@ TBlockPool::~TBlockPool() {
 
 std::size_t TBlockPool::RoundUp(std::size_t Size) const {
   if (Size < sizeof(void*)) Size = sizeof(void*);
-  return (Size + FGranularity - 1) / FGranularity * FGranularity;
+  return (Size + FGranularity - 1) & ~(FGranularity - 1);
 }
 
 void* TBlockPool::Carve(std::size_t Size) {
@@ -50,7 +52,7 @@ void* TBlockPool::Carve(std::size_t Size) {
 void* TBlockPool::Allocate(std::size_t Size) {
   Size = RoundUp(Size);
   if (Size > MaxPooledSize) return ::operator new(Size);
-  void*& Head = FFreeHeads[Size / FGranularity];
+  void*& Head = FFreeHeads[Size >> FShift];
   void* Block;
   if (Head) {
     Block = Head;
@@ -70,7 +72,7 @@ void TBlockPool::Release(void* Block, std::size_t Size) {
     ::operator delete(Block);
     return;
   }
-  void*& Head = FFreeHeads[Size / FGranularity];
+  void*& Head = FFreeHeads[Size >> FShift];
   std::memcpy(Block, &Head, sizeof(void*));
   ORVIK_POISON(Block, Size);
   Head = Block;

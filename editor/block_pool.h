@@ -7,7 +7,8 @@
 
 namespace orvik {
 
-// Blocks are rounded up to Granularity bytes (and at least the size of a pointer); a freed
+// Blocks are rounded up to Granularity bytes, a power of two (and at least the size of a
+// pointer); a freed
 // block waits in the free list of its size for the next request of that size. Blocks
 // larger than MaxPooledSize come from the general heap. The pool keeps its chunks until
 // Reset or destruction, so every block must be released with the size it was allocated with.
@@ -23,14 +24,17 @@ public:
 
   void* Allocate(std::size_t Size);
   void Release(void* Block, std::size_t Size);
-  // Forgets every pooled block at once; the caller holds none of them any more.
+  // Forgets every pooled block at once; the caller holds none of them any more, except
+  // blocks larger than MaxPooledSize, which must have been released.
   void Reset();
+  static bool IsPooled(std::size_t Size) { return Size <= MaxPooledSize; }
 
 private:
   std::size_t RoundUp(std::size_t Size) const;
   void* Carve(std::size_t Size);
 
   std::size_t FGranularity;
+  int FShift;
   std::vector<std::unique_ptr<std::byte[]>> FChunks;
   std::byte* FNext = nullptr;
   std::size_t FLeft = 0;

@@ -80,6 +80,7 @@ public:
 
   // The line list, read-only for painting, the scanner and tests.
   TLineNode* FirstLine() const { return FFirstLine; }
+  TLineNode* LastLine() const { return FLastLine; }
   std::int32_t LineCount() const { return FLineCount; }
   std::int32_t TextLength() const { return FTextLength; }
   std::int32_t MaxLineLength() const { return FMaxLineLength; }
@@ -260,6 +261,7 @@ private:
   TBlockPool FNodePool{alignof(TLineNode)};
   TBlockPool FTextPool{1};
   TLineNode* FFirstLine = nullptr;
+  TLineNode* FLastLine = nullptr;
   std::int32_t FLineCount = 0;
   std::int32_t FTextLength = 0;
   std::int32_t FMaxLineLength = 0;

@@ -26,6 +26,7 @@ LRESULT TOrvik::SelectionMessage(WPARAM WParam, TSelRange* Range) {
   }
   const std::int32_t OldStart = SelStart();
   const std::int32_t OldEnd = std::max(FSelAnchor, FCaretPos);
+  MarkSelectionLines(OldStart, OldEnd);
   if (Range->StartPos == -1) {
     FSelAnchor = 0;
     FCaretPos = FTextLength;
@@ -42,7 +43,6 @@ LRESULT TOrvik::SelectionMessage(WPARAM WParam, TSelRange* Range) {
     UpdateGoalColumn();
   }
   FKeepGoalColumn = false;
-  MarkSelectionLines(OldStart, OldEnd);
   MarkSelectionLines(SelStart(), std::max(FSelAnchor, FCaretPos));
   if (!(WParam & EDM_NOREDRAW) && !FPaintLocked && FRedraw) {
     if (OldStart == SelStart() && OldEnd == std::max(FSelAnchor, FCaretPos))

@@ -55,7 +55,10 @@ void TOrvik::Unlink(TLineNode* Node) {
     Node->Prev->Next = Node->Next;
   else
     FFirstLine = Node->Next;
-  if (Node->Next) Node->Next->Prev = Node->Prev;
+  if (Node->Next)
+    Node->Next->Prev = Node->Prev;
+  else
+    FLastLine = Node->Prev;
   if (FTopNode == Node) FTopNode = nullptr;
   if (FFound.Node == Node) FFound.Node = nullptr;
   if (FRescanFrom == Node) FRescanFrom = nullptr;
@@ -68,7 +71,10 @@ void TOrvik::LinkBetween(TLineNode* Node, TLineNode* Prev, TLineNode* Next) {
     Prev->Next = Node;
   else
     FFirstLine = Node;
-  if (Next) Next->Prev = Node;
+  if (Next)
+    Next->Prev = Node;
+  else
+    FLastLine = Node;
 }
 
 void TOrvik::SetNodeLength(TLineNode& Node, std::int32_t NewLen) {
@@ -121,11 +127,15 @@ void TOrvik::InvalidateCaches() {
 }
 
 void TOrvik::ResetText() {
-  while (FFirstLine) {
-    TLineNode* Node = FFirstLine;
-    Unlink(Node);
-    FreeNode(Node);
+  // The pools drop their blocks at once; only blocks from the general heap go one by one.
+  for (TLineNode* Node = FFirstLine; Node; Node = Node->Next) {
+    if (!TBlockPool::IsPooled(TextCapacity(Node->Len)))
+      FTextPool.Release(Node->Text, TextCapacity(Node->Len));
+    if (Node->Styles && !TBlockPool::IsPooled(Node->Len))
+      FTextPool.Release(Node->Styles, Node->Len);
   }
+  FFirstLine = FLastLine = nullptr;
+  std::fill(FLengthCounts.begin(), FLengthCounts.end(), 0);
   FNodePool.Reset();
   FTextPool.Reset();
   FDecorations.clear();
@@ -155,6 +165,16 @@ std::int32_t TOrvik::NormalizeText(const char* Piece, std::int32_t Len) {
   if (FPairPending && In < End && *In == FPairPending) ++In;
   FPairPending = 0;
   while (In < End) {
+    // Eight characters at a time while none of them is below 32.
+    while (End - In >= 8) {
+      std::uint64_t Word;
+      std::memcpy(&Word, In, sizeof(Word));
+      if ((Word - 0x2020202020202020ull) & ~Word & 0x8080808080808080ull) break;
+      std::memcpy(Out, &Word, sizeof(Word));
+      In += 8;
+      Out += 8;
+    }
+    if (In == End) break;
     auto C = static_cast<unsigned char>(*In++);
     if (C >= 32 || C == '\t') {
       *Out++ = static_cast<char>(C);
@@ -297,6 +317,10 @@ void TOrvik::DeleteSelection() {
   std::int32_t E = std::clamp(std::max(FSelAnchor, FCaretPos), 0, FTextLength);
   FSelAnchor = FCaretPos = S;
   if (S == E) return;
+  if (S == 0 && E == FTextLength) {
+    ResetText();
+    return;
+  }
   TLinePos Hit = Locate(S);
   TLineNode* Node = Hit.Node;
   std::int32_t Head = S - Hit.Start;
@@ -380,6 +404,8 @@ TLinePos TOrvik::Locate(std::int32_t Pos) {
   if (FTopNode && Distance({FTopNode, FTopLine, FTopOffset}) < Distance(From))
     From = {FTopNode, FTopLine, FTopOffset};
   if (FFound.Node && Distance(FFound) < Distance(From)) From = FFound;
+  const TLinePos Last{FLastLine, FLineCount - 1, FTextLength - FLastLine->Len};
+  if (Distance(Last) < Distance(From)) From = Last;
   FFound = WalkTo(From, Pos);
   return FFound;
 }
@@ -396,6 +422,8 @@ TLinePos TOrvik::LineByIndex(std::int32_t Index) {
   Index = std::clamp(Index, 0, FLineCount - 1);
   TLinePos Hit{FFirstLine, 0, 0};
   if (FFound.Node && std::abs(FFound.Line - Index) < Index) Hit = FFound;
+  if (FLineCount - 1 - Index < std::abs(Hit.Line - Index))
+    Hit = {FLastLine, FLineCount - 1, FTextLength - FLastLine->Len};
   while (Hit.Line < Index) {
     Hit.Start += Hit.Node->Len;
     Hit.Node = Hit.Node->Next;

@@ -40,6 +40,7 @@ inline void ExpectListIsSound(const TOrvik& Editor) {
     Longest = std::max<std::int32_t>(Longest, Node->Len);
     Prev = Node;
   }
+  ASSERT_EQ(Prev, Editor.LastLine());
   ASSERT_EQ(Count, Editor.LineCount());
   ASSERT_EQ(Length, Editor.TextLength());
   ASSERT_EQ(Longest, Editor.MaxLineLength());

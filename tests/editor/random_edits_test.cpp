@@ -1,11 +1,10 @@
 // Thousands of seeded random edits against a plain string model, with undo and redo between.
-#include <gtest/gtest.h>
+#include "editor_fixture.h"
 
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <optional>
 #include <random>
-
-#include "editor_fixture.h"
 
 using namespace orvik;
 using namespace orvik::testing;
@@ -48,8 +47,8 @@ protected:
   }
 
   std::string RandomText(bool MayHoldNul) {
-    static const std::string Pieces[] = {"a", "b", "x", "y", " ", "\t", "\r\n", "\n", "\r",
-                                         "\n\r", "word", "-", "'", "\x01"};
+    static const std::string Pieces[] = {"a",  "b",  "x",    "y",    " ", "\t", "\r\n",
+                                         "\n", "\r", "\n\r", "word", "-", "'",  "\x01"};
     std::int32_t Length = Pick(0, 9) == 0 ? Pick(100, 12000) : Pick(1, 40);
     std::string R;
     while (static_cast<std::int32_t>(R.size()) < Length) {
@@ -77,7 +76,9 @@ protected:
     }
     switch (Pick(0, 13)) {
     case 0:
-    case 1: Select(Pick(0, Length), Pick(0, Length)); return true;
+    case 1:
+      Select(Pick(0, Length), Pick(0, Length));
+      return true;
     case 2:
     case 3: {
       static const char Keys[] = "abc xyz\t\r-_'";
@@ -129,13 +130,24 @@ protected:
       }
       return true;
     }
-    case 8: Editor.DeleteLine(); return false;
-    case 9: Send(Pick(0, 1) ? EDM_INDENT : EDM_UNDENT, static_cast<WPARAM>(Pick(0, 3))); return false;
-    case 10: Undo(); return false;
-    case 11: Redo(); return false;
-    case 12: Editor.ToggleInsertMode(); return true;
+    case 8:
+      Editor.DeleteLine();
+      return false;
+    case 9:
+      Send(Pick(0, 1) ? EDM_INDENT : EDM_UNDENT, static_cast<WPARAM>(Pick(0, 3)));
+      return false;
+    case 10:
+      Undo();
+      return false;
+    case 11:
+      Redo();
+      return false;
+    case 12:
+      Editor.ToggleInsertMode();
+      return true;
     default: {
-      TOrvikOptions Options = Editor.Options() ^ (1u << (Pick(0, 1) ? orvAutoIndent : orvTabToColumn));
+      TOrvikOptions Options =
+          Editor.Options() ^ (1u << (Pick(0, 1) ? orvAutoIndent : orvTabToColumn));
       Editor.SetOptions(Options);
       return true;
     }

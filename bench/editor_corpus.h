@@ -1,0 +1,26 @@
+// The benchmark corpus of the editor benchmarks: 64 MiB of Free Pascal sources.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace orvik::bench {
+
+// The path of pascal-64m.pas, built by bench/make_corpus.sh when it is missing; empty when
+// the script fails.
+inline const std::string& PascalCorpus() {
+  static const std::string Path = [] {
+    std::string Command = std::string("bash ") + ORVIK_SOURCE_DIR + "/bench/make_corpus.sh";
+    std::FILE* Pipe = popen(Command.c_str(), "r");
+    if (!Pipe) return std::string();
+    char Line[4096] = {};
+    bool Got = std::fgets(Line, sizeof(Line), Pipe) != nullptr;
+    pclose(Pipe);
+    std::string Dir = Got ? std::string(Line) : std::string();
+    while (!Dir.empty() && (Dir.back() == '\n' || Dir.back() == '\r')) Dir.pop_back();
+    return Dir.empty() ? Dir : Dir + "/pascal-64m.pas";
+  }();
+  return Path;
+}
+
+} // namespace orvik::bench

@@ -1,0 +1,90 @@
+// Loading and saving 64 MiB of Pascal sources beside reading them and counting line ends,
+// and beside writing the same bytes from memory.
+#include "editor/orvik.h"
+#include "editor_corpus.h"
+#include "platform/streams.h"
+#include "platform/sysutils.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using orvik::bench::PascalCorpus;
+
+std::vector<char> ReadWhole(const std::string& Path) {
+  std::vector<char> Data(static_cast<std::size_t>(orvik::FileSizeOf(Path)));
+  std::FILE* F = std::fopen(Path.c_str(), "rb");
+  std::size_t Got = F ? std::fread(Data.data(), 1, Data.size(), F) : 0;
+  if (F) std::fclose(F);
+  Data.resize(Got);
+  return Data;
+}
+
+bool HaveCorpus(benchmark::State& State) {
+  if (!PascalCorpus().empty() && orvik::FileExists(PascalCorpus())) return true;
+  State.SkipWithError("no corpus: bench/make_corpus.sh failed");
+  return false;
+}
+
+void BM_ReadFileAndCountLineEnds(benchmark::State& State) {
+  if (!HaveCorpus(State)) return;
+  for (auto _ : State) {
+    std::vector<char> Data = ReadWhole(PascalCorpus());
+    auto Breaks = std::count(Data.begin(), Data.end(), '\n');
+    benchmark::DoNotOptimize(Breaks);
+  }
+  State.SetBytesProcessed(State.iterations() * orvik::FileSizeOf(PascalCorpus()));
+}
+
+void BM_LoadFromFile(benchmark::State& State) {
+  if (!HaveCorpus(State)) return;
+  for (auto _ : State) {
+    State.PauseTiming();
+    auto Editor = std::make_unique<orvik::TOrvik>(nullptr);
+    State.ResumeTiming();
+    Editor->LoadFromFile(PascalCorpus());
+    benchmark::DoNotOptimize(Editor->LineCount());
+    State.PauseTiming();
+    Editor.reset();
+    State.ResumeTiming();
+  }
+  State.SetBytesProcessed(State.iterations() * orvik::FileSizeOf(PascalCorpus()));
+}
+
+std::string SavePath() {
+  return PascalCorpus() + ".saved";
+}
+
+void BM_WriteFileFromMemory(benchmark::State& State) {
+  if (!HaveCorpus(State)) return;
+  std::vector<char> Data = ReadWhole(PascalCorpus());
+  for (auto _ : State) {
+    std::FILE* F = std::fopen(SavePath().c_str(), "wb");
+    std::fwrite(Data.data(), 1, Data.size(), F);
+    std::fclose(F);
+  }
+  State.SetBytesProcessed(State.iterations() * static_cast<std::int64_t>(Data.size()));
+  orvik::DeleteFile(SavePath());
+}
+
+void BM_SaveToFile(benchmark::State& State) {
+  if (!HaveCorpus(State)) return;
+  orvik::TOrvik Editor(nullptr);
+  Editor.SetSaveFormat(orvik::sfUNIX);
+  Editor.LoadFromFile(PascalCorpus());
+  for (auto _ : State) Editor.SaveToFile(SavePath());
+  State.SetBytesProcessed(State.iterations() * orvik::FileSizeOf(SavePath()));
+  orvik::DeleteFile(SavePath());
+}
+
+} // namespace
+
+BENCHMARK(BM_ReadFileAndCountLineEnds)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_LoadFromFile)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_WriteFileFromMemory)->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_SaveToFile)->Unit(benchmark::kMillisecond)->MinTime(2);
