@@ -116,3 +116,12 @@ TEST(Define, AfterAnErrorTheRestOfTheLineIsGoneAndTheDirectiveLexerIsRestored) {
   EXPECT_EQ(S.PreProc().Lexer->Context, 1u);
   EXPECT_EQ(S.Texts(), "next ( 1 )");
 }
+
+TEST(LexerPreProc, SetStreamSwitchesThePreprocessorToTheSameInput) {
+  TScript S("#define X first\r\nX");
+  EXPECT_EQ(S.Lexer.Scan(), lkIdentifier);
+  auto Other = TInputStream::CreateFromText("#define Y second\r\nX Y", "other");
+  S.Lexer.SetStream(*Other);
+  EXPECT_EQ(S.PreProc().Stream, Other.get());
+  EXPECT_EQ(S.Texts(), "first second");
+}
