@@ -36,7 +36,9 @@ std::string AdjustLineBreaks(std::string_view S) {
 int TOrvikStrings::Count() const {
   if (!FEditor.HandleAllocated()) return 0;
   auto Lines = static_cast<int>(FEditor.Perform(EM_GETLINECOUNT, 0, 0));
-  if (Lines == 1 && FEditor.Perform(EM_LINELENGTH, 0, 0) == 0) return 0;
+  if (Lines == 1 && FEditor.Perform(EM_LINELENGTH, 0, 0) == 0 &&
+      FEditor.Perform(WM_GETTEXTLENGTH, 0, 0) == 0)
+    return 0;
   return Lines;
 }
 

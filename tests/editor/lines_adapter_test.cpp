@@ -48,13 +48,23 @@ TEST_F(LinesTest, CountGetPutInsertAndDeleteWorkLineByLine) {
   EXPECT_EQ(Editor.Text(), "one\r\nTWO\r\n");
 }
 
-TEST_F(LinesTest, GetCutsALongLineAfter4096Characters) {
-  Editor.SetOptions(Editor.Options());
+TEST_F(LinesTest, ASingleEmptyLineWithABreakCountsAsOneLine) {
+  Load("\r\n");
+  EXPECT_EQ(Editor.Lines().Count(), 1);
+  EXPECT_EQ(Editor.Lines().Get(0), "");
+}
+
+TEST_F(LinesTest, LongLinesShowAsSegmentsAndGetCutsAfter4096Characters) {
   std::string Long(3000, 'x');
   Editor.ReplaceSel(Long.c_str());
-  // Stored as two segments, shown as two lines.
-  ASSERT_EQ(Editor.Lines().Count(), 2);
+  ASSERT_EQ(Editor.Lines().Count(), 2) << "stored as two segments, shown as two lines";
   EXPECT_EQ(Editor.Lines().Get(0), std::string(2049, 'x'));
+  // Typing grows a line in place beyond the segment size.
+  Editor.DisableUndo();
+  Select(1, 1);
+  for (int I = 0; I < 3000; ++I) Editor.ReplaceSel("y");
+  EXPECT_EQ(Editor.FirstLine()->Len, 5049);
+  EXPECT_EQ(Editor.Lines().Get(0).size(), 4096u);
 }
 
 TEST_F(LinesTest, AddStringsReplacesTheText) {
