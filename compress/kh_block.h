@@ -17,7 +17,7 @@ inline constexpr std::size_t KHMaxBlockInput = 32768;
 using TKHHashTable = std::array<std::uint16_t, 4096>;
 
 // Encodes the Count (at most 32768) bytes at In into Out and returns the block length.
-// Out must hold Count + 6 bytes.
+// In must be readable for Count + 1 bytes; Out must hold Count + 6 bytes.
 std::size_t KHEncodeBlock(const std::uint8_t* In, std::size_t Count, std::uint8_t* Out,
                           TKHHashTable& Hash);
 

@@ -20,6 +20,11 @@ std::uint32_t ControlWord(const std::uint8_t* At) {
   return (std::uint32_t{At[0]} << 24) | (std::uint32_t{At[1]} << 16) | 0x8000u;
 }
 
+// Below this output position a copy of 32 bytes stays inside the work buffer and no
+// item can reach beyond 32768 bytes.
+constexpr std::size_t FastOutputLimit = KHMaxBlockInput - 18;
+static_assert(FastOutputLimit + 32 <= CompressorWorkBufferSize);
+
 [[noreturn]] void Damaged(const char* Message) {
   throw ECompressorException(Message);
 }
@@ -27,10 +32,17 @@ std::uint32_t ControlWord(const std::uint8_t* At) {
 void CopyBack(std::uint8_t* Out, std::size_t O, std::size_t Offset, std::size_t Count) {
   std::uint8_t* To = Out + O;
   const std::uint8_t* From = To - Offset;
-  if (Offset >= 8 && O + 24 <= CompressorWorkBufferSize) {
-    // Each 8-byte step reads only bytes that are already written.
-    for (std::size_t I = 0; I < Count; I += 8) std::memcpy(To + I, From + I, 8);
-    return;
+  // Whole-word steps may write past Count; each step reads only bytes already written.
+  if (O + 32 <= CompressorWorkBufferSize) {
+    if (Offset >= 16) {
+      std::memcpy(To, From, 16);
+      if (Count > 16) std::memcpy(To + 16, From + 16, 16);
+      return;
+    }
+    if (Offset >= 8) {
+      for (std::size_t I = 0; I < Count; I += 8) std::memcpy(To + I, From + I, 8);
+      return;
+    }
   }
   for (std::size_t I = 0; I < Count; I++) To[I] = From[I];
 }
@@ -56,6 +68,24 @@ std::size_t KHDecodeBlock(const std::uint8_t* Block, std::size_t Length, std::ui
       Control = ControlWord(In);
       In += 2;
       continue;
+    }
+    if (O <= FastOutputLimit && End - In >= 32) {
+      // Far from both ends, a stretch of literals or an ordinary copy takes one path:
+      // copy 32 bytes from the source and keep as many as the item makes.
+      std::size_t Literals = static_cast<std::size_t>(std::countl_zero(Control));
+      std::size_t Word = (std::size_t{In[0]} << 8) | In[1];
+      std::size_t Offset = Word >> 4;
+      bool IsCopy = Literals == 0;
+      if (!IsCopy || (Offset >= 16 && Offset <= O)) {
+        const std::uint8_t* From = IsCopy ? Out + O - Offset : In;
+        std::size_t Count = IsCopy ? (Word & 15) + ShortestCopy : Literals;
+        std::memcpy(Out + O, From, 16);
+        std::memcpy(Out + O + 16, From + 16, 16);
+        O += Count;
+        In += IsCopy ? 2 : Literals;
+        Control <<= IsCopy ? 1 : Literals;
+        continue;
+      }
     }
     if (!(Control & 0x80000000u)) {
       std::size_t Literals = static_cast<std::size_t>(std::countl_zero(Control));

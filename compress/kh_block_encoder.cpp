@@ -17,9 +17,21 @@ constexpr std::size_t ShortestRun = 16;
 constexpr std::size_t LongestRun = 4095;
 constexpr int ItemsPerGroup = 16;
 
-unsigned HashOf(const std::uint8_t* At) {
-  std::uint32_t Mixed = ((((std::uint32_t{At[0]} << 4) ^ At[1]) << 4) ^ At[2]) * 40543u;
-  return (Mixed >> 4) & 0xFFF;
+// The three bytes at At as b0 | b1 << 8 | b2 << 16; reads one byte more.
+std::uint32_t Load24(const std::uint8_t* At) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::uint32_t Word;
+    std::memcpy(&Word, At, 4);
+    return Word & 0xFFFFFF;
+  } else {
+    return At[0] | (std::uint32_t{At[1]} << 8) | (std::uint32_t{At[2]} << 16);
+  }
+}
+
+// ((((b0 * 16) xor b1) * 16) xor b2) * 40543, shifted right by 4, reduced to 12 bits.
+unsigned HashOf(std::uint32_t Key) {
+  std::uint32_t Mixed = ((Key & 0xFF) << 8) ^ ((Key >> 4) & 0xFF0) ^ (Key >> 16);
+  return ((Mixed * 40543u) >> 4) & 0xFFF;
 }
 
 std::uint64_t Load64(const std::uint8_t* At) {
@@ -28,9 +40,9 @@ std::uint64_t Load64(const std::uint8_t* At) {
   return Word;
 }
 
-// Index of the first differing byte of two words that differ.
-std::size_t FirstDifference(std::uint64_t A, std::uint64_t B) {
-  std::uint64_t Diff = A ^ B;
+// How many bytes at the start of two words are equal, given their exclusive or (all of
+// them when it is 0).
+template <typename TWord> std::size_t EqualBytes(TWord Diff) {
   if constexpr (std::endian::native == std::endian::little)
     return static_cast<std::size_t>(std::countr_zero(Diff)) / 8;
   else
@@ -42,12 +54,26 @@ std::size_t MatchLength(const std::uint8_t* Earlier, const std::uint8_t* At, std
   std::size_t Length = 0;
   if (Limit == LongestCopy) {
     for (; Length < 16; Length += 8) {
-      std::uint64_t A = Load64(Earlier + Length), B = Load64(At + Length);
-      if (A != B) return Length + FirstDifference(A, B);
+      std::uint64_t Diff = Load64(Earlier + Length) ^ Load64(At + Length);
+      if (Diff != 0) return Length + EqualBytes(Diff);
     }
   }
   while (Length < Limit && Earlier[Length] == At[Length]) Length++;
   return Length;
+}
+
+// A run of 16 or more starts with 8 equal bytes: one comparison rules most positions out.
+bool StartsRun(const std::uint8_t* At) {
+  std::uint64_t Head = Load64(At);
+  return Head == (Head & 0xFF) * 0x0101010101010101ull;
+}
+
+void PutRun(std::uint8_t* At, std::size_t Run, std::uint8_t Byte) {
+  std::size_t Extra = Run - ShortestRun;
+  At[0] = 0;
+  At[1] = static_cast<std::uint8_t>(Extra >> 8);
+  At[2] = static_cast<std::uint8_t>(Extra);
+  At[3] = Byte;
 }
 
 std::size_t RunLength(const std::uint8_t* At, std::size_t Limit) {
@@ -78,37 +104,38 @@ std::size_t KHEncodeBlock(const std::uint8_t* In, std::size_t Count, std::uint8_
     Items++;
     Control <<= 1;
     const std::size_t Left = Count - P;
-    const std::uint8_t Byte = In[P];
-    std::size_t Run = RunLength(In + P, std::min(Left, LongestRun));
-    if (Run >= ShortestRun) {
-      std::size_t Extra = Run - ShortestRun;
-      Out[O] = 0;
-      Out[O + 1] = static_cast<std::uint8_t>(Extra >> 8);
-      Out[O + 2] = static_cast<std::uint8_t>(Extra);
-      Out[O + 3] = Byte;
-      O += 4;
-      P += Run;
-      Control |= 1;
-      continue;
-    }
     if (Left >= ShortestCopy) {
-      std::uint16_t& Slot = Hash[HashOf(In + P)];
-      std::size_t Earlier = Slot;
-      Slot = static_cast<std::uint16_t>(P);
-      if (Earlier != EmptySlot && P - Earlier <= MaxOffset) {
-        std::size_t Length = MatchLength(In + Earlier, In + P, std::min(Left, LongestCopy));
-        if (Length >= ShortestCopy) {
-          std::size_t Word = ((P - Earlier) << 4) | (Length - ShortestCopy);
-          Out[O] = static_cast<std::uint8_t>(Word >> 8);
-          Out[O + 1] = static_cast<std::uint8_t>(Word);
-          O += 2;
-          P += Length;
+      const std::uint32_t Key = Load24(In + P);
+      if (Left >= ShortestRun && StartsRun(In + P)) {
+        std::size_t Run = RunLength(In + P, std::min(Left, LongestRun));
+        if (Run >= ShortestRun) {
+          PutRun(Out + O, Run, In[P]);
+          O += 4;
+          P += Run;
           Control |= 1;
           continue;
         }
       }
+      std::uint16_t& Slot = Hash[HashOf(Key)];
+      // An empty slot holds more than any position, so its distance is out of range too.
+      std::size_t Distance = P - Slot;
+      Slot = static_cast<std::uint16_t>(P);
+      bool InReach = Distance - 1 < MaxOffset;
+      // Deciding on reach and the first three bytes with one jump keeps incompressible
+      // data fast; out of reach, the position is compared with itself and the flag decides.
+      const std::uint8_t* Earlier = In + P - (InReach ? Distance : 0);
+      if (((Load24(Earlier) ^ Key) | static_cast<std::uint32_t>(!InReach)) == 0) {
+        std::size_t Length = MatchLength(Earlier, In + P, std::min(Left, LongestCopy));
+        std::size_t Word = (Distance << 4) | (Length - ShortestCopy);
+        Out[O] = static_cast<std::uint8_t>(Word >> 8);
+        Out[O + 1] = static_cast<std::uint8_t>(Word);
+        O += 2;
+        P += Length;
+        Control |= 1;
+        continue;
+      }
     }
-    Out[O++] = Byte;
+    Out[O++] = In[P];
     P++;
   }
   Control <<= ItemsPerGroup - Items;
