@@ -1,0 +1,233 @@
+// The compressor's two methods on 64 MiB of Pascal sources and on incompressible bytes,
+// beside zlib (levels 1 and 6) and LZ4 measured in the same run.
+#include "compress/compressor.h"
+#include "platform/streams.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <lz4.h>
+#include <string>
+#include <vector>
+#include <zlib.h>
+
+using namespace orvik;
+
+namespace {
+
+using TBytes = std::vector<std::uint8_t>;
+
+constexpr std::size_t IncompressibleSize = 64u << 20;
+
+// The Free Pascal corpus that bench/make_corpus.sh builds; empty when it is missing.
+const TBytes& PascalCorpus() {
+  static const TBytes Corpus = [] {
+    const char* Dir = std::getenv("ORVIK_CORPUS_DIR");
+    std::string Name = std::string(Dir ? Dir : "/tmp/orvik-corpus") + "/pascal-64m.pas";
+    std::ifstream File(Name, std::ios::binary);
+    return TBytes(std::istreambuf_iterator<char>(File), {});
+  }();
+  return Corpus;
+}
+
+const TBytes& IncompressibleCorpus() {
+  static const TBytes Corpus = [] {
+    TBytes Bytes(IncompressibleSize);
+    std::uint64_t State = 0x9E3779B97F4A7C15ull;
+    for (auto& B : Bytes) {
+      State ^= State << 13;
+      State ^= State >> 7;
+      State ^= State << 17;
+      B = static_cast<std::uint8_t>(State >> 32);
+    }
+    return Bytes;
+  }();
+  return Corpus;
+}
+
+const TBytes& Corpus(const benchmark::State& State) {
+  return State.range(0) == 0 ? PascalCorpus() : IncompressibleCorpus();
+}
+
+// A reference or the compressor: packs Input into Packed (sized to fit) and unpacks it.
+struct TCodec {
+  virtual ~TCodec() = default;
+  virtual std::size_t Pack(const TBytes& Input, TBytes& Packed) = 0;
+  virtual void Unpack(const TBytes& Packed, std::size_t PackedSize, TBytes& Output) = 0;
+};
+
+class TCompressorCodec : public TCodec {
+public:
+  explicit TCompressorCodec(std::uint8_t Method) : FMethod(Method) {}
+  std::size_t Pack(const TBytes& Input, TBytes& Packed) override {
+    FIn.SetPointer(Input.data(), Input.size());
+    FOut.SetPointer(Packed.data(), Packed.size());
+    TCompressor C;
+    C.StreamMode = true;
+    C.Method = FMethod;
+    C.InputStream = &FIn;
+    C.OutputStream = &FOut;
+    return static_cast<std::size_t>(C.Compress());
+  }
+  void Unpack(const TBytes& Packed, std::size_t PackedSize, TBytes& Output) override {
+    FIn.SetPointer(Packed.data(), PackedSize);
+    FOut.SetPointer(Output.data(), Output.size());
+    TCompressor C;
+    C.StreamMode = true;
+    C.InputStream = &FIn;
+    C.OutputStream = &FOut;
+    C.Decompress();
+  }
+
+private:
+  // A stream over a caller's block of memory, read or written in place.
+  class TBlockStream : public TCustomMemoryStream {
+  public:
+    void SetPointer(const std::uint8_t* Memory, std::size_t Size) {
+      TCustomMemoryStream::SetPointer(const_cast<std::uint8_t*>(Memory),
+                                      static_cast<std::int64_t>(Size));
+      FPosition = 0;
+    }
+    std::int64_t Write(const void* Buffer, std::int64_t Count) override {
+      Count = std::min(Count, Size() - FPosition);
+      std::copy_n(static_cast<const std::uint8_t*>(Buffer), Count, MutableMemory() + FPosition);
+      FPosition += Count;
+      return Count;
+    }
+  };
+  std::uint8_t FMethod;
+  TBlockStream FIn, FOut;
+};
+
+class TZlibCodec : public TCodec {
+public:
+  explicit TZlibCodec(int Level) : FLevel(Level) {}
+  std::size_t Pack(const TBytes& Input, TBytes& Packed) override {
+    uLongf Length = Packed.size();
+    compress2(Packed.data(), &Length, Input.data(), Input.size(), FLevel);
+    return Length;
+  }
+  void Unpack(const TBytes& Packed, std::size_t PackedSize, TBytes& Output) override {
+    uLongf Length = Output.size();
+    uncompress(Output.data(), &Length, Packed.data(), PackedSize);
+  }
+
+private:
+  int FLevel;
+};
+
+class TLz4Codec : public TCodec {
+public:
+  std::size_t Pack(const TBytes& Input, TBytes& Packed) override {
+    return static_cast<std::size_t>(LZ4_compress_default(
+        reinterpret_cast<const char*>(Input.data()), reinterpret_cast<char*>(Packed.data()),
+        static_cast<int>(Input.size()), static_cast<int>(Packed.size())));
+  }
+  void Unpack(const TBytes& Packed, std::size_t PackedSize, TBytes& Output) override {
+    LZ4_decompress_safe(reinterpret_cast<const char*>(Packed.data()),
+                        reinterpret_cast<char*>(Output.data()), static_cast<int>(PackedSize),
+                        static_cast<int>(Output.size()));
+  }
+};
+
+std::size_t PackedCapacity(std::size_t Size) {
+  return Size + Size / 8 + (1u << 16);
+}
+
+void ReportRatio(benchmark::State& State, std::size_t Input, std::size_t Packed) {
+  State.SetBytesProcessed(static_cast<std::int64_t>(State.iterations() * Input));
+  State.counters["ratio"] = static_cast<double>(Packed) / static_cast<double>(Input);
+}
+
+void Compress(benchmark::State& State, TCodec& Codec) {
+  const TBytes& Input = Corpus(State);
+  if (Input.empty()) {
+    State.SkipWithError("corpus missing: run bench/make_corpus.sh");
+    return;
+  }
+  TBytes Packed(PackedCapacity(Input.size()));
+  std::size_t PackedSize = 0;
+  for (auto _ : State) benchmark::DoNotOptimize(PackedSize = Codec.Pack(Input, Packed));
+  ReportRatio(State, Input.size(), PackedSize);
+}
+
+void Decompress(benchmark::State& State, TCodec& Codec) {
+  const TBytes& Input = Corpus(State);
+  if (Input.empty()) {
+    State.SkipWithError("corpus missing: run bench/make_corpus.sh");
+    return;
+  }
+  TBytes Packed(PackedCapacity(Input.size()));
+  std::size_t PackedSize = Codec.Pack(Input, Packed);
+  TBytes Output(Input.size());
+  for (auto _ : State) {
+    Codec.Unpack(Packed, PackedSize, Output);
+    benchmark::ClobberMemory();
+  }
+  if (Output != Input) State.SkipWithError("the round trip changed the data");
+  ReportRatio(State, Input.size(), PackedSize);
+}
+
+void KHCompress(benchmark::State& State) {
+  TCompressorCodec Codec(cmKH);
+  Compress(State, Codec);
+}
+void KHDecompress(benchmark::State& State) {
+  TCompressorCodec Codec(cmKH);
+  Decompress(State, Codec);
+}
+void LzhCompress(benchmark::State& State) {
+  TCompressorCodec Codec(cmLZH);
+  Compress(State, Codec);
+}
+void LzhDecompress(benchmark::State& State) {
+  TCompressorCodec Codec(cmLZH);
+  Decompress(State, Codec);
+}
+void Lz4Compress(benchmark::State& State) {
+  TLz4Codec Codec;
+  Compress(State, Codec);
+}
+void Lz4Decompress(benchmark::State& State) {
+  TLz4Codec Codec;
+  Decompress(State, Codec);
+}
+void Zlib1Compress(benchmark::State& State) {
+  TZlibCodec Codec(1);
+  Compress(State, Codec);
+}
+void Zlib1Decompress(benchmark::State& State) {
+  TZlibCodec Codec(1);
+  Decompress(State, Codec);
+}
+void Zlib6Compress(benchmark::State& State) {
+  TZlibCodec Codec(6);
+  Compress(State, Codec);
+}
+void Zlib6Decompress(benchmark::State& State) {
+  TZlibCodec Codec(6);
+  Decompress(State, Codec);
+}
+
+// Argument 0: the Pascal sources; 1: incompressible bytes.
+#define ORVIK_CODEC_BENCHMARK(Name)                                                                \
+  BENCHMARK(Name)                                                                                  \
+      ->ArgName("incompressible")                                                                  \
+      ->Arg(0)                                                                                     \
+      ->Arg(1)                                                                                     \
+      ->Unit(benchmark::kMillisecond)                                                              \
+      ->UseRealTime()
+
+ORVIK_CODEC_BENCHMARK(KHCompress);
+ORVIK_CODEC_BENCHMARK(KHDecompress);
+ORVIK_CODEC_BENCHMARK(Lz4Compress);
+ORVIK_CODEC_BENCHMARK(Lz4Decompress);
+ORVIK_CODEC_BENCHMARK(Zlib1Compress);
+ORVIK_CODEC_BENCHMARK(Zlib1Decompress);
+ORVIK_CODEC_BENCHMARK(Zlib6Compress);
+ORVIK_CODEC_BENCHMARK(Zlib6Decompress);
+ORVIK_CODEC_BENCHMARK(LzhCompress)->Iterations(1);
+ORVIK_CODEC_BENCHMARK(LzhDecompress)->Iterations(1);
+
+} // namespace
