@@ -36,6 +36,8 @@ struct TLineNode {
   // Length without the line break.
   std::int32_t VisibleLen() const { return EndsWithCR() ? Len - 1 : Len; }
 };
+// One node per line of a loaded file: its size decides the memory a large text takes.
+static_assert(sizeof(void*) != 8 || sizeof(TLineNode) == 40);
 
 // The rarely used per-line display values, kept beside the list so that every node stays
 // small; a line without an entry has the defaults.

@@ -255,6 +255,7 @@ private:
 
   TWindowHost* FHost = nullptr;
   std::unique_ptr<TOrvikStrings> FLines;
+  // The stream the re-highlighting pass reads the text through.
   std::unique_ptr<TEdStream> FScanStream;
 
   // The line list.
