@@ -95,8 +95,11 @@ void TOrvik::TypeChar(char Key) {
   if (Indent > 0) {
     std::string Spaces(static_cast<std::size_t>(Indent), ' ');
     Perform(EDM_REPLACESEL, 0, reinterpret_cast<LPARAM>(Spaces.c_str()));
-  } else {
-    Perform(EDM_REPLACESEL, 0, 0);
+  } else if (FRedraw) {
+    FChangeFlags |= crSelection | crText;
+    Changed();
+    ScrollCaretIntoView();
+    Repaint();
   }
 }
 

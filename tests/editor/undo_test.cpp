@@ -162,6 +162,10 @@ TEST_F(UndoTest, AutoIndentIsASecondStep) {
   EXPECT_EQ(StoredText(Editor), "  a\r");
   Send(EM_UNDO);
   EXPECT_EQ(StoredText(Editor), "  a");
+  Load("b");
+  Select(1, 1);
+  Type("\r");
+  EXPECT_EQ(Editor.UndoLog()->Count(), 6) << "without indentation Enter is one step";
 }
 
 TEST_F(UndoTest, NewEditDiscardsRedo) {
