@@ -184,7 +184,8 @@ public:
 
 private:
   // Text store (text_store.cpp).
-  TLineNode* NewNode(const char* Chars, std::int32_t Len, std::uint32_t Flags);
+  TLineNode* NewNode(const char* Chars, std::int32_t Len, std::uint32_t Flags,
+                     bool MayHoldTabs = true);
   void FreeNode(TLineNode* Node);
   void Unlink(TLineNode* Node);
   void SetNodeLength(TLineNode& Node, std::int32_t NewLen);

@@ -23,13 +23,14 @@ std::uint32_t TabFlag(const char* Chars, std::int32_t Len) {
 }
 } // namespace
 
-TLineNode* TOrvik::NewNode(const char* Chars, std::int32_t Len, std::uint32_t Flags) {
+TLineNode* TOrvik::NewNode(const char* Chars, std::int32_t Len, std::uint32_t Flags,
+                           bool MayHoldTabs) {
   auto* Node = new (FNodePool.Allocate(sizeof(TLineNode))) TLineNode;
   Node->Text = static_cast<char*>(FTextPool.Allocate(TextCapacity(Len)));
   std::memcpy(Node->Text, Chars, static_cast<std::size_t>(Len));
   Node->Text[Len] = '\0';
   Node->Len = static_cast<std::uint16_t>(Len);
-  Node->Flags = Flags | TabFlag(Chars, Len);
+  Node->Flags = Flags | (MayHoldTabs ? TabFlag(Chars, Len) : 0);
   CountLength(Len, 1);
   ++FLineCount;
   return Node;
@@ -199,6 +200,8 @@ TLinePos TOrvik::BuildNodes(const char* Chars, std::int32_t Len, TLineNode* Prev
                             std::int32_t Start, std::int32_t FirstLine, std::uint16_t GutterIcons,
                             const TLineDecoration& Decoration, std::uint32_t FirstFlags) {
   TLinePos Last{Prev, FirstLine - 1, Start};
+  // One search of the whole text spares one per line when it holds no TAB at all.
+  const bool MayHoldTabs = TabFlag(Chars, Len) != 0;
   std::int32_t Made = 0;
   const std::int32_t RestyledNodes = FVisibleLines + 2;
   std::int32_t Done = 0;
@@ -211,7 +214,7 @@ TLinePos TOrvik::BuildNodes(const char* Chars, std::int32_t Len, TLineNode* Prev
            : (Left > Scan ? Scan + 1 : Scan);
     std::uint32_t Flags = Made == 0 ? FirstFlags : 0;
     if (Made < RestyledNodes) Flags |= lfRestyled;
-    TLineNode* Node = NewNode(Chars + Done, Take, Flags);
+    TLineNode* Node = NewNode(Chars + Done, Take, Flags, MayHoldTabs);
     LinkBetween(Node, Last.Node, Next);
     if (Made == 0) {
       Node->GutterIcons = GutterIcons;
