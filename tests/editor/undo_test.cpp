@@ -58,6 +58,7 @@ TEST_F(UndoTest, EachTypedCharacterIsOneStep) {
     EXPECT_EQ(Send(EDM_CANREDO), 1);
     Send(EDM_REDO);
     EXPECT_EQ(StoredText(Editor), Back);
+    EXPECT_TRUE(Editor.Modified());
   }
   EXPECT_EQ(Send(EDM_CANREDO), 0);
   EXPECT_EQ(Editor.CaretOffset(), 3);
