@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/exceptions.h"
+#include "platform/graphics.h"
 
 #include <cstdint>
 #include <functional>
@@ -72,12 +73,6 @@ constexpr std::uint32_t crTyping = 128;
 struct TSelRange {
   std::int32_t StartPos = 0;
   std::int32_t EndPos = 0;
-};
-
-struct TPoint {
-  std::int32_t X = 0;
-  std::int32_t Y = 0;
-  bool operator==(const TPoint&) const = default;
 };
 
 using TCharTest = std::function<bool(char)>;
