@@ -146,6 +146,9 @@ LRESULT TOrvik::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     if (!Write) return reinterpret_cast<LRESULT>(FUndoLog.get());
     return reinterpret_cast<LRESULT>(
         SwapUndoLog(std::unique_ptr<TUndoStack>(Ptr<TUndoStack>(LParam))).release());
+  case EDM_PARSERCHANGED:
+    ApplyHighlighter();
+    return 0;
   case EDM_RESCANFROM:
     if (!Write) return reinterpret_cast<LRESULT>(FRescanFrom);
     FRescanFrom = Ptr<TLineNode>(LParam);

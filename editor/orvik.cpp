@@ -3,6 +3,7 @@
 
 #include "editor/ed_stream.h"
 #include "editor/orvik_strings.h"
+#include "highlighter/custom_parser.h"
 
 namespace orvik {
 
@@ -21,6 +22,8 @@ TOrvik::~TOrvik() {
 void TOrvik::Loaded() {
   TComponent::Loaded();
   SetModified(false);
+  for (TCustomOrvikParser* Highlighter : FParsers)
+    if (Highlighter) Highlighter->RegisterEditor(this);
   Repaint();
   UpdateScrollBars();
 }
@@ -36,10 +39,6 @@ void TOrvik::Changed() {
   FChangeFlags = 0;
   FRescanFrom = nullptr;
 }
-
-// The re-highlighting pass from FRescanFrom comes with the highlighter; until then the
-// pending start is simply kept for it.
-void TOrvik::Rehighlight() {}
 
 void TOrvik::Repaint() {
   if (FHost && !FPaintLocked && FRedraw) FHost->Invalidate();

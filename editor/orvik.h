@@ -2,19 +2,24 @@
 #pragma once
 
 #include "editor/block_pool.h"
+#include "editor/caret_shape.h"
+#include "editor/key_map.h"
 #include "editor/line_node.h"
 #include "editor/orvik_types.h"
 #include "editor/undo_stack.h"
+#include "platform/canvas.h"
 #include "platform/component.h"
 #include "platform/events.h"
 #include "platform/messages.h"
 #include "platform/streams.h"
 #include "platform/strings.h"
 #include "platform/window_host.h"
+#include "highlighter/style_slot.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,8 +29,12 @@
 
 namespace orvik {
 
+class TCustomOrvikParser;
+struct TLanguageSettings;
 class TEdStream;
+class TLinePainter;
 class TOrvikStrings;
+class TRescanPass;
 
 // Where a text offset lies: its node, line index and the offset of the node's first character.
 struct TLinePos {
@@ -163,9 +172,11 @@ public:
   std::int32_t CharWidth() const { return FCharWidth; }
   std::int32_t LineHeight() const { return FLineHeight; }
   std::int32_t Margin() const { return FMargin; }
-  void SetMargin(std::int32_t Value) { FMargin = Value; }
+  // Ignored when wider than a character cell.
+  void SetMargin(std::int32_t Value);
   std::int32_t Gutter() const { return FGutter; }
-  void SetGutter(std::int32_t Value) { FGutter = Value; }
+  // Accepted with a width: 0, or at least 34 and at most a fifth of the width.
+  void SetGutter(std::int32_t Value);
   std::int32_t LeftColumn() const { return FLeftColumn; }
   std::int32_t Width() const { return FHost ? FHost->ClientWidth() : 0; }
   std::int32_t Height() const { return FHost ? FHost->ClientHeight() : 0; }
@@ -181,6 +192,75 @@ public:
   void ClearUndo();
   void EnableUndo() { FUndoEnabled = true; }
   void DisableUndo() { FUndoEnabled = false; }
+
+  // Display layout and painting (paint.cpp, line_painter.cpp, style_fonts.cpp, metrics.cpp,
+  // look.cpp). The control paints on the canvas its window gives it; its fonts are made there.
+  void SetCanvas(TCanvas* Canvas);
+  TCanvas* Canvas() const { return FCanvas; }
+  // The paint handler: paints the due rows on the canvas and places the caret.
+  void Paint();
+  virtual void PaintLines(TCanvas& DC, bool Printing);
+  void RecalcMetrics();
+  void MarkLinesForRepaint(TLineNode* FromLine);
+  void MarkVisibleForPaint();
+  // Every row of the view is painted at the next pass, with metrics measured again: for a
+  // window whose surface was made anew.
+  void InvalidateView();
+  void CreateStyleFonts(const TStyleSlots* Source);
+  void FreeStyleFonts();
+  TFontHandle CreateStyleFont(const std::string& Face, std::int32_t Size, TFontStyles Style,
+                              bool ForPrinter);
+  bool AnyHyperlink() const { return FAnyHyperlink; }
+  // The control's Font: face and size; setting them is a font change.
+  const std::string& FontName() const { return FFontName; }
+  std::int32_t FontSize() const { return FFontSize; }
+  void SetFont(const std::string& Name, std::int32_t Size);
+  std::int32_t RightMargin() const { return FRightMargin; }
+  void SetRightMargin(std::int32_t Value);
+  TColor def_TextColor() const { return FDefaultTextColor; }
+  void Setdef_TextColor(TColor Value);
+  TColor def_BackColor() const { return FDefaultBackColor; }
+  void Setdef_BackColor(TColor Value);
+  TFontStyles def_FontStyle() const { return FStyleSlots[0].FontStyle; }
+  void Setdef_FontStyle(TFontStyles Value);
+  TColor SelTextColor() const;
+  void SetSelTextColor(TColor Value);
+  TColor SelTextBack() const;
+  void SetSelTextBack(TColor Value);
+  bool HideSelection() const { return FHideSelection; }
+  void SetHideSelection(bool Value) { FHideSelection = Value; }
+  std::int32_t VisibleCols() const { return FVisibleCols; }
+  std::int32_t VisibleLines() const { return FVisibleLines; }
+  const std::vector<std::int32_t>& CharAdvances() const { return FCharAdvances; }
+  // Where the last paint pass put the caret, in client pixels.
+  const TCaretShape& CaretShape() const { return FCaretShape; }
+  void DrawDefaultMark(TCanvas& DC, const TRect& R);
+  void DrawTransparent(TCanvas& DC, std::int32_t X, std::int32_t Y, const TBitmap& Bitmap,
+                       TColor Colour);
+  void EditActiveHighlighter();
+  // Shows the information box the control raises; the window host answers it.
+  TEvent<const std::string&> OnMessageBox;
+
+  // Highlighting (highlighter_slots.cpp, rehighlight.cpp).
+  static constexpr std::int32_t ParserSlotCount = 6;
+  // Slot is 1..6; other slots hold nothing.
+  TCustomOrvikParser* Parser(std::int32_t Slot) const;
+  void SetParser(std::int32_t Slot, TCustomOrvikParser* Value);
+  std::int32_t ActiveParser() const { return FActiveParser; }
+  // Raises TOrvikException outside 1..6.
+  void SetActiveParser(std::int32_t Value);
+  // The highlighter of the active slot, or null.
+  TCustomOrvikParser* ActiveHighlighter() const;
+  // Takes over the active highlighter's styles, settings and keys and re-highlights.
+  void ApplyHighlighter();
+  const TStyleSlots& StyleSlots() const { return FStyleSlots; }
+  const TStyleMap& StyleMap() const { return FStyleMap; }
+  const TKeyMap& KeyMap() const { return *FKeyMap; }
+  // Re-highlights from Node over about one screen of lines; the lines after are flagged.
+  void Rescan(TLineNode* Node);
+  // Re-highlights every line that may need it, to the end of the text.
+  void RescanAll();
+  void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
   // Text store (text_store.cpp).
@@ -248,6 +328,9 @@ private:
   void ScrollCaretIntoView();
   void UpdateScrollBars();
   void Rehighlight();
+  void RunRescanPass(std::int32_t Window);
+  // The text offset of Node's first character.
+  std::int32_t NodeStart(const TLineNode* Node);
   bool NotificationsSuspended() const;
   void SetRedraw(bool Value);
   void SetPaintLocked(bool Locked, bool Redraw);
@@ -327,6 +410,42 @@ private:
   std::unique_ptr<TMemoryStream> FSourceStream;
   bool FSourceExplicitLength = false;
   bool FApplying = false;
+
+  // Highlighting.
+  friend class TRescanPass;
+  std::array<TCustomOrvikParser*, ParserSlotCount> FParsers{};
+  std::int32_t FActiveParser = 1;
+  TStyleSlots FStyleSlots = DefaultStyleSlots();
+  TStyleMap FStyleMap{};
+  const TKeyMap* FKeyMap = &DefaultKeyMap();
+  std::vector<std::uint8_t> FStyleBuffer;
+
+  // Display layout and painting.
+  friend class TLinePainter;
+  void WriteThrough(const std::function<void(TLanguageSettings&)>& Change);
+  void RestyleAll();
+  void PlaceCaret();
+  void FontChanged();
+  TCanvas* FCanvas = nullptr;
+  // The canvas the style fonts were made on.
+  TCanvas* FFontCanvas = nullptr;
+  std::unique_ptr<TLinePainter> FLinePainter;
+  std::vector<std::int32_t> FCharAdvances;
+  std::string FFontName = "Courier New";
+  std::int32_t FFontSize = 10;
+  TFontStyles FFontStyle = 0;
+  TColor FDefaultTextColor = clBlack;
+  TColor FDefaultBackColor = clWhite;
+  TColor FSelTextColor = ColorToRGB(clHighlightText);
+  TColor FSelTextBack = ColorToRGB(clHighlight);
+  std::int32_t FRightMargin = 80;
+  bool FHideSelection = true;
+  bool FAnyHyperlink = false;
+  bool FStyleFontsMade = false;
+  bool FMetricsStale = true;
+  bool FPrinting = false;
+  bool FHandlingFontChange = false;
+  TCaretShape FCaretShape;
 };
 
 } // namespace orvik

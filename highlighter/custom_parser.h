@@ -1,10 +1,15 @@
-// TCustomOrvikParser: what every highlighter offers the editor: styles, settings, font, keys.
+// TCustomOrvikParser: what every highlighter offers the editor: scanning, styles, settings, font,
+// keys.
 #pragma once
 
+// Header-only, so that the editor can hold highlighters without linking their library.
+#include "editor/ed_stream.h"
 #include "editor/key_map.h"
+#include "highlighter/byte_set.h"
 #include "highlighter/language_settings.h"
 #include "highlighter/style_slot.h"
 #include "platform/component.h"
+#include "platform/events.h"
 
 #include <cstdint>
 #include <string>
@@ -15,16 +20,33 @@ class TCustomOrvikParser : public TComponent {
 public:
   using TComponent::TComponent;
 
+  // The value of the token at the stream's position; the stream stands after it and Length
+  // holds its number of characters. Sender is the editor that scans.
+  virtual std::uint8_t ScanToken(TObject* Sender, TEdStream& Stream, std::int32_t& Length) = 0;
+  // Resets the scanner's states for a run that restarts after a token of TokenValue.
+  virtual void StartScan(std::uint8_t TokenValue) = 0;
+  // The token values whose runs are safe restart points.
+  virtual TByteSet GetAnchorSet() const = 0;
+  // Lists Editor among the editors that use this highlighter.
+  virtual void RegisterEditor(TComponent* Editor) = 0;
+  // True while the inside of a container token is scanned again.
+  bool InContainer() const { return FInContainer; }
+
   // Read-only views of the highlighter's tables.
   const TStyleSlots& GetStyleSlots() const { return FStyleSlots; }
   const TStyleMap& GetStyleMap() const { return FStyleMap; }
   const TLanguageSettings& Settings() const { return *FSettings; }
   const TKeyMap& KeyTable() const { return *FKeyTable; }
+  // The editor writes the look its user chose back into these, so that the highlighter keeps it.
+  TLanguageSettings& EditableSettings() { return *FSettings; }
+  TStyleSlot& EditableDefaultStyle() { return FStyleSlots[0]; }
 
   const std::string& FontName() const { return FFontName; }
   std::int32_t FontSize() const { return FFontSize; }
   virtual void SetFontName(const std::string& Name) { FFontName = Name; }
   virtual void SetFontSize(std::int32_t Size) { FFontSize = Size; }
+
+  TNotifyEvent OnModifyProperties;
 
 protected:
   // Set by the descendant to its own records.
@@ -34,6 +56,7 @@ protected:
   TStyleSlots FStyleSlots{};
   std::string FFontName;
   std::int32_t FFontSize = 0;
+  bool FInContainer = false;
 };
 
 } // namespace orvik

@@ -15,6 +15,8 @@ TOrvikParser::TOrvikParser(TComponent* AOwner)
     : TCustomOrvikParser(AOwner), FTables(std::make_unique<TTables>()) {
   FSettings = &FLanguage;
   FKeyTable = &FKeyMap;
+  FCompressor.StreamMode = true;
+  FCompressor.Method = cmKH;
   ResetTables();
 }
 
@@ -32,9 +34,9 @@ void TOrvikParser::ResetTables() {
   FKeywords = std::make_unique<TSyntaxKeywords>();
   *FTables = TTables{};
   FStyleMap.fill(0);
-  FStyleSlots.fill(TStyleSlot{});
-  FStyleSlots[0].Defined = 1;
+  FStyleSlots = DefaultStyleSlots();
   FKeyMap = DefaultKeyMap();
+  FActiveTable = &FTables->MainTokens;
 }
 
 void TOrvikParser::FinishTables() {

@@ -5,16 +5,28 @@
 #include "highlighter/custom_parser.h"
 #include "highlighter/keywords.h"
 #include "highlighter/scanner_tables.h"
+#include "compress/compressor.h"
+#include "platform/events.h"
 #include "platform/streams.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace orvik {
 
 class TScriptCompiler;
+
+// The custom match routine: ParseID is the id a script wrote in match(id); the event adds
+// every character it consumes to Length and may change Value; true when it matched.
+using TCustomParseEvent = std::function<bool(TObject* Sender, std::int32_t ParseID,
+                                             TEdStream& IStream, std::int32_t& Length,
+                                             std::int32_t& Value)>;
+
+// The version of the stored tables that this highlighter writes and reads.
+constexpr std::int16_t StoredTablesVersion = 24;
 
 class TOrvikParser : public TCustomOrvikParser {
 public:
@@ -33,6 +45,39 @@ public:
   void CompileStream(TStream& Source);
   // Compiles the file named by Script; nothing when Script is empty or the file is missing.
   void CompileScript();
+
+  // Compiles the Script file again on loading when it exists.
+  bool AutoScriptUpdate() const { return FAutoScriptUpdate; }
+  void SetAutoScriptUpdate(bool Value) { FAutoScriptUpdate = Value; }
+  // Stored with the form and read back; nothing depends on it.
+  const std::string& Compile() const { return FCompile; }
+  void SetCompile(const std::string& Value) { FCompile = Value; }
+
+  void Loaded() override;
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+
+  // The "Parser" property data: version, payload size, compressed payload.
+  void StoreTables(TStream& Stream);
+  // Reads what StoreTables wrote. A damaged stream raises its error and leaves reset tables;
+  // another version is reported through OnInformation and leaves reset tables too.
+  void LoadTables(TStream& Stream);
+
+  // Makes every editor that uses this highlighter take the tables again.
+  void ApplyToEditors();
+  void RegisterEditor(TComponent* Editor) override;
+  const std::vector<TComponent*>& Editors() const { return FEditors; }
+  // Cleared when an editor failed to take the tables in the last ApplyToEditors.
+  bool Applied() const { return FApplied; }
+
+  // The scanner.
+  std::uint8_t ScanToken(TObject* Sender, TEdStream& Stream, std::int32_t& Length) override;
+  void StartScan(std::uint8_t TokenValue) override;
+  TByteSet GetAnchorSet() const override { return FLanguage.Anchor; }
+  const TByteSet& ActiveStates() const { return FKeywords->FStates; }
+
+  TCustomParseEvent OnCustomParse;
+  // The information message box: the text to show with an OK button.
+  TEvent<const std::string&> OnInformation;
 
   // The label of the script part compiled last, as error reports name it.
   const std::string& Section() const { return FSection; }
@@ -70,9 +115,33 @@ private:
 
   // Fills the remaining empty context states and notes whether any state has a table.
   void FinishTables();
+  // The main token table, or the table of the lowest active state that has one.
+  void SelectTable();
+  // Runs the scanning routine Index or OnCustomParse; false for an index without a routine.
+  bool RunRoutine(std::int32_t Index, TEdStream& Stream, std::int32_t& Length);
+  bool CustomMatch(std::int32_t ParseID, TEdStream& Stream, std::int32_t& Length,
+                   std::int32_t& Value);
+  // The end test of a handler or token entry; a matched sequence sets SequenceMatched.
+  bool EndTest(const TEndPart& End, TEdStream& Stream, std::int32_t& Length,
+               std::int32_t& Result, bool& SequenceMatched);
+  // True when the handler's end sequence matched, which leaves the token entries out.
+  bool ScanHandler(const THandlerEntry& H, TEdStream& Stream, std::int32_t Start,
+                   std::int32_t& Length, std::int32_t& Result, bool& WordLeft);
+  void ScanTokenEntry(const TTokenEntry& E, TEdStream& Stream, std::int32_t Start,
+                      std::int32_t& Length, std::int32_t& Result);
+  void WritePayload(TStream& Payload) const;
+  void ReadPayload(TStream& Payload);
 
   std::string FScript;
+  std::string FCompile;
+  bool FAutoScriptUpdate = false;
   std::string FSection;
+  std::vector<TComponent*> FEditors;
+  bool FApplied = false;
+  TCompressor FCompressor;
+  const TTokenTable* FActiveTable = nullptr;
+  std::int32_t FContainerEnd = 0;
+  TByteSet FSavedStates;
   TLanguageSettings FLanguage;
   TKeyMap FKeyMap;
   std::unique_ptr<TSyntaxKeywords> FKeywords;

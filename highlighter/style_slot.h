@@ -7,12 +7,10 @@
 
 namespace orvik {
 
-// Bits of TStyleSlot::FontStyle.
-enum TFontStyleBit : std::uint8_t { fsBold = 0, fsItalic = 1, fsUnderline = 2, fsStrikeOut = 3 };
-
 constexpr std::uint32_t DefaultBackColor = 0xFFFFFF;
 
 struct TStyleSlot {
+  // TFontStyles bits (platform/graphics.h).
   std::uint8_t FontStyle = 0;
   std::array<std::uint8_t, 3> Padding1{};
   std::uint32_t TextColor = 0;
@@ -34,6 +32,13 @@ static_assert(offsetof(TStyleSlot, Defined) == 16);
 static_assert(offsetof(TStyleSlot, Font) == 20);
 
 using TStyleSlots = std::array<TStyleSlot, 256>;
+
+// The slots of a highlighter that defines none: only slot 0, the default style.
+inline TStyleSlots DefaultStyleSlots() {
+  TStyleSlots Slots{};
+  Slots[0].Defined = 1;
+  return Slots;
+}
 // Entry v is the style slot of token value v.
 using TStyleMap = std::array<std::uint8_t, 256>;
 

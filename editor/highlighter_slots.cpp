@@ -1,0 +1,79 @@
+// TOrvik's highlighter slots and the take-over of the active highlighter's tables.
+#include "editor/orvik.h"
+#include "highlighter/custom_parser.h"
+#include "platform/exceptions.h"
+#include "platform/string_table.h"
+
+namespace orvik {
+
+namespace {
+constexpr int sParserIndexOutOfRange = 4144;
+
+bool ValidSlot(std::int32_t Slot) {
+  return Slot >= 1 && Slot <= TOrvik::ParserSlotCount;
+}
+} // namespace
+
+TCustomOrvikParser* TOrvik::Parser(std::int32_t Slot) const {
+  return ValidSlot(Slot) ? FParsers[static_cast<std::size_t>(Slot - 1)] : nullptr;
+}
+
+TCustomOrvikParser* TOrvik::ActiveHighlighter() const {
+  return Parser(FActiveParser);
+}
+
+void TOrvik::SetParser(std::int32_t Slot, TCustomOrvikParser* Value) {
+  if (!ValidSlot(Slot)) throw TOrvikException(LoadStr(sParserIndexOutOfRange));
+  FParsers[static_cast<std::size_t>(Slot - 1)] = Value;
+  if (Value && HasState(csReading)) return;
+  if (Value) FreeNotification(Value);
+  if (Slot == FActiveParser && !HasState(csLoading) && !HasState(csReading) &&
+      !HasState(csDestroying))
+    ApplyHighlighter();
+}
+
+void TOrvik::SetActiveParser(std::int32_t Value) {
+  if (!ValidSlot(Value)) throw TOrvikException(LoadStr(sParserIndexOutOfRange));
+  FActiveParser = Value;
+  SetParser(Value, Parser(Value));
+}
+
+void TOrvik::Notification(TComponent* AComponent, TOperation Operation) {
+  TComponent::Notification(AComponent, Operation);
+  if (Operation != TOperation::opRemove) return;
+  for (std::int32_t Slot = 1; Slot <= ParserSlotCount; ++Slot) {
+    if (Parser(Slot) != AComponent) continue;
+    FParsers[static_cast<std::size_t>(Slot - 1)] = nullptr;
+    if (Slot == FActiveParser && !HasState(csDestroying)) ApplyHighlighter();
+  }
+}
+
+void TOrvik::ApplyHighlighter() {
+  const bool WasRedraw = FRedraw;
+  FRedraw = false;
+  std::uint32_t Options = FOptionWord;
+  if (const TCustomOrvikParser* Highlighter = ActiveHighlighter()) {
+    FStyleSlots = Highlighter->GetStyleSlots();
+    FStyleMap = Highlighter->GetStyleMap();
+    const TLanguageSettings& Settings = Highlighter->Settings();
+    SetIndentStep(static_cast<std::uint8_t>(Settings.IndentStep));
+    FGutter = Settings.GutterWidth;
+    std::copy(Settings.TabColumns.begin(), Settings.TabColumns.end(), FTabStops.begin());
+    if (Settings.TabDefault > 0) FTabDefault = Settings.TabDefault;
+    FKeyMap = &Highlighter->KeyTable();
+    Options = Settings.Options;
+  } else {
+    FStyleSlots = DefaultStyleSlots();
+    FStyleMap.fill(0);
+    FKeyMap = &DefaultKeyMap();
+  }
+  ClearAllStyles();
+  Rescan(FFirstLine);
+  FRedraw = WasRedraw;
+  FChangeFlags |= crParser;
+  SetOptionWord(Options, FRedraw);
+  Changed();
+  UpdateScrollBars();
+}
+
+} // namespace orvik

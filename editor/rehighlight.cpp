@@ -1,0 +1,222 @@
+// Incremental re-highlighting: restart points, the bounded pass window and lazy rescans.
+#include "editor/ed_stream.h"
+#include "editor/orvik.h"
+#include "highlighter/custom_parser.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+namespace orvik {
+
+namespace {
+constexpr std::int32_t FullPassWindow = INT_MAX;
+} // namespace
+
+// One run of the scanner over the lines from a restart point, writing their style bytes.
+class TRescanPass {
+public:
+  TRescanPass(TOrvik& Editor, TCustomOrvikParser& Parser, std::int32_t Window)
+      : E(Editor), P(Parser), FWindow(Window), FBuffer(Editor.FStyleBuffer) {}
+
+  void Run() {
+    TLineNode* Node = E.FRescanFrom;
+    FCounter = 0;
+    if (Node->Prev) {
+      Node = Node->Prev;
+      FCounter = -1;
+    }
+    std::int32_t Index = 0;
+    const std::uint8_t Restart = FindRestart(Node, Index);
+    TEdStream& Stream = *E.FScanStream;
+    Stream.SetStart(Node, Index, E.NodeStart(Node));
+    P.StartScan(Restart);
+    BeginLine(Node, Index);
+    while (!FStopped && !Stream.AtEnd()) ScanOne(Stream);
+    P.StartScan(Restart);
+    E.FRescanFrom = nullptr;
+    TLineNode* Next = FLine ? FLine->Next : nullptr;
+    for (std::int32_t I = 0; Next && I < E.FVisibleLines; ++I, Next = Next->Next)
+      Next->Flags |= lfRescan;
+  }
+
+private:
+  // The restart point at or before the end of Node: the first character of the run of
+  // an anchor value that comes last, and that value.
+  std::uint8_t FindRestart(TLineNode*& Node, std::int32_t& Index) {
+    Index = 0;
+    if (!Node->Styles || Node->Len == 0) return 0;
+    const TByteSet Anchor = P.GetAnchorSet();
+    if (Anchor.Contains(0) && Node->Styles[0] == 0) return 0;
+    std::int32_t I = Node->Len - 1;
+    std::int32_t Counter = FCounter;
+    const auto StepBack = [&] {
+      if (I > 0) {
+        --I;
+        return true;
+      }
+      TLineNode* Prev = Node->Prev;
+      if (!Prev || !Prev->Styles || Prev->Len == 0) return false;
+      Node = Prev;
+      I = Prev->Len - 1;
+      --Counter;
+      return true;
+    };
+    while (!Anchor.Contains(Node->Styles[I]) && StepBack()) {
+    }
+    const std::uint8_t Value = Node->Styles[I];
+    while (true) {
+      TLineNode* RunNode = Node;
+      const std::int32_t RunIndex = I;
+      const std::int32_t RunCounter = Counter;
+      if (!StepBack()) break;
+      if (Node->Styles[I] != Value) {
+        Node = RunNode;
+        I = RunIndex;
+        Counter = RunCounter;
+        break;
+      }
+    }
+    Index = I;
+    FCounter = Counter;
+    return Value;
+  }
+
+  void BeginLine(TLineNode* Node, std::int32_t Index) {
+    FLine = Node;
+    FWrite = Index;
+    FBuffer.resize(Node->Len);
+    if (Node->Styles)
+      std::memcpy(FBuffer.data(), Node->Styles, Node->Len);
+    else
+      std::fill(FBuffer.begin(), FBuffer.end(), 0);
+  }
+
+  void Install() {
+    TLineNode& Line = *FLine;
+    if (Line.Len == 0) return;
+    if (!Line.Styles) Line.Styles = static_cast<std::uint8_t*>(E.FTextPool.Allocate(Line.Len));
+    std::memcpy(Line.Styles, FBuffer.data(), Line.Len);
+    Line.Flags = (Line.Flags | lfRestyled) & ~lfRescan;
+  }
+
+  void FinishLine() {
+    const bool Unchanged =
+        FLine->Styles && std::memcmp(FLine->Styles, FBuffer.data(), FLine->Len) == 0;
+    if (!P.InContainer() && Unchanged && FCounter > FWindow) {
+      FStopped = true;
+      return;
+    }
+    Install();
+    if (FLine->Next && FCounter <= FWindow) {
+      ++FCounter;
+      BeginLine(FLine->Next, 0);
+    } else {
+      FStopped = true;
+    }
+  }
+
+  // Writes Value over Count characters; KeepZero leaves the bytes that value 0 would cover.
+  void Write(std::uint8_t Value, std::int32_t Count, bool KeepZero) {
+    while (Count > 0 && !FStopped) {
+      if (FWrite >= FLine->Len) {
+        FinishLine();
+        continue;
+      }
+      if (!(KeepZero && Value == 0)) FBuffer[static_cast<std::size_t>(FWrite)] = Value;
+      ++FWrite;
+      --Count;
+      if (FWrite == FLine->Len) FinishLine();
+    }
+  }
+
+  // The token at the stream; its value covers the characters the scanner stepped over.
+  std::uint8_t Scan(TEdStream& Stream, std::int32_t& Count) {
+    const std::int32_t Start = Stream.GetPos();
+    std::int32_t Length = 0;
+    const std::uint8_t Value = P.ScanToken(&E, Stream, Length);
+    Count = Stream.GetPos() - Start;
+    if (Count <= 0) {
+      Stream.MoveTo(Start);
+      Stream.Next();
+      Count = std::max(Stream.GetPos() - Start, 1);
+    }
+    return Value;
+  }
+
+  void ScanOne(TEdStream& Stream) {
+    TLineNode* TokenLine = FLine;
+    const std::int32_t TokenWrite = FWrite;
+    const std::int32_t TokenCounter = FCounter;
+    const std::int32_t TokenStart = Stream.GetPos();
+    std::int32_t Count = 0;
+    const std::uint8_t Value = Scan(Stream, Count);
+    Write(Value, Count, false);
+    if (!P.InContainer() || FStopped) return;
+    if (FLine->Len > 0 && FWrite > 0) Install();
+    Stream.MoveTo(TokenStart);
+    FCounter = TokenCounter;
+    BeginLine(TokenLine, TokenWrite);
+    while (P.InContainer() && !Stream.AtEnd() && !FStopped) {
+      const std::uint8_t Inner = Scan(Stream, Count);
+      Write(Inner, Count, true);
+    }
+  }
+
+  TOrvik& E;
+  TCustomOrvikParser& P;
+  const std::int32_t FWindow;
+  std::vector<std::uint8_t>& FBuffer;
+  TLineNode* FLine = nullptr;
+  std::int32_t FWrite = 0;
+  std::int32_t FCounter = 0;
+  bool FStopped = false;
+};
+
+void TOrvik::Rehighlight() {
+  Rescan(FRescanFrom);
+}
+
+void TOrvik::Rescan(TLineNode* Node) {
+  FRescanFrom = Node;
+  if (!Node) return;
+  Node->Flags |= lfRescan;
+  RunRescanPass(FVisibleLines + 2);
+}
+
+void TOrvik::RescanAll() {
+  if (FTextLength == 0) return;
+  TLineNode* Node = FFirstLine;
+  while (Node && !(Node->Flags & lfRescan) && (Node->Styles || Node->Len == 0)) Node = Node->Next;
+  FRescanFrom = Node;
+  if (Node) Node->Flags |= lfRescan;
+  RunRescanPass(FullPassWindow);
+}
+
+void TOrvik::RunRescanPass(std::int32_t Window) {
+  TCustomOrvikParser* Highlighter = ActiveHighlighter();
+  if (!Highlighter || !FRescanFrom || !(FRescanFrom->Flags & (lfRestyled | lfRescan))) {
+    FRescanFrom = nullptr;
+    return;
+  }
+  TRescanPass(*this, *Highlighter, Window).Run();
+}
+
+std::int32_t TOrvik::NodeStart(const TLineNode* Node) {
+  if (Node == FFirstLine) return 0;
+  // Start from a known position near the caret: edits happen there.
+  const TLinePos Near = Locate(std::min(FCaretPos, FTextLength));
+  std::int32_t Start = Near.Start;
+  for (const TLineNode* N = Near.Node; N; N = N->Prev) {
+    if (N == Node) return Start;
+    if (N->Prev) Start -= N->Prev->Len;
+  }
+  Start = Near.Start;
+  for (const TLineNode* N = Near.Node; N; N = N->Next) {
+    if (N == Node) return Start;
+    Start += N->Len;
+  }
+  return 0;
+}
+
+} // namespace orvik

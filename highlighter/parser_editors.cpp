@@ -1,0 +1,43 @@
+// TOrvikParser and the editors that use it: registering, loading and applying the tables.
+#include "editor/orvik.h"
+#include "highlighter/orvik_parser.h"
+
+#include <algorithm>
+
+namespace orvik {
+
+void TOrvikParser::RegisterEditor(TComponent* Editor) {
+  if (!Editor || std::find(FEditors.begin(), FEditors.end(), Editor) != FEditors.end()) return;
+  FEditors.push_back(Editor);
+  FreeNotification(Editor);
+}
+
+void TOrvikParser::Notification(TComponent* AComponent, TOperation Operation) {
+  TCustomOrvikParser::Notification(AComponent, Operation);
+  if (Operation == TOperation::opRemove)
+    FEditors.erase(std::remove(FEditors.begin(), FEditors.end(), AComponent), FEditors.end());
+}
+
+void TOrvikParser::Loaded() {
+  TCustomOrvikParser::Loaded();
+  if (FAutoScriptUpdate) CompileScript();
+  ApplyToEditors();
+}
+
+void TOrvikParser::ApplyToEditors() {
+  if (HasState(csLoading) || FEditors.empty()) return;
+  FApplied = true;
+  // A copy: an editor that takes the tables may register or leave while the loop runs.
+  const std::vector<TComponent*> Editors = FEditors;
+  for (TComponent* Component : Editors) {
+    auto* Editor = dynamic_cast<TOrvik*>(Component);
+    if (!Editor) continue;
+    try {
+      Editor->SetActiveParser(Editor->ActiveParser());
+    } catch (const Exception&) {
+      FApplied = false;
+    }
+  }
+}
+
+} // namespace orvik

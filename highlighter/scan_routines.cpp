@@ -1,0 +1,255 @@
+// The fourteen scanning routines of the run-time scanner.
+#include "highlighter/scan_routines.h"
+
+namespace orvik {
+
+namespace {
+
+constexpr std::uint8_t EndMark = TEdStream::EndOfText;
+constexpr std::uint8_t CR = '\r';
+
+bool IsDigit(std::uint8_t Ch) {
+  return Ch >= '0' && Ch <= '9';
+}
+bool IsLetter(std::uint8_t Ch) {
+  return (Ch >= 'A' && Ch <= 'Z') || (Ch >= 'a' && Ch <= 'z');
+}
+
+bool IsUrlChar(std::uint8_t Ch) {
+  switch (Ch) {
+  case '#':
+  case '&':
+  case '-':
+  case '.':
+  case '/':
+  case ':':
+  case '=':
+  case '?':
+  case '@':
+  case '\\':
+  case '_':
+  case '|':
+  case '~':
+    return true;
+  default:
+    return IsDigit(Ch) || IsLetter(Ch);
+  }
+}
+
+bool IsMailChar(std::uint8_t Ch) {
+  return Ch == '-' || Ch == '.' || Ch == '@' || Ch == '~' || IsDigit(Ch) || IsLetter(Ch);
+}
+
+class TRoutineRun {
+public:
+  TRoutineRun(TEdStream& Stream, std::int32_t& Length) : S(Stream), L(Length) {}
+
+  std::uint8_t Ch() const { return S.CurrentChar(); }
+  void Consume() {
+    if (Ch() == EndMark) return;
+    S.Next();
+    ++L;
+  }
+  void GiveBack(std::int32_t Count = 1) {
+    for (; Count > 0; --Count) {
+      S.Prior();
+      --L;
+    }
+  }
+  void ConsumeDigits() {
+    while (IsDigit(Ch())) Consume();
+  }
+
+  bool PascalStringChar() {
+    if (Ch() == '\'') {
+      Consume();
+      if (Ch() != '\'') {
+        GiveBack();
+        return false;
+      }
+    } else if (Ch() == CR) {
+      return false;
+    }
+    Consume();
+    return true;
+  }
+
+  bool UrlChars() {
+    std::int32_t Count = 0;
+    std::uint8_t Last = 0;
+    while (Ch() < 128 && Ch() >= 32 && IsUrlChar(Ch())) {
+      Last = Ch();
+      Consume();
+      ++Count;
+    }
+    if (Count > 0 && Last == '.') GiveBack();
+    return Count > 0;
+  }
+
+  bool RestOfLineAtLineStart() {
+    const std::int32_t TokenStart = S.GetPos() - L;
+    if (TokenStart > 0) {
+      const std::int32_t Here = S.GetPos();
+      S.MoveTo(TokenStart - 1);
+      const bool AfterBreak = Ch() == CR;
+      S.MoveTo(Here);
+      if (!AfterBreak) return false;
+    }
+    while (Ch() != CR && Ch() != EndMark) Consume();
+    return true;
+  }
+
+  bool Identifier() {
+    if (!IsLetter(Ch()) && Ch() != '_') return false;
+    while (IsLetter(Ch()) || IsDigit(Ch()) || Ch() == '_') Consume();
+    return true;
+  }
+
+  bool Number() {
+    if (!IsDigit(Ch())) return false;
+    ConsumeDigits();
+    if (Ch() == '.') {
+      Consume();
+      if (!IsDigit(Ch())) {
+        GiveBack();
+        return true;
+      }
+      ConsumeDigits();
+    }
+    if (Ch() == 'E' || Ch() == 'e') {
+      Consume();
+      if (Ch() == '+' || Ch() == '-') Consume();
+      ConsumeDigits();
+    }
+    return true;
+  }
+
+  bool SignedNumber() {
+    const bool Signed = Ch() == '+' || Ch() == '-';
+    if (Signed) Consume();
+    if (Number()) return true;
+    if (Signed) GiveBack();
+    return false;
+  }
+
+  bool Digits() {
+    if (!IsDigit(Ch())) return false;
+    ConsumeDigits();
+    return true;
+  }
+
+  bool PascalString() {
+    Consume();
+    while (Ch() != CR && Ch() != EndMark) {
+      const bool Quote = Ch() == '\'';
+      Consume();
+      if (!Quote) continue;
+      if (Ch() != '\'') break;
+      Consume();
+    }
+    return true;
+  }
+
+  bool CString(std::uint8_t Quote) {
+    Consume();
+    while (Ch() != CR && Ch() != EndMark) {
+      const std::uint8_t Here = Ch();
+      Consume();
+      if (Here == Quote) break;
+      if (Here == '\\' && Ch() != CR) Consume();
+    }
+    return true;
+  }
+
+  bool MailAddress() {
+    const std::int32_t StartPos = S.GetPos();
+    const std::int32_t StartLength = L;
+    bool At = false;
+    std::uint8_t Last = 0;
+    while (IsMailChar(Ch())) {
+      At = At || Ch() == '@';
+      Last = Ch();
+      Consume();
+    }
+    if (!At) {
+      S.MoveTo(StartPos);
+      L = StartLength;
+      return false;
+    }
+    if (Last == '.') GiveBack();
+    return true;
+  }
+
+  bool HtmlString() {
+    Consume();
+    while (Ch() != EndMark) {
+      const std::uint8_t Here = Ch();
+      Consume();
+      if (Here == '"' || Here == CR) break;
+    }
+    return true;
+  }
+
+  bool ScriptLineComment() {
+    while (Ch() != CR && Ch() != EndMark) {
+      if (Ch() != '-') {
+        Consume();
+        continue;
+      }
+      std::int32_t Dashes = 0;
+      while (Ch() == '-') {
+        Consume();
+        ++Dashes;
+      }
+      if (Dashes >= 2 && Ch() == '>') {
+        GiveBack(2);
+        break;
+      }
+    }
+    return true;
+  }
+
+private:
+  TEdStream& S;
+  std::int32_t& L;
+};
+
+} // namespace
+
+bool RunScanRoutine(std::int32_t Index, TEdStream& Stream, std::int32_t& Length) {
+  TRoutineRun Run(Stream, Length);
+  switch (Index) {
+  case 0:
+    return Run.PascalStringChar();
+  case 1:
+    return Run.UrlChars();
+  case 2:
+    return Run.RestOfLineAtLineStart();
+  case 3:
+    return Run.Identifier();
+  case 4:
+    return Run.Number();
+  case 5:
+    return Run.PascalString();
+  case 6:
+    return Run.CString('"');
+  case 7:
+    return Run.CString('\'');
+  case 8:
+    return Run.SignedNumber();
+  case 9:
+    return Run.Digits();
+  case 10:
+    return Run.MailAddress();
+  case 11:
+    return Run.HtmlString();
+  case 12:
+    return Run.ScriptLineComment();
+  case 13:
+    return Run.CString('\'');
+  default:
+    return false;
+  }
+}
+
+} // namespace orvik

@@ -1,0 +1,238 @@
+// The run-time scanner of TOrvikParser: words, handlers, token entries, states and containers.
+#include "highlighter/orvik_parser.h"
+#include "highlighter/scan_routines.h"
+
+#include <algorithm>
+
+namespace orvik {
+
+namespace {
+
+constexpr std::uint8_t EndMark = TEdStream::EndOfText;
+
+bool IsStandardRoutineNumber(std::int32_t Value) {
+  return Value >= FirstStandardRoutineNumber &&
+         Value < FirstStandardRoutineNumber + ScanRoutineCount - StandardRoutineOffset;
+}
+
+// Back to the token's first character as a one-character token of value 0.
+void ResetToken(TEdStream& Stream, std::int32_t Start, std::int32_t& Length, std::int32_t& Result) {
+  Stream.MoveTo(Start);
+  Length = 1;
+  Result = 0;
+  Stream.Next();
+}
+
+} // namespace
+
+void TOrvikParser::StartScan(std::uint8_t TokenValue) {
+  const TByteSet& Context = FTables->ContextStates[TokenValue];
+  FKeywords->FStates = Context.Empty() ? FLanguage.StartState : Context;
+  FInContainer = false;
+  FContainerEnd = 0;
+  SelectTable();
+}
+
+void TOrvikParser::SelectTable() {
+  FActiveTable = &FTables->MainTokens;
+  if (FTables->NoStateTables) return;
+  const int State = (FTables->TableStates & FKeywords->FStates).Lowest();
+  if (State < 256 && FTables->StateTables[State]) FActiveTable = FTables->StateTables[State].get();
+}
+
+bool TOrvikParser::CustomMatch(std::int32_t ParseID, TEdStream& Stream, std::int32_t& Length,
+                               std::int32_t& Value) {
+  return OnCustomParse && OnCustomParse(this, ParseID, Stream, Length, Value);
+}
+
+bool TOrvikParser::RunRoutine(std::int32_t Index, TEdStream& Stream, std::int32_t& Length) {
+  return RunScanRoutine(Index, Stream, Length);
+}
+
+bool TOrvikParser::EndTest(const TEndPart& End, TEdStream& Stream, std::int32_t& Length,
+                           std::int32_t& Result, bool& SequenceMatched) {
+  if (End.ByRoutine) {
+    if (!End.Custom) return RunRoutine(End.Value, Stream, Length);
+    std::int32_t Value = Result;
+    const bool Matched = CustomMatch(End.Value, Stream, Length, Value);
+    Result = Value;
+    return Matched;
+  }
+  const std::int32_t Count = std::clamp(End.Count, 0, MaxEndSequence);
+  if (Count == 0) return false;
+  const std::int32_t TestStart = Stream.GetPos();
+  for (std::int32_t I = 0; I < Count; ++I) {
+    if (!End.Sets[I].Contains(Stream.CurrentChar())) {
+      Stream.MoveTo(TestStart);
+      return false;
+    }
+    Stream.Next();
+  }
+  // At the end of the text the end mark matches without being a character of the text.
+  const std::int32_t Passed = Stream.GetPos() - TestStart;
+  if (End.Include)
+    Length += Passed;
+  else
+    Stream.MoveTo(TestStart);
+  SequenceMatched = true;
+  return false;
+}
+
+bool TOrvikParser::ScanHandler(const THandlerEntry& H, TEdStream& Stream, std::int32_t Start,
+                               std::int32_t& Length, std::int32_t& Result, bool& WordLeft) {
+  bool Tested = H.Body.Optional != 0;
+  bool Done = false;
+  const TScanPart& Body = H.Body;
+  do {
+    const std::int32_t Before = Stream.GetPos();
+    if (Tested) {
+      bool SequenceMatched = false;
+      Done = EndTest(H.EndPart, Stream, Length, Result, SequenceMatched);
+      if (SequenceMatched) return true;
+    }
+    Tested = true;
+    const std::int32_t Saved = Result;
+    bool Success;
+    if (Body.ByRoutine && !Body.Custom && IsStandardRoutineNumber(Body.Value)) {
+      Success = RunRoutine(Body.Value - StandardRoutineOffset, Stream, Length);
+      if (Success) Done = false;
+      Result = Saved;
+    } else if (Body.ByRoutine) {
+      std::int32_t Value = Saved;
+      Success = Body.Custom ? CustomMatch(Body.Value, Stream, Length, Value)
+                            : RunRoutine(Body.Value, Stream, Length);
+      Result = Body.Custom ? Value : Saved;
+    } else {
+      Success = Body.Chars.Contains(Stream.CurrentChar()) && Stream.CurrentChar() != EndMark;
+      if (Success) {
+        ++Length;
+        Stream.Next();
+        Result = Saved;
+      }
+    }
+    if (!Success) {
+      ResetToken(Stream, Start, Length, Result);
+      WordLeft = false;
+      return false;
+    }
+    // A step that accepts nothing would be repeated for ever.
+    if (Stream.GetPos() == Before) Done = true;
+  } while (!Done && Stream.CurrentChar() != EndMark);
+  return false;
+}
+
+void TOrvikParser::ScanTokenEntry(const TTokenEntry& E, TEdStream& Stream, std::int32_t Start,
+                                  std::int32_t& Length, std::int32_t& Result) {
+  Stream.MoveTo(Start);
+  if (E.Start.ByRoutine) {
+    Length = 0;
+    if (IsStandardRoutineNumber(E.Start.Value) &&
+        RunRoutine(E.Start.Value - StandardRoutineOffset, Stream, Length))
+      Result = E.TokenValue;
+    else
+      ResetToken(Stream, Start, Length, Result);
+    return;
+  }
+  Length = 1;
+  bool Tested = E.Body.Optional != 0;
+  bool Done = false;
+  const TScanPart& Body = E.Body;
+  do {
+    const std::int32_t Before = Stream.GetPos();
+    if (!Tested) {
+      Stream.Next();
+      Done = false;
+    } else {
+      bool SequenceMatched = false;
+      Done = EndTest(E.EndPart, Stream, Length, Result, SequenceMatched);
+      if (SequenceMatched) {
+        Result = E.TokenValue;
+        return;
+      }
+    }
+    Tested = true;
+    if (!Done) {
+      const std::int32_t Saved = Result;
+      bool Success;
+      if (Body.ByRoutine && Body.Custom) {
+        std::int32_t Value = Saved;
+        Success = CustomMatch(Body.Value, Stream, Length, Value);
+        if (Success) Result = Value;
+      } else if (Body.ByRoutine) {
+        Success = RunRoutine(Body.Value, Stream, Length);
+        if (Success) Result = Saved;
+      } else {
+        Success = Body.Chars.Contains(Stream.CurrentChar()) && Stream.CurrentChar() != EndMark;
+        if (Success) {
+          ++Length;
+          Stream.Next();
+          Result = Saved;
+        }
+      }
+      if (!Success) {
+        ResetToken(Stream, Start, Length, Result);
+        return;
+      }
+      Done = Body.ByRoutine && Body.Custom;
+      if (Stream.CurrentChar() == EndMark && E.EndPart.Count == 1 &&
+          E.EndPart.Sets[0].Contains(EndMark)) {
+        Done = true;
+        Result = E.TokenValue;
+      }
+    }
+    if (Stream.GetPos() == Before) Done = true;
+  } while (!Done && Stream.CurrentChar() != EndMark);
+}
+
+std::uint8_t TOrvikParser::ScanToken(TObject* Sender, TEdStream& Stream, std::int32_t& Length) {
+  if (auto* Editor = dynamic_cast<TComponent*>(Sender)) RegisterEditor(Editor);
+  const bool WasInContainer = FInContainer;
+  const std::int32_t Start = Stream.GetPos();
+  const std::uint8_t First = Stream.CurrentChar();
+  std::int32_t Result = 0;
+
+  std::int32_t WordStart = 0;
+  std::int32_t WordOffset = 0;
+  const TKeywordData* Word =
+      FKeywords->Match(Stream, FLanguage.CaseSensitive != 0, Length, WordStart, WordOffset);
+  bool WordLeft = Word != nullptr;
+  if (Word) Result = Word->Value & 0xFF;
+
+  const THandlerEntry& Handler = FTables->Handlers[static_cast<std::uint8_t>(Result)];
+  const bool HandlerEnded =
+      Handler.Used && ScanHandler(Handler, Stream, Start, Length, Result, WordLeft);
+  if (!WordLeft && !HandlerEnded) {
+    const TTokenEntry& Entry = (*FActiveTable)[First];
+    if (Entry.Used && Entry.States.Intersects(FKeywords->FStates))
+      ScanTokenEntry(Entry, Stream, Start, Length, Result);
+  }
+
+  std::uint8_t Value = static_cast<std::uint8_t>(Result);
+  if (!FInContainer) FSavedStates = FKeywords->FStates;
+  const TTokenValueInfo& Info = FTables->TokenValues[Value];
+  if (!Info.ValidStates.Intersects(FKeywords->FStates) || Stream.GetPos() == Start) {
+    Stream.MoveTo(Start);
+    Stream.Next();
+    Length = 1;
+    Value = 0;
+  } else if (!Info.NoChange) {
+    FKeywords->FStates = (FKeywords->FStates | Info.AddStates) - Info.RemoveStates;
+    SelectTable();
+  }
+
+  if (WasInContainer) {
+    if (Stream.GetPos() >= FContainerEnd || Stream.AtEnd()) {
+      FKeywords->FStates = FSavedStates;
+      SelectTable();
+      FInContainer = false;
+    }
+  } else if (FTables->TokenValues[Value].Container) {
+    FContainerEnd = Stream.GetPos();
+    FInContainer = true;
+  } else {
+    FInContainer = false;
+  }
+  return Value;
+}
+
+} // namespace orvik
