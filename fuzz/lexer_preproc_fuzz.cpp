@@ -19,7 +19,7 @@ const std::string IncludeDir = std::string(ORVIK_SOURCE_DIR) + "/tests/data/lexe
 // token count after which reading stops, as a script compiler would long before.
 constexpr int MaxTokens = 100000;
 constexpr std::int64_t MaxExpansions = 20000;
-constexpr std::int64_t MaxExpansionBytes = 1 << 20;
+constexpr std::int64_t MaxExpansionBytes = 1 << 18;
 
 template <typename... Classes> bool IsOneOf(const Exception& Error) {
   return (... || (dynamic_cast<const Classes*>(&Error) != nullptr));

@@ -27,18 +27,17 @@ void TPreProc::ExpandMacro(const std::string& Name) {
 void TPreProc::Expand(const TMacroRec& Macro, const std::string& Name) {
   Params.Clear();
   if (Macro.LastParam >= 0) ReadArguments(Name, Macro.LastParam);
-  const std::string Result = Substitute(Macro, Name);
   const std::string Reference = LoadStr(MsgMacroReference) + Name;
-  CountExpansion(Reference, Result.size());
-  PushInput(Result, Reference, TInputKind::Text);
-}
-
-void TPreProc::CountExpansion(const std::string& Reference, std::size_t Bytes) {
   if (++Expansions > MaxExpansions)
     throw EMacroRunaway(Format("More than %d macro expansions at reference ", {MaxExpansions}) +
                         Quoted(Reference));
-  ExpansionBytes += static_cast<std::int64_t>(Bytes);
-  if (ExpansionBytes > MaxExpansionBytes)
+  const std::string Result = Substitute(Macro, Name, Reference);
+  ExpansionBytes += static_cast<std::int64_t>(Result.size());
+  PushInput(Result, Reference, TInputKind::Text);
+}
+
+void TPreProc::CheckExpansionBytes(std::size_t Pending, const std::string& Reference) const {
+  if (ExpansionBytes + static_cast<std::int64_t>(Pending) > MaxExpansionBytes)
     throw EMacroRunaway(
         Format("More than %d bytes of macro expansion at reference ", {MaxExpansionBytes}) +
         Quoted(Reference));
@@ -100,8 +99,10 @@ std::string TPreProc::ReadArgument() {
 }
 
 // Replaces the parameter references of the body by the arguments and joins the text around
-// each paste mark, dropping the blanks on both sides of it.
-std::string TPreProc::Substitute(const TMacroRec& Macro, const std::string& Name) const {
+// each paste mark, dropping the blanks on both sides of it. The result is measured against
+// the expansion budget as it grows: bodies defined by expansions can grow exponentially.
+std::string TPreProc::Substitute(const TMacroRec& Macro, const std::string& Name,
+                                 const std::string& Reference) const {
   std::string Result;
   bool AfterPaste = false;
   auto Put = [&](char C) {
@@ -124,8 +125,10 @@ std::string TPreProc::Substitute(const TMacroRec& Macro, const std::string& Name
       if (Param >= Params.Count())
         throw EMacParExpected(LoadStr(MsgMacroParameterExpected) + Quoted(Name));
       for (char C : Params.Get(Param)) Put(C);
+      CheckExpansionBytes(Result.size(), Reference);
     }
   }
+  CheckExpansionBytes(Result.size(), Reference);
   return Result;
 }
 

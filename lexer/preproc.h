@@ -123,10 +123,11 @@ private:
   void ReadArguments(const std::string& Name, std::int32_t LastParam);
   std::string ReadArgument();
   void Expand(const TMacroRec& Macro, const std::string& Name);
-  std::string Substitute(const TMacroRec& Macro, const std::string& Name) const;
+  std::string Substitute(const TMacroRec& Macro, const std::string& Name,
+                         const std::string& Reference) const;
   TMacroRec* Lookup(std::string_view Name) const;
 
-  void CountExpansion(const std::string& Reference, std::size_t Bytes);
+  void CheckExpansionBytes(std::size_t Pending, const std::string& Reference) const;
 
   // An input this preprocessor created; a macro expansion also holds the stream of its text.
   struct TOwnedInput {
