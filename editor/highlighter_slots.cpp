@@ -49,6 +49,7 @@ void TOrvik::Notification(TComponent* AComponent, TOperation Operation) {
 }
 
 void TOrvik::ApplyHighlighter() {
+  FreeStyleFonts();
   const bool WasRedraw = FRedraw;
   FRedraw = false;
   std::uint32_t Options = FOptionWord;
@@ -58,6 +59,13 @@ void TOrvik::ApplyHighlighter() {
     const TLanguageSettings& Settings = Highlighter->Settings();
     SetIndentStep(static_cast<std::uint8_t>(Settings.IndentStep));
     FGutter = Settings.GutterWidth;
+    SetRightMargin(Settings.RightMargin);
+    if (!FHandlingFontChange && !Highlighter->FontName().empty() && Highlighter->FontSize() > 0 &&
+        (Highlighter->FontName() != FFontName || Highlighter->FontSize() != FFontSize)) {
+      FFontName = Highlighter->FontName();
+      FFontSize = Highlighter->FontSize();
+      FMetricsStale = true;
+    }
     std::copy(Settings.TabColumns.begin(), Settings.TabColumns.end(), FTabStops.begin());
     if (Settings.TabDefault > 0) FTabDefault = Settings.TabDefault;
     FKeyMap = &Highlighter->KeyTable();
@@ -67,6 +75,8 @@ void TOrvik::ApplyHighlighter() {
     FStyleMap.fill(0);
     FKeyMap = &DefaultKeyMap();
   }
+  CreateStyleFonts(&FStyleSlots);
+  MarkLinesForRepaint(FFirstLine);
   ClearAllStyles();
   Rescan(FFirstLine);
   FRedraw = WasRedraw;

@@ -2,6 +2,7 @@
 #include "editor/orvik.h"
 
 #include "editor/ed_stream.h"
+#include "editor/line_painter.h"
 #include "editor/orvik_strings.h"
 #include "highlighter/custom_parser.h"
 

@@ -1,0 +1,320 @@
+// TLinePainter: the rows of the view painted run by run from the lines' style codes.
+#include "editor/line_painter.h"
+
+#include "highlighter/custom_parser.h"
+#include "platform/glyphs.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace orvik {
+
+namespace {
+constexpr std::int32_t BufferStep = 2048;
+// A tab never makes a line wider than this, whatever the tab settings ask for.
+constexpr std::int32_t MaxVisualLength = 1 << 16;
+constexpr int MarkGlyphX = 17;
+
+int HighestBit(std::uint32_t Bits) {
+  return std::bit_width(Bits) - 1;
+}
+} // namespace
+
+TLinePainter::TLinePainter(TOrvik& Editor)
+    : FEditor(Editor), FGutterGlyphs(LoadGutterGlyphs()), FWrapGlyph(LoadWrapGlyph()),
+      FExpText(BufferStep), FExpStyles(BufferStep), FColMap(BufferStep + 1) {}
+
+void TLinePainter::BeginPass(TCanvas& DC) {
+  TOrvik& E = FEditor;
+  FDC = &DC;
+  FHighlight = E.HasOption(orvSyntaxHighlight);
+  if (const TCustomOrvikParser* Highlighter = E.ActiveHighlighter()) {
+    E.FSelTextColor = static_cast<TColor>(Highlighter->Settings().SelTextColor);
+    E.FSelTextBack = static_cast<TColor>(Highlighter->Settings().SelTextBack);
+  } else {
+    E.FSelTextColor = ColorToRGB(clHighlightText);
+    E.FSelTextBack = ColorToRGB(clHighlight);
+  }
+  FSelText = E.FSelTextColor;
+  FSelBack = E.FSelTextBack;
+  FGutterCell.reset();
+  if (E.FGutter > 0 && E.HasOption(orvShowGutter))
+    FGutterCell = DC.CreateOffscreen(E.FGutter, E.FLineHeight);
+  FDeviceText.reset();
+  FDeviceBack.reset();
+  const bool Focused = E.FHost && E.FHost->Focused();
+  FSelStart = std::min(E.FSelAnchor, E.FCaretPos);
+  FSelEnd = std::max(E.FSelAnchor, E.FCaretPos);
+  FSelectionShown = FSelStart != FSelEnd && (Focused || !E.FHideSelection);
+  FDefaultColors = {ColorToRGB(E.FDefaultTextColor), ColorToRGB(E.FDefaultBackColor)};
+  FDefaultFont = E.FStyleSlots[0].Font;
+  FDeviceFont = FDefaultFont;
+  DC.SelectFont(FDefaultFont);
+  FTextLeft = E.TextStart();
+  FClientWidth = E.FHost ? E.FHost->ClientWidth() : DC.Width();
+  FClientHeight = E.FHost ? E.FHost->ClientHeight() : DC.Height();
+  FClipColumn = E.FLeftColumn + std::max(0, FClientWidth - FTextLeft) / E.FCharWidth + 2;
+}
+
+void TLinePainter::PaintRows(TCanvas& DC) {
+  TOrvik& E = FEditor;
+  BeginPass(DC);
+  if (!E.FTopNode && E.FFirstLine) E.RebuildTopNode();
+  const bool SingleLine = E.FFirstLine && E.FFirstLine == E.FLastLine;
+  const TColor MarginColor = E.FEnabled ? FDefaultColors.Back : clSilver;
+  TLineNode* Node = E.FTopNode;
+  std::int32_t Offset = E.FTopOffset;
+  for (int Y = 0; Y < FClientHeight; Y += E.FLineHeight) {
+    const bool Due = !Node || (Node->Flags & (lfPaint | lfRestyled));
+    if (Due && FGutterCell) PaintGutterCell(Node, Y);
+    if (E.FMargin > 0)
+      DC.FillRect({FTextLeft - E.FMargin, Y, FTextLeft, Y + E.FLineHeight}, MarginColor);
+    FRow = {FTextLeft, Y, FTextLeft + FClientWidth, Y + E.FLineHeight};
+    FX = FTextLeft;
+    if (!Node) {
+      FDecoration = {};
+      UseFont(FDefaultFont);
+      FillRow(false);
+      DrawGuideLines();
+      continue;
+    }
+    if (Due || SingleLine) PaintLine(*Node, Offset);
+    Offset += Node->Len;
+    Node->Flags &= ~(lfPaint | lfRestyled | lfRescan);
+    Node = Node->Next;
+  }
+  UseFont(FDefaultFont);
+  FGutterCell.reset();
+  FDC = nullptr;
+}
+
+void TLinePainter::PaintGutterCell(const TLineNode* Node, int Y) {
+  TOrvik& E = FEditor;
+  TCanvas& Cell = *FGutterCell;
+  const int Width = E.FGutter;
+  const int Height = E.FLineHeight;
+  Cell.FillRect({0, 0, Width, Height}, ColorToRGB(clBtnFace));
+  Cell.FillRect({Width - 2, 0, Width, Height}, clGray);
+  if (Width > 9) {
+    Cell.SetPen(psSolid, clWhite);
+    Cell.MoveTo(Width - 2, 0);
+    Cell.LineTo(Width - 2, Height);
+  }
+  if (Node) {
+    std::uint32_t Icons = Node->GutterIcons;
+    if (!E.HasOption(orvShowWrapGlyph)) Icons &= ~std::uint32_t{giWrapContinuation};
+    if (Icons != 0) {
+      const int Glyph = HighestBit(Icons);
+      if (Glyph == HighestBit(giWrapContinuation))
+        Cell.DrawBitmap(1, 0, FWrapGlyph);
+      else if (Glyph < GutterGlyphCount)
+        Cell.DrawBitmapTransparent(1, 0, FGutterGlyphs[static_cast<std::size_t>(Glyph)],
+                                   GlyphTransparentColor);
+    }
+    if ((Node->Flags & lfDecorated) != 0) {
+      const std::uint32_t Marks = E.LineDecoration(*Node).MarkIcons;
+      const int Glyph = Marks ? HighestBit(Marks) : GutterGlyphCount;
+      if (Glyph < GutterGlyphCount)
+        Cell.DrawBitmapTransparent(MarkGlyphX, 0, FGutterGlyphs[static_cast<std::size_t>(Glyph)],
+                                   GlyphTransparentColor);
+    }
+  }
+  FDC->CopyCanvas(0, Y, Cell);
+}
+
+void TLinePainter::PaintLine(TLineNode& Node, std::int32_t Offset) {
+  TOrvik& E = FEditor;
+  if (E.ActiveHighlighter() && (!Node.Styles || (Node.Flags & lfRescan))) E.Rescan(&Node);
+  FDecoration = (Node.Flags & lfDecorated) ? E.LineDecoration(Node) : TLineDecoration{};
+  if (Node.Flags & lfTabs)
+    ExpandTabs(Node);
+  else
+    TakeLineAsIs(Node);
+  const std::int32_t N = FVisualLength;
+  E.FMaxLineLength = std::max(E.FMaxLineLength, N);
+  const bool EndsUndrawn = N > 0 && (FText[N - 1] == '\r' || FText[N - 1] == ' ');
+  const std::int32_t M = EndsUndrawn ? N : N + 1;
+  const std::int32_t F = E.FLeftColumn;
+  std::int32_t S = FSelStart - Offset;
+  std::int32_t Eo = FSelEnd - Offset;
+  if (FSelectionShown) {
+    S = VisualColumn(S);
+    Eo = VisualColumn(Eo);
+  }
+  if (FSelectionShown && ((S < 1 && Eo > 0) || (S >= 0 && S < M))) {
+    PaintSelectedLine(std::max(S, 0), std::min(Eo, M), M);
+  } else if (F >= M - 1) {
+    FillRow(false);
+  } else {
+    DrawColumns(F, M - 1, false);
+    FillRest(false);
+  }
+  UseFont(FDefaultFont);
+  DrawGuideLines();
+}
+
+void TLinePainter::PaintSelectedLine(std::int32_t S, std::int32_t E, std::int32_t M) {
+  const std::int32_t F = FEditor.FLeftColumn;
+  std::int32_t P = F;
+  if (F < M - 1 && F < S) {
+    DrawColumns(F, S, false);
+    P = S;
+  }
+  if (F < M - 1) {
+    if (E < M && P < E) {
+      DrawColumns(P, E, true);
+      P = E;
+    } else if (E == M && P < E) {
+      DrawColumns(P, M - 1, true);
+      FillRest(true);
+      return;
+    }
+  } else if (P < E || E == M) {
+    FillRow(true);
+    return;
+  }
+  if (P < M - 1) DrawColumns(P, M - 1, false);
+  FillRest(false);
+}
+
+void TLinePainter::TakeLineAsIs(const TLineNode& Node) {
+  FText = Node.Text;
+  FStyles = Node.Styles;
+  FSourceLength = Node.Len;
+  FVisualLength = Node.Len;
+  FExpanded = false;
+}
+
+void TLinePainter::ExpandTabs(const TLineNode& Node) {
+  const TOrvik& E = FEditor;
+  const std::int32_t Len = Node.Len;
+  if (FColMap.size() < static_cast<std::size_t>(Len) + 1)
+    FColMap.resize(static_cast<std::size_t>(Len) + 1);
+  std::int32_t Col = 0;
+  std::size_t Stop = 0;
+  for (std::int32_t J = 0; J < Len; ++J) {
+    FColMap[static_cast<std::size_t>(J)] = Col;
+    const char Ch = Node.Text[J];
+    const std::uint8_t Code = Node.Styles ? Node.Styles[J] : 0;
+    std::int32_t Next = Col + 1;
+    if (Ch == '\t') {
+      while (Stop < E.FTabStops.size() && E.FTabStops[Stop] > 0 && E.FTabStops[Stop] <= Col) ++Stop;
+      Next = Stop < E.FTabStops.size() && E.FTabStops[Stop] >= 0
+                 ? E.FTabStops[Stop]
+                 : E.FTabDefault + Col - Col % E.FTabDefault;
+      Next = std::clamp(Next, Col + 1, std::max(Col + 1, MaxVisualLength));
+    }
+    if (FExpText.size() < static_cast<std::size_t>(Next)) {
+      const std::size_t Size = (static_cast<std::size_t>(Next) / BufferStep + 1) * BufferStep;
+      FExpText.resize(Size);
+      FExpStyles.resize(Size);
+    }
+    const char Shown = Ch == '\t' ? ' ' : Ch;
+    for (; Col < Next; ++Col) {
+      FExpText[static_cast<std::size_t>(Col)] = Shown;
+      FExpStyles[static_cast<std::size_t>(Col)] = Code;
+    }
+  }
+  FColMap[static_cast<std::size_t>(Len)] = Col;
+  FText = FExpText.data();
+  FStyles = Node.Styles ? FExpStyles.data() : nullptr;
+  FSourceLength = Len;
+  FVisualLength = Col;
+  FExpanded = true;
+}
+
+std::int32_t TLinePainter::VisualColumn(std::int32_t Index) const {
+  if (!FExpanded || Index < 0) return Index;
+  if (Index > FSourceLength) return Index + FVisualLength - FSourceLength;
+  return FColMap[static_cast<std::size_t>(Index)];
+}
+
+void TLinePainter::DrawColumns(std::int32_t From, std::int32_t To, bool Selected) {
+  const std::int32_t CharWidth = FEditor.FCharWidth;
+  const std::int32_t Shown = std::min(To, FClipColumn);
+  if (!FStyles) {
+    if (From < Shown) DrawRun(From, Shown - From, 0, Selected);
+  } else {
+    std::int32_t Start = From;
+    while (Start < Shown) {
+      const std::uint8_t Code = FStyles[Start];
+      std::int32_t End = Start + 1;
+      while (End < Shown && FStyles[End] == Code) ++End;
+      DrawRun(Start, End - Start, Code, Selected);
+      Start = End;
+    }
+  }
+  FX = FTextLeft + (To - FEditor.FLeftColumn) * CharWidth;
+}
+
+void TLinePainter::DrawRun(std::int32_t From, std::int32_t Count, std::uint8_t Code,
+                           bool Selected) {
+  const TOrvik& E = FEditor;
+  const TStyleSlot* Slot = FStyles ? &E.FStyleSlots[E.FStyleMap[Code]] : nullptr;
+  UseColors(RunColors(Slot, Selected));
+  if (FHighlight) UseFont(Slot && Slot->Font != NoFont ? Slot->Font : FDefaultFont);
+  const int X = FTextLeft + (From - E.FLeftColumn) * E.FCharWidth;
+  const TRect Cells{X, FRow.Top, X + Count * E.FCharWidth, FRow.Bottom};
+  std::int32_t Output = Count;
+  if (static_cast<std::uint8_t>(FText[From + Count - 1]) < 32) --Output;
+  FDC->TextOut(X, FRow.Top, {FText + From, static_cast<std::size_t>(Output)}, E.FCharAdvances,
+               &Cells);
+}
+
+void TLinePainter::FillRest(bool Selected) {
+  if (FX < FRow.Right) {
+    const TColors Colors = RunColors(nullptr, Selected);
+    FDC->FillRect({std::max(FX, FRow.Left), FRow.Top, FRow.Right, FRow.Bottom}, Colors.Back);
+  }
+}
+
+void TLinePainter::FillRow(bool Selected) {
+  FX = FRow.Left;
+  FillRest(Selected);
+}
+
+// Slot is null for the default colours.
+TLinePainter::TColors TLinePainter::RunColors(const TStyleSlot* Slot, bool Selected) const {
+  TColors Colors;
+  if (Selected)
+    Colors = {FSelText, FSelBack};
+  else if (!FHighlight)
+    Colors = {clBlack, clWhite};
+  else if (FDecoration.LineBack == -1 || FEditor.FPrinting)
+    Colors = Slot ? TColors{ColorToRGB(static_cast<TColor>(Slot->TextColor)),
+                            ColorToRGB(static_cast<TColor>(Slot->BackColor))}
+                  : FDefaultColors;
+  else
+    Colors = {ColorToRGB(FDecoration.LineFore), ColorToRGB(FDecoration.LineBack)};
+  if (!FEditor.FEnabled) Colors.Back = clSilver;
+  return Colors;
+}
+
+void TLinePainter::UseColors(const TColors& Colors) {
+  if (FDeviceText != Colors.Text) {
+    FDC->SetTextColor(Colors.Text);
+    FDeviceText = Colors.Text;
+  }
+  if (FDeviceBack != Colors.Back) {
+    FDC->SetBackColor(Colors.Back);
+    FDeviceBack = Colors.Back;
+  }
+}
+
+void TLinePainter::UseFont(TFontHandle Font) {
+  if (Font == FDeviceFont) return;
+  FDC->SelectFont(Font);
+  FDeviceFont = Font;
+}
+
+void TLinePainter::DrawGuideLines() {
+  const TOrvik& E = FEditor;
+  const std::int32_t Column = E.FRightMargin - E.FLeftColumn;
+  if (!E.HasOption(orvShowRMargin) || Column < 0 || Column >= E.FVisibleCols) return;
+  const int X = FTextLeft + Column * E.FCharWidth;
+  FDC->SetPen(psSolid, clSilver);
+  FDC->MoveTo(X, FRow.Top);
+  FDC->LineTo(X, FRow.Bottom);
+}
+
+} // namespace orvik

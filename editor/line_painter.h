@@ -1,0 +1,84 @@
+// TLinePainter: one paint pass over the rows of the view, with the buffers it keeps between passes.
+#pragma once
+
+#include "editor/orvik.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace orvik {
+
+class TLinePainter {
+public:
+  explicit TLinePainter(TOrvik& Editor);
+
+  // Paints every row of the view on DC in the order gutter, margin, text, guide lines: the
+  // lines that are due, the gutter cells of due rows and the margin of every row.
+  void PaintRows(TCanvas& DC);
+
+private:
+  struct TColors {
+    TColor Text;
+    TColor Back;
+  };
+
+  void BeginPass(TCanvas& DC);
+  void PaintGutterCell(const TLineNode* Node, int Y);
+  void PaintLine(TLineNode& Node, std::int32_t Offset);
+  void PaintSelectedLine(std::int32_t S, std::int32_t E, std::int32_t PaintLength);
+  void ExpandTabs(const TLineNode& Node);
+  void TakeLineAsIs(const TLineNode& Node);
+  std::int32_t VisualColumn(std::int32_t Index) const;
+  // Draws the visual columns [From, To) at the drawing position and moves it on.
+  void DrawColumns(std::int32_t From, std::int32_t To, bool Selected);
+  void DrawRun(std::int32_t From, std::int32_t Count, std::uint8_t Code, bool Selected);
+  // Fills the row from the drawing position to its right edge.
+  void FillRest(bool Selected);
+  void FillRow(bool Selected);
+  void DrawGuideLines();
+  TColors RunColors(const TStyleSlot* Slot, bool Selected) const;
+  void UseColors(const TColors& Colors);
+  void UseFont(TFontHandle Font);
+
+  TOrvik& FEditor;
+  std::vector<TBitmap> FGutterGlyphs;
+  TBitmap FWrapGlyph;
+
+  // Display buffers: the tab-expanded characters and styles of a line, and the visual column
+  // of each source character (one more entry for the visual length).
+  std::vector<char> FExpText;
+  std::vector<std::uint8_t> FExpStyles;
+  std::vector<std::int32_t> FColMap;
+  const char* FText = nullptr;
+  const std::uint8_t* FStyles = nullptr;
+  std::int32_t FSourceLength = 0;
+  std::int32_t FVisualLength = 0;
+  bool FExpanded = false;
+
+  // The state of one pass.
+  TCanvas* FDC = nullptr;
+  std::unique_ptr<TCanvas> FGutterCell;
+  std::optional<TColor> FDeviceText;
+  std::optional<TColor> FDeviceBack;
+  TFontHandle FDeviceFont = NoFont;
+  TFontHandle FDefaultFont = NoFont;
+  TColors FDefaultColors{clBlack, clWhite};
+  TColor FSelText = clWhite;
+  TColor FSelBack = clBlack;
+  bool FHighlight = false;
+  bool FSelectionShown = false;
+  std::int32_t FSelStart = 0;
+  std::int32_t FSelEnd = 0;
+  int FTextLeft = 0;
+  int FClientWidth = 0;
+  int FClientHeight = 0;
+  // The first column past the right edge: columns from there on are not output.
+  std::int32_t FClipColumn = 0;
+  TRect FRow;
+  int FX = 0;
+  TLineDecoration FDecoration;
+};
+
+} // namespace orvik

@@ -1,0 +1,81 @@
+// TOrvik's paint handler: when a pass runs, which lines it marks, the caret, the mark zigzag.
+#include "editor/line_painter.h"
+
+namespace orvik {
+
+void TOrvik::SetCanvas(TCanvas* Canvas) {
+  if (Canvas == FCanvas) return;
+  FreeStyleFonts();
+  FCanvas = Canvas;
+  FMetricsStale = true;
+  FFullRepaint = true;
+}
+
+void TOrvik::Paint() {
+  if (!FCanvas || !HandleAllocated() || FPaintLocked || !FRedraw || FPrinting ||
+      HasState(csLoading) || HasState(csReading) || HasState(csWriting) || HasState(csDestroying))
+    return;
+  PaintLines(*FCanvas, false);
+  PlaceCaret();
+  UpdateScrollBars();
+}
+
+void TOrvik::PaintLines(TCanvas& DC, bool Printing) {
+  // The printed pages come with printing; a pass of its own is not painted on the screen.
+  if (Printing) return;
+  if (FMetricsStale || FCharAdvances.empty()) {
+    FMetricsStale = false;
+    FFullRepaint = true;
+    RecalcMetrics();
+  }
+  if (!FStyleFontsMade && FCanvas) CreateStyleFonts(&FStyleSlots);
+  if (FFullRepaint) {
+    MarkVisibleForPaint();
+    FFullRepaint = false;
+  }
+  if (!FLinePainter) FLinePainter = std::make_unique<TLinePainter>(*this);
+  FLinePainter->PaintRows(DC);
+}
+
+void TOrvik::MarkLinesForRepaint(TLineNode* FromLine) {
+  if (HasState(csDestroying)) return;
+  for (TLineNode* Node = FromLine; Node; Node = Node->Next) Node->Flags |= lfRestyled;
+}
+
+void TOrvik::MarkVisibleForPaint() {
+  if (!FTopNode && FFirstLine) RebuildTopNode();
+  TLineNode* Node = FTopNode;
+  for (std::int32_t I = 0; Node && I < FVisibleLines + 3; ++I, Node = Node->Next)
+    Node->Flags |= lfPaint;
+}
+
+void TOrvik::InvalidateView() {
+  FMetricsStale = true;
+  FFullRepaint = true;
+  Repaint();
+}
+
+void TOrvik::PlaceCaret() {
+  FCaretShape = {};
+  if (!FHost || !FHost->Focused()) return;
+  const TPoint P = PointFromOffset(FCaretPos);
+  if (P.Y < 0 || P.Y > Height() || P.X < TextStart() || P.X > Width()) return;
+  const std::int32_t CaretWidth =
+      HasOption(orvBlockOverwriteCursor) && !FInsertMode ? FCharWidth : 2;
+  FCaretShape = {true, {P.X, P.Y, P.X + CaretWidth, P.Y + FLineHeight}};
+}
+
+void TOrvik::DrawDefaultMark(TCanvas& DC, const TRect& R) {
+  DC.SetPen(psSolid, clRed);
+  DC.MoveTo(R.Left, R.Bottom);
+  bool Up = true;
+  for (int X = R.Left + 3; X < R.Right; X += 3, Up = !Up)
+    DC.LineTo(X, Up ? R.Bottom - 2 : R.Bottom);
+}
+
+void TOrvik::DrawTransparent(TCanvas& DC, std::int32_t X, std::int32_t Y, const TBitmap& Bitmap,
+                             TColor Colour) {
+  DC.DrawBitmapTransparent(X, Y, Bitmap, Colour);
+}
+
+} // namespace orvik
