@@ -11,8 +11,7 @@ namespace {
 constexpr std::uint8_t EndMark = TEdStream::EndOfText;
 
 bool IsStandardRoutineNumber(std::int32_t Value) {
-  return Value >= FirstStandardRoutineNumber &&
-         Value < FirstStandardRoutineNumber + ScanRoutineCount - StandardRoutineOffset;
+  return Value >= FirstStandardRoutineNumber && Value - StandardRoutineOffset < ScanRoutineCount;
 }
 
 // Back to the token's first character as a one-character token of value 0.

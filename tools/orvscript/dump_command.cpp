@@ -1,8 +1,9 @@
-// orvscript dump SCRIPT: compiles a script and lists its tables.
+// orvscript dump SCRIPT or TABLES: compiles a script or loads stored tables and lists them.
 #include "highlighter/orvik_parser.h"
 #include "tools/orvscript/command.h"
 #include "tools/orvscript/script_file.h"
 #include "tools/orvscript/table_listing.h"
+#include "tools/orvscript/tables_file.h"
 
 #include <iostream>
 
@@ -10,14 +11,17 @@ namespace orvscript {
 
 namespace {
 int Dump(const CommandArgs& Args) {
-  if (Args.size() != 1) throw UsageError{"expects one SCRIPT"};
+  if (Args.size() != 1) throw UsageError{"expects one SCRIPT or TABLES"};
   orvik::TOrvikParser Parser(nullptr);
-  CompileScriptFile(Parser, Args[0]);
+  if (IsTablesFile(Args[0]))
+    LoadTablesFile(Parser, Args[0]);
+  else
+    CompileScriptFile(Parser, Args[0]);
   ListTables(Parser, std::cout);
   return ExitOk;
 }
 
-const bool Registered = RegisterCommand({"dump", "SCRIPT", Dump});
+const bool Registered = RegisterCommand({"dump", "SCRIPT|TABLES", Dump});
 } // namespace
 
 } // namespace orvscript

@@ -1,0 +1,141 @@
+// orvscript compile, dump of stored tables and highlight: golden runs, stored tables, usage.
+#include "tools_test_support.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+using orvik::testing::ReadFile;
+using orvik::testing::RunOrvscript;
+
+const std::string Samples = ORVIK_TEST_DATA "/languages/";
+const std::string Languages = ORVIK_SOURCE_DIR "/demo/languages/";
+
+std::string LanguageOf(const std::string& Sample) {
+  return Sample.substr(0, Sample.find('_'));
+}
+
+// Every sample with a .runs file is highlighted with the language its name starts with. On a
+// mismatch the output is left beside it as .runs.new for review; ORVIK_UPDATE_GOLDEN=1
+// rewrites the golden files instead.
+TEST(HighlightCommand, DemonstrationSamplesGiveTheirGoldenRuns) {
+  int Checked = 0;
+  for (const auto& Entry : std::filesystem::directory_iterator(Samples)) {
+    const std::string Path = Entry.path().string();
+    if (Entry.path().extension() != ".runs") continue;
+    const std::string Sample = Path.substr(0, Path.size() - 5);
+    const std::string Name = Entry.path().stem().string();
+    const auto R = RunOrvscript("highlight --lang " + LanguageOf(Name) + " " + Sample);
+    ASSERT_EQ(R.Status, 0) << Name << ": " << R.Err;
+    const std::string Golden = ReadFile(Path);
+    if (R.Out != Golden) {
+      const bool Update = std::getenv("ORVIK_UPDATE_GOLDEN") != nullptr;
+      std::ofstream(Update ? Path : Path + ".new", std::ios::binary) << R.Out;
+      ADD_FAILURE() << Name << ": runs differ; see " << Path << ".new";
+    } else {
+      std::filesystem::remove(Path + ".new");
+    }
+    ++Checked;
+  }
+  EXPECT_GT(Checked, 0);
+}
+
+// The samples' descriptions end with the expected runs in a fenced block.
+TEST(HighlightCommand, GoldenRunsAgreeWithTheSampleDescriptions) {
+  for (const auto& Entry : std::filesystem::directory_iterator(Samples)) {
+    if (Entry.path().extension() != ".runs") continue;
+    const std::string Path = Entry.path().string();
+    const std::string Description = ReadFile(Path.substr(0, Path.size() - 5) + ".expected.md");
+    const std::size_t Close = Description.rfind("```");
+    const std::size_t Open = Description.rfind("```\n", Close - 1);
+    ASSERT_NE(Open, std::string::npos) << Path;
+    const std::size_t Start = Open + 4;
+    const std::string Block = Description.substr(Start, Close - Start);
+    EXPECT_EQ(ReadFile(Path), Block) << Path;
+  }
+}
+
+TEST(HighlightCommand, SameRunsFromScriptTablesAndBuiltInForm) {
+  const std::string Tables = ::testing::TempDir() + "pascal.tables";
+  ASSERT_EQ(RunOrvscript("compile " + Languages + "pascal.orv -o " + Tables).Status, 0);
+  const std::string Sample = Samples + "pascal_property.pas";
+  const auto FromLang = RunOrvscript("highlight --lang pascal " + Sample);
+  const auto FromScript = RunOrvscript("highlight --script " + Languages + "pascal.orv " + Sample);
+  const auto FromTables = RunOrvscript("highlight --tables " + Tables + " " + Sample);
+  EXPECT_EQ(FromLang.Status, 0);
+  EXPECT_EQ(FromScript.Out, FromLang.Out);
+  EXPECT_EQ(FromTables.Out, FromLang.Out);
+  std::remove(Tables.c_str());
+}
+
+// Stored and loaded tables list exactly as the compiled script does.
+TEST(DumpCommand, StoredTablesListLikeTheirScript) {
+  for (const char* Name : {"pascal", "html", "email", "text"}) {
+    const std::string Script = Languages + Name + ".orv";
+    const std::string Tables = ::testing::TempDir() + Name + ".tables";
+    ASSERT_EQ(RunOrvscript("compile " + Script + " -o " + Tables).Status, 0) << Name;
+    const auto FromScript = RunOrvscript("dump " + Script);
+    const auto FromTables = RunOrvscript("dump " + Tables);
+    EXPECT_EQ(FromTables.Status, 0) << Name << ": " << FromTables.Err;
+    EXPECT_FALSE(FromScript.Out.empty());
+    EXPECT_EQ(FromTables.Out, FromScript.Out) << Name;
+    std::remove(Tables.c_str());
+  }
+}
+
+TEST(HighlightCommand, FormatsOutputAndEmptyText) {
+  const std::string Empty = ::testing::TempDir() + "empty.txt";
+  std::ofstream(Empty).close();
+  EXPECT_EQ(RunOrvscript("highlight --lang text " + Empty).Out, "");
+  const auto None =
+      RunOrvscript("highlight --lang pascal --format none " + Samples + "pascal_comments.pas");
+  EXPECT_EQ(None.Status, 0);
+  EXPECT_EQ(None.Out, "");
+  const std::string Out = ::testing::TempDir() + "runs.out";
+  EXPECT_EQ(
+      RunOrvscript("highlight --lang text -o " + Out + " " + Samples + "text_lines.txt").Status, 0);
+  EXPECT_EQ(ReadFile(Out), ReadFile(Samples + "text_lines.txt.runs"));
+  std::remove(Out.c_str());
+  std::remove(Empty.c_str());
+}
+
+TEST(HighlightCommand, UsageAndDataErrors) {
+  struct Case {
+    const char* Arguments;
+    int Status;
+  };
+  const Case Cases[] = {
+      {"highlight", 2},
+      {"highlight --lang cobol x", 2},
+      {"highlight --lang text --format html x", 2},
+      {"highlight --lang text --script a b", 2},
+      {"highlight --lang text missing-file.txt", 1},
+      {"highlight --tables missing.tables x", 1},
+      {"compile", 2},
+  };
+  for (const Case& C : Cases) EXPECT_EQ(RunOrvscript(C.Arguments).Status, C.Status) << C.Arguments;
+}
+
+TEST(HighlightCommand, DamagedOrOtherVersionTablesAreReported) {
+  const std::string Tables = ::testing::TempDir() + "old.tables";
+  ASSERT_EQ(RunOrvscript("compile " + Languages + "text.orv -o " + Tables).Status, 0);
+  std::string Data = ReadFile(Tables);
+  Data[0] = 23;
+  std::ofstream(Tables, std::ios::binary) << Data;
+  const auto Old = RunOrvscript("dump " + Tables);
+  EXPECT_EQ(Old.Status, 1);
+  EXPECT_EQ(Old.Err, ": DFM file saved by different version of TOrvikParser.\n\r"
+                     "Recompile script to update DFM file.\n\r"
+                     "Expected version was 24 read version was 23\n");
+  Data[0] = 24;
+  Data.resize(Data.size() / 2);
+  std::ofstream(Tables, std::ios::binary) << Data;
+  EXPECT_EQ(RunOrvscript("highlight --tables " + Tables + " " + Samples + "text_lines.txt").Status,
+            1);
+  std::remove(Tables.c_str());
+}
+
+} // namespace

@@ -1,0 +1,121 @@
+// orvscript highlight: a text highlighted by a headless editor, written as token runs.
+#include "editor/orvik.h"
+#include "highlighter/orvik_parser.h"
+#include "platform/streams.h"
+#include "tools/orvscript/command.h"
+#include "tools/orvscript/script_file.h"
+#include "tools/orvscript/tables_file.h"
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+
+namespace orvscript {
+
+namespace {
+
+using namespace orvik;
+
+struct THighlightArgs {
+  std::string SourceKind;
+  std::string Source;
+  std::string Format = "runs";
+  std::optional<std::string> Output;
+  std::optional<std::string> Input;
+};
+
+THighlightArgs ParseArgs(const CommandArgs& Args) {
+  THighlightArgs R;
+  for (std::size_t I = 0; I < Args.size(); ++I) {
+    const std::string& A = Args[I];
+    const bool HasValue = I + 1 < Args.size();
+    if (A == "--lang" || A == "--script" || A == "--tables") {
+      if (!R.SourceKind.empty()) throw UsageError{"expects one highlighter source"};
+      if (!HasValue) throw UsageError{A + " expects a value"};
+      R.SourceKind = A;
+      R.Source = Args[++I];
+    } else if (A == "--format") {
+      if (!HasValue) throw UsageError{"--format expects runs or none"};
+      R.Format = Args[++I];
+    } else if (A == "-o") {
+      if (!HasValue) throw UsageError{"-o expects OUT"};
+      R.Output = Args[++I];
+    } else if (A.size() > 1 && A[0] == '-') {
+      throw UsageError{"unknown option '" + A + "'"};
+    } else {
+      if (R.Input) throw UsageError{"expects at most one INPUT"};
+      R.Input = A;
+    }
+  }
+  if (R.SourceKind.empty()) throw UsageError{"expects --lang, --script or --tables"};
+  if (R.Format != "runs" && R.Format != "none")
+    throw UsageError{"unknown format '" + R.Format + "' (runs or none)"};
+  return R;
+}
+
+void LoadSource(TOrvikParser& Parser, const THighlightArgs& A) {
+  if (A.SourceKind == "--lang")
+    LoadBuiltInLanguage(Parser, A.Source);
+  else if (A.SourceKind == "--script")
+    CompileScriptFile(Parser, A.Source);
+  else
+    LoadTablesFile(Parser, A.Source);
+}
+
+void LoadText(TOrvik& Editor, const std::optional<std::string>& Input) {
+  if (Input) {
+    Editor.LoadFromFile(*Input);
+    return;
+  }
+  const std::string Text((std::istreambuf_iterator<char>(std::cin)),
+                         std::istreambuf_iterator<char>());
+  TMemoryStream Stream;
+  Stream.WriteBuffer(Text.data(), static_cast<std::int64_t>(Text.size()));
+  Stream.SetPosition(0);
+  Editor.LoadFromStream(Stream);
+}
+
+void WriteRuns(const TOrvik& Editor, std::ostream& Out) {
+  for (const TLineNode* Node = Editor.FirstLine(); Node; Node = Node->Next) {
+    if (Node->Len == 0) continue;
+    std::string Line;
+    for (std::int32_t I = 0; I < Node->Len;) {
+      const std::uint8_t Value = Node->Styles ? Node->Styles[I] : 0;
+      std::int32_t Run = 1;
+      while (I + Run < Node->Len && (Node->Styles ? Node->Styles[I + Run] : 0) == Value) ++Run;
+      if (!Line.empty()) Line += ' ';
+      Line += std::to_string(Value) + ":" + std::to_string(Run);
+      I += Run;
+    }
+    Out << Line << '\n';
+  }
+}
+
+int Highlight(const CommandArgs& Args) {
+  const THighlightArgs A = ParseArgs(Args);
+  TOrvikParser Parser(nullptr);
+  LoadSource(Parser, A);
+  TOrvik Editor(nullptr);
+  LoadText(Editor, A.Input);
+  Editor.SetParser(1, &Parser);
+  Editor.SetActiveParser(1);
+  Editor.RescanAll();
+  if (A.Format == "none") return ExitOk;
+  if (!A.Output) {
+    WriteRuns(Editor, std::cout);
+    return ExitOk;
+  }
+  std::ofstream Out(*A.Output, std::ios::binary);
+  WriteRuns(Editor, Out);
+  if (!Out) throw EWriteError("cannot write " + *A.Output);
+  return ExitOk;
+}
+
+const bool Registered = RegisterCommand(
+    {"highlight", "(--lang L|--script FILE|--tables FILE) [--format runs|none] [-o OUT] [INPUT]",
+     Highlight});
+
+} // namespace
+
+} // namespace orvscript

@@ -1,0 +1,22 @@
+// Highlighter tables for orvscript: from a script, a tables file or the built-in languages.
+#pragma once
+
+#include <string>
+
+namespace orvik {
+class TOrvikParser;
+}
+
+namespace orvscript {
+
+// Loads the "Parser" data in FileName; another version or damaged data raises its error.
+void LoadTablesFile(orvik::TOrvikParser& Parser, const std::string& FileName);
+// True when FileName holds stored tables rather than a script.
+bool IsTablesFile(const std::string& FileName);
+// The built-in demonstration highlighter pascal, html, email or text; other names are
+// usage errors.
+void LoadBuiltInLanguage(orvik::TOrvikParser& Parser, const std::string& Language);
+// The component names of the built-in languages in the generated form.
+const char* BuiltInComponent(const std::string& Language);
+
+} // namespace orvscript
