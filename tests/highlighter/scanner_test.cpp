@@ -1,0 +1,189 @@
+// The run-time scanner: words, handlers, token entries, routines, states and containers.
+#include "highlighter/scan_routines.h"
+#include "scanner_test_support.h"
+
+namespace orvik::testing {
+namespace {
+
+using Tokens = std::vector<TScannedToken>;
+
+TEST_F(ScannerTest, CharacterWithoutWordHandlerOrEntryIsOneValueZeroCharacter) {
+  Compile("%%words 'ab' '' 3");
+  EXPECT_EQ(ScanAll("xab"), (Tokens{{0, 1, 1}, {3, 2, 2}}));
+}
+
+TEST_F(ScannerTest, HandlerWithOptionalEndRunsToItsEndOrTheEndOfText) {
+  Compile("%%words '{' '' 2\n%%handler 2 '[^}]' ? '}' _use_");
+  EXPECT_EQ(ScanAll("{abc}x"), (Tokens{{2, 5, 5}, {0, 1, 1}}));
+  // The end may match before any body character.
+  EXPECT_EQ(ScanAll("{}"), (Tokens{{2, 2, 2}}));
+  EXPECT_EQ(ScanAll("{ab"), (Tokens{{2, 3, 3}}));
+}
+
+TEST_F(ScannerTest, WordWhoseHandlerBodyFailsIsResetAndTheTokenTableTried) {
+  Compile("%%words 'ab' '' 2\n"
+          "%%handler 2 '[0-9]' '[^0-9]' _discard_\n"
+          "%%tokens 5 '[a-z]' '[a-z]' '[^a-z]' _discard_");
+  EXPECT_EQ(ScanAll("abc "), (Tokens{{5, 3, 3}, {0, 1, 1}}));
+  EXPECT_EQ(ScanAll("ab1 "), (Tokens{{2, 3, 3}, {0, 1, 1}}));
+}
+
+TEST_F(ScannerTest, TokenEntryBodyAndEnd) {
+  Compile("%%tokens 4 '[0-9]' '[0-9]' '[^0-9]' _discard_\n"
+          "6 '[a-z]' '[a-z]' '[;.]' _use_");
+  EXPECT_EQ(ScanAll("123+"), (Tokens{{4, 3, 3}, {0, 1, 1}}));
+  // A single digit fails the first body step.
+  EXPECT_EQ(ScanAll("7 "), (Tokens{{0, 1, 1}, {0, 1, 1}}));
+  // An included end counts its characters.
+  EXPECT_EQ(ScanAll("ab;"), (Tokens{{6, 3, 3}}));
+}
+
+TEST_F(ScannerTest, OptionalMarkCountsTheFirstCharacterTwice) {
+  Compile("%%tokens 1 '[^\\n]' '[^\\n]' ? '\\n' _discard_\n"
+          "2 '\\n' '[\\x00-\\xff]' ? '[\\x00-\\xff]' _discard_");
+  // The CR entry's end matches at once: the stream does not move, value 0.
+  EXPECT_EQ(ScanAll("abc\n"), (Tokens{{1, 4, 3}, {0, 1, 1}}));
+}
+
+// The end mark matches a set that holds 255 without being a character of the text.
+TEST_F(ScannerTest, EndSequenceAtTheEndOfTextCountsNoCharacter) {
+  Compile("%%words '<' '' 3\n'[' '' 4\n"
+          "%%handler 3 '[a-z]' ? '[^a-z]' _use_\n4 '[a-z]' ? '[^a-z]' _discard_");
+  EXPECT_EQ(ScanAll("<"), (Tokens{{3, 1, 1}}));
+  EXPECT_EQ(ScanAll("["), (Tokens{{4, 1, 1}}));
+  EXPECT_EQ(ScanAll("<ab"), (Tokens{{3, 3, 3}}));
+}
+
+TEST_F(ScannerTest, LaterStatesRecogniseTheirWordsOnly) {
+  Compile("%%words '#' '' 6\n'foo' '[^a-z]' 3 [5]\n"
+          "%%tokens 2 __STD_IDENTIFIER\n"
+          "%%states 6 ( + [5] )");
+  EXPECT_EQ(ScanAll("foo"), (Tokens{{2, 3, 3}}));
+  EXPECT_EQ(ScanAll("#foo"), (Tokens{{6, 1, 1}, {3, 3, 3}}));
+  EXPECT_EQ(Parser.ActiveStates(), (TByteSet{0, 5}));
+}
+
+TEST_F(ScannerTest, ValueInvalidInTheActiveStatesIsOneCharacterWithoutStateChange) {
+  // The last word of a value gives its valid states.
+  Compile("%%words 'a' '' 7 [0]\n'b' '' 7 [1]\n%%states 7 ( + [3] )");
+  EXPECT_EQ(ScanAll("ab"), (Tokens{{0, 1, 1}, {0, 1, 1}}));
+  EXPECT_EQ(Parser.ActiveStates(), TByteSet{0});
+}
+
+TEST_F(ScannerTest, StatesChangeSwitchesToTheStateTable) {
+  Compile("%%words 'x' '' 7\n"
+          "%%tokens InState 3 ( 9 '[a-z]' '[a-z]' '[^a-z]' _discard_ [3] )\n"
+          "%%states 7 ( + 3 - 0 )");
+  EXPECT_EQ(ScanAll("xab "), (Tokens{{7, 1, 1}, {9, 2, 2}, {0, 1, 1}}));
+  EXPECT_EQ(Parser.ActiveStates(), TByteSet{3});
+  // Without the switch the main table, which has no entry for letters, is used.
+  EXPECT_EQ(ScanAll("ab"), (Tokens{{0, 1, 1}, {0, 1, 1}}));
+}
+
+TEST_F(ScannerTest, ContainerIsScannedAgainWithItsStatesAndThenRestores) {
+  Compile("%%words '>' '' 9\n'w' '' 5 [4]\n"
+          "%%handler 9 '[^\\n]' ? '\\n' _discard_\n"
+          "%%containers 9 ( + [4] - [0] )");
+  Load(">a w\nw");
+  Parser.StartScan(0);
+  EXPECT_EQ(Next(), (TScannedToken{9, 4, 4}));
+  EXPECT_TRUE(Parser.InContainer());
+  EXPECT_EQ(Parser.ActiveStates(), TByteSet{4});
+  Stream.MoveTo(0);
+  Tokens Inside;
+  while (Parser.InContainer()) Inside.push_back(Next());
+  EXPECT_EQ(Inside, (Tokens{{0, 1, 1}, {0, 1, 1}, {0, 1, 1}, {5, 1, 1}}));
+  EXPECT_EQ(Parser.ActiveStates(), TByteSet{0});
+  // After the container "w" is no word any more.
+  EXPECT_EQ(Next(), (TScannedToken{0, 1, 1}));
+  EXPECT_EQ(Next(), (TScannedToken{0, 1, 1}));
+}
+
+TEST_F(ScannerTest, StartScanTakesTheContextStatesOrTheStartState) {
+  Compile("%%language contextstates = (7 [3])\n%%words 'x' '' 7");
+  Parser.StartScan(7);
+  EXPECT_EQ(Parser.ActiveStates(), TByteSet{3});
+  Parser.StartScan(8);
+  EXPECT_EQ(Parser.ActiveStates(), TByteSet{0});
+  // A highlighter that was never compiled has empty context states.
+  TOrvikParser Fresh(nullptr);
+  Fresh.StartScan(7);
+  EXPECT_EQ(Fresh.ActiveStates(), TByteSet{0});
+}
+
+TEST_F(ScannerTest, CustomMatchesFailWithoutTheEventAndConsumeWithIt) {
+  Compile("%%words '@' '' 2\n%%handler 2 match(4)\n"
+          "%%tokens 3 '[a-z]' match(6)");
+  EXPECT_EQ(ScanAll("@ab"), (Tokens{{0, 1, 1}, {0, 1, 1}, {0, 1, 1}}));
+  std::vector<int> Ids;
+  Parser.OnCustomParse = [&](TObject* Sender, std::int32_t Id, TEdStream& S, std::int32_t& Length,
+                             std::int32_t& Value) {
+    EXPECT_EQ(Sender, &Parser);
+    Ids.push_back(Id);
+    if (S.CurrentChar() != 'a') return false;
+    S.Next();
+    ++Length;
+    Value = 11;
+    return true;
+  };
+  EXPECT_EQ(ScanAll("@ab"), (Tokens{{11, 2, 2}, {0, 1, 1}}));
+  EXPECT_EQ(Ids.front(), 4);
+  EXPECT_EQ(ScanAll("aa"), (Tokens{{11, 2, 2}}));
+  EXPECT_EQ(Ids.back(), 6);
+}
+
+TEST_F(ScannerTest, RoutineWithNoNumberMatchesNothing) {
+  Compile("%%words '@' '' 2\n%%handler 2 99\n%%tokens 3 '[a-z]' 250 '[^a-z]' _discard_");
+  EXPECT_EQ(ScanAll("@a"), (Tokens{{0, 1, 1}, {0, 1, 1}}));
+}
+
+TEST_F(ScannerTest, ScanningListsTheEditorOnce) {
+  Compile("%%words 'a' '' 1");
+  ScanAll("aaa");
+  EXPECT_EQ(Parser.Editors(), (std::vector<TComponent*>{&Editor}));
+}
+
+struct TRoutineCase {
+  int Index;
+  const char* Text;
+  int StartAt;
+  bool Matches;
+  int Consumed;
+};
+
+class ScanRoutines : public ScannerTest, public ::testing::WithParamInterface<TRoutineCase> {};
+
+TEST_P(ScanRoutines, AcceptAndGiveBack) {
+  const TRoutineCase& C = GetParam();
+  Load(C.Text);
+  Stream.MoveTo(C.StartAt);
+  std::int32_t Length = 0;
+  EXPECT_EQ(RunScanRoutine(C.Index, Stream, Length), C.Matches);
+  EXPECT_EQ(Length, C.Consumed);
+  EXPECT_EQ(Stream.GetPos(), C.StartAt + C.Consumed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ScanRoutines,
+    ::testing::Values(
+        TRoutineCase{0, "''x", 0, true, 2}, TRoutineCase{0, "'x", 0, false, 0},
+        TRoutineCase{0, "\nx", 0, false, 0}, TRoutineCase{0, "ab", 0, true, 1},
+        TRoutineCase{1, "www.x.org. y", 0, true, 9}, TRoutineCase{1, " x", 0, false, 0},
+        TRoutineCase{2, "x abc", 2, false, 0}, TRoutineCase{2, "a\nbc\nd", 2, true, 2},
+        TRoutineCase{2, "bc", 0, true, 2}, TRoutineCase{3, "_a1 b", 0, true, 3},
+        TRoutineCase{3, "1a", 0, false, 0}, TRoutineCase{4, "12.x", 0, true, 2},
+        TRoutineCase{4, "1e+5", 0, true, 4}, TRoutineCase{4, "1.25e3;", 0, true, 6},
+        TRoutineCase{4, "1..2", 0, true, 1}, TRoutineCase{5, "'ab''c' d", 0, true, 7},
+        TRoutineCase{5, "'ab\nc'", 0, true, 3}, TRoutineCase{6, "\"a\\\"b\" x", 0, true, 6},
+        TRoutineCase{6, "\"ab\ncd", 0, true, 3}, TRoutineCase{7, "'a' ", 0, true, 3},
+        TRoutineCase{8, "-3. ", 0, true, 2}, TRoutineCase{8, "- ", 0, false, 0},
+        TRoutineCase{8, "+7", 0, true, 2}, TRoutineCase{9, "123a", 0, true, 3},
+        TRoutineCase{10, "ab.c@d.e. x", 0, true, 8}, TRoutineCase{10, "abc.def x", 0, false, 0},
+        TRoutineCase{11, "\"abc\ndef", 0, true, 5}, TRoutineCase{11, "\"a\" b", 0, true, 3},
+        TRoutineCase{12, "// text --> x", 0, true, 8},
+        TRoutineCase{12, "// a - b -- c\nx", 0, true, 13},
+        TRoutineCase{13, "'a\\'b' x", 0, true, 6}, TRoutineCase{14, "abc", 0, false, 0},
+        TRoutineCase{-1, "abc", 0, false, 0}));
+
+} // namespace
+} // namespace orvik::testing
