@@ -67,6 +67,7 @@ void TOrvik::KeyPress(char Key) {
     TypeChar(Key);
   }
   UpdateScrollBars();
+  TrackTemplateName(Key);
 }
 
 void TOrvik::TypeChar(char Key) {

@@ -68,12 +68,12 @@ void TOrvik::ApplyHighlighter() {
     }
     std::copy(Settings.TabColumns.begin(), Settings.TabColumns.end(), FTabStops.begin());
     if (Settings.TabDefault > 0) FTabDefault = Settings.TabDefault;
-    FKeyMap = &Highlighter->KeyTable();
+    TakeKeyMap(&Highlighter->KeyTable());
     Options = Settings.Options;
   } else {
     FStyleSlots = DefaultStyleSlots();
     FStyleMap.fill(0);
-    FKeyMap = &DefaultKeyMap();
+    TakeKeyMap(&DefaultKeyMap());
   }
   CreateStyleFonts(&FStyleSlots);
   MarkLinesForRepaint(FFirstLine);

@@ -3,6 +3,7 @@
 #include "editor/orvik.h"
 
 #include <cstring>
+#include <limits>
 
 namespace orvik {
 
@@ -15,6 +16,12 @@ template <typename T> T* Ptr(WPARAM WParam) {
 }
 std::int32_t Signed(WPARAM WParam) {
   return static_cast<std::int32_t>(WParam);
+}
+// Base + Delta, kept within the 32-bit range that positions take.
+std::int32_t Offset(std::int32_t Base, std::int64_t Delta) {
+  return static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(Base + Delta, std::numeric_limits<std::int32_t>::min(),
+                               std::numeric_limits<std::int32_t>::max()));
 }
 
 // EDM_INDENT and EDM_UNDENT: n asks for n + 1 spaces, 0 for the indent step; a count
@@ -30,6 +37,63 @@ LRESULT TOrvik::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
   const bool Write = WParam & EDM_WRITE;
   const bool Redraw = !(WParam & EDM_NOREDRAW);
   switch (Msg) {
+  case WM_SIZE:
+    SizeChanged();
+    return 0;
+  case WM_SETFOCUS:
+    FocusReceived();
+    return 0;
+  case WM_KILLFOCUS:
+    FocusLost();
+    return 0;
+  case WM_PAINT:
+    if (FHost && FHost->Visible() && !HasState(csDestroying)) {
+      FFullRepaint = true;
+      FChangeFlags |= crLayout;
+      Paint();
+    }
+    return 0;
+  case WM_ERASEBKGND:
+    if (!FHost || !FHost->Visible()) return 0;
+    MarkLinesForRepaint(FFirstLine);
+    return 1;
+  case WM_GETDLGCODE:
+    return DLGC_WANTARROWS | DLGC_WANTCHARS | (FWantTab ? DLGC_WANTTAB : 0) |
+           (FWantReturns ? DLGC_WANTALLKEYS : 0);
+  case WM_HSCROLL:
+    ScrollMessage(SB_HORZ, WParam);
+    return 0;
+  case WM_VSCROLL:
+    ScrollMessage(SB_VERT, WParam);
+    return 0;
+  case EM_LINESCROLL:
+    ScrollTo(Offset(FLeftColumn, static_cast<std::intptr_t>(WParam)), Offset(FTopLine, LParam));
+    return 0;
+  case EM_GETFIRSTVISIBLELINE:
+    return FTopLine;
+  case EM_POSFROMCHAR:
+    if (auto* Point = Ptr<TPoint>(WParam))
+      *Point = PointFromOffset(static_cast<std::int32_t>(LParam));
+    return 0;
+  case EM_CHARFROMPOS:
+    return CharFromPos(Ptr<const TPoint>(LParam));
+  case WM_DROPFILES:
+    DropFiles(Ptr<TDroppedFiles>(WParam));
+    return 0;
+  case WM_CUT:
+    CutMessage();
+    return 0;
+  case WM_COPY:
+    CopyMessage();
+    return 0;
+  case WM_PASTE:
+    PasteMessage();
+    return 0;
+  case EM_CANPASTE:
+    return (WParam == 0 || WParam == CF_TEXT) && FHost && FHost->Clipboard().HasFormat(CF_TEXT);
+  case CM_FONTCHANGED:
+    FontChanged();
+    return 0;
   case WM_SETREDRAW:
     SetRedraw(WParam != 0);
     return 0;
@@ -120,6 +184,14 @@ LRESULT TOrvik::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
   case EDM_MODIFIED:
     if (!Write) return Modified();
     SetModified(LParam != 0);
+    return 0;
+  case EDM_TOPLINE:
+    if (!Write) return FTopLine;
+    ScrollTo(FLeftColumn, Offset(0, LParam), Redraw);
+    return 0;
+  case EDM_LEFTCOLUMN:
+    if (!Write) return FLeftColumn;
+    ScrollTo(Offset(0, LParam), FTopLine, Redraw);
     return 0;
   case EDM_GETSELTEXT:
     return GetSelText(static_cast<std::uint32_t>(WParam), Ptr<char>(LParam));

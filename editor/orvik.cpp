@@ -13,6 +13,7 @@ TOrvik::TOrvik(TComponent* AOwner)
       FScanStream(std::make_unique<TEdStream>(this)), FLengthCounts(MaxNodeLength + 1, 0),
       FUndoLog(std::make_unique<TUndoStack>()) {
   FTabStops.fill(-1);
+  TakeKeyMap(&DefaultKeyMap());
 }
 
 TOrvik::~TOrvik() {
@@ -45,11 +46,6 @@ void TOrvik::Repaint() {
   if (FHost && !FPaintLocked && FRedraw) FHost->Invalidate();
 }
 
-// The view follows the caret and the scroll bars follow the view once scrolling exists;
-// the text store only marks what has to be shown again.
-void TOrvik::ScrollCaretIntoView() {}
-void TOrvik::UpdateScrollBars() {}
-
 void TOrvik::SetRedraw(bool Value) {
   FRedraw = Value;
   if (!Value) return;
@@ -70,7 +66,9 @@ void TOrvik::SetPaintLocked(bool Locked, bool Redraw) {
 }
 
 void TOrvik::SetOptionWord(std::uint32_t Word, bool Redraw) {
+  const std::uint32_t OldWord = FOptionWord;
   FOptionWord = Word;
+  OptionsApplied(OldWord);
   if (!Redraw) return;
   ScrollCaretIntoView();
   FChangeFlags |= crOptions;

@@ -5,8 +5,12 @@
 #include "editor/caret_shape.h"
 #include "editor/key_map.h"
 #include "editor/line_node.h"
+#include "editor/marks.h"
+#include "editor/named_positions.h"
 #include "editor/orvik_types.h"
+#include "editor/templates.h"
 #include "editor/undo_stack.h"
+#include "highlighter/style_slot.h"
 #include "platform/canvas.h"
 #include "platform/component.h"
 #include "platform/events.h"
@@ -14,10 +18,10 @@
 #include "platform/streams.h"
 #include "platform/strings.h"
 #include "platform/window_host.h"
-#include "highlighter/style_slot.h"
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -53,7 +57,7 @@ public:
   ~TOrvik() override;
 
   // The window the control is shown in; without one the control has no window handle.
-  void SetHost(TWindowHost* Host) { FHost = Host; }
+  void SetHost(TWindowHost* Host);
   TWindowHost* Host() const { return FHost; }
   bool HandleAllocated() const { return FHost != nullptr; }
 
@@ -262,6 +266,53 @@ public:
   void RescanAll();
   void Notification(TComponent* AComponent, TOperation Operation) override;
 
+  // Scrolling and focus (scrolling.cpp, view_messages.cpp).
+  // Scrolls to column Column and line Line, both clamped to the text.
+  void ScrollTo(std::int32_t Column, std::int32_t Line, bool Redraw = true);
+  void DoEnter();
+  void DoExit();
+  TNotifyEvent OnEnter;
+  TNotifyEvent OnExit;
+  // Files dropped from the shell, in drop order, with the client drop point or (-1, -1).
+  TEvent<TObject*, TStrings&, const TPoint&> OnFilesDropped;
+
+  // Clipboard (clipboard_commands.cpp).
+  void CutToClipboard();
+  void CopyToClipboard();
+  void PasteFromClipboard();
+
+  // Keyboard (keyboard.cpp, commands.cpp).
+  // Key is a virtual-key code; a handler of OnKeyDown may change it or clear it to 0.
+  void KeyDown(std::uint16_t& Key, TShiftState Shift);
+  virtual void ExecuteCommand(int Code, bool Extend);
+  TEvent<TObject*, std::uint16_t&, TShiftState> OnKeyDown;
+  bool ChordPending() const { return FChordPending; }
+  // The templates Ctrl+J expands; the control itself adds none.
+  TTemplates& Templates() { return FTemplates; }
+  // Sender, TemplateName, var Replacement.
+  TEvent<TObject*, const std::string&, std::string&> OnTemplateEvent;
+  // Shows the list of every template at the caret (the host's list box); null: nothing shown.
+  TEvent<TObject*, const TPoint&> OnTemplateList;
+  // Inserts Template at the caret as Ctrl+J does; the list's choice arrives here.
+  void InsertTemplate(const TTemplate& Template, const std::string& TypedName);
+
+  // Bookmarks, marks and named positions (bookmarks.cpp, marks.cpp, named_positions.cpp).
+  static constexpr int BookmarkCount = 10;
+  // Sets bookmark Index on a line (1-based; -1: the caret's) at a 1-based column (-1: the
+  // caret's), or takes it away when it is on that line already.
+  void SetBookmark(int Index, std::int32_t Line = -1, std::int32_t Column = -1);
+  void GotoBookmark(int Index);
+  // The 1-based column bookmark Index was set at; 0 when it is not set.
+  std::uint16_t BookmarkColumn(int Index) const;
+  TEvent<TObject*, int> OnBookmarkSet;
+  TEvent<TObject*, int> OnBookmarkClear;
+  TMark* AddMark(std::int32_t Start, std::int32_t Length, std::int32_t Tag);
+  // The first mark, or null; marks are linked through Next.
+  TMark* FirstMark() const { return FMarks ? FMarks->First() : nullptr; }
+  TEvent<TObject*, TMark*> OnMarkChange;
+  TEvent<TObject*, TMark*> OnMarkFree;
+  TCustomBookmarks& NamedPositions() { return FNamedPositions; }
+
 private:
   // Text store (text_store.cpp).
   TLineNode* NewNode(const char* Chars, std::int32_t Len, std::uint32_t Flags,
@@ -326,7 +377,33 @@ private:
   // View: repainting and the scrolling that follows the caret.
   void Repaint();
   void ScrollCaretIntoView();
+  void ScrollPosIntoView(std::int32_t Pos);
   void UpdateScrollBars();
+  void ScrollMessage(int Bar, WPARAM WParam);
+  void SizeChanged();
+  void FocusReceived();
+  void FocusLost();
+  LRESULT CharFromPos(const TPoint* Point);
+  void DropFiles(TDroppedFiles* Files);
+  void OptionsApplied(std::uint32_t OldWord);
+
+  // Clipboard (clipboard_commands.cpp).
+  void CopyMessage();
+  void CutMessage();
+  void PasteMessage();
+  void PutRichText(TClipboard& Clipboard);
+
+  // Keyboard (keyboard.cpp, commands.cpp, templates.cpp).
+  void TakeKeyMap(const TKeyMap* Map);
+  void MoveCaret(std::int32_t Pos, bool Extend);
+  void VerticalMove(int Code, bool Extend);
+  void TrackTemplateName(char Key);
+  bool ExpandTemplate();
+
+  // Annotations that follow the edits (marks.cpp, bookmarks.cpp).
+  void AnnotationsInserted(std::int32_t Pos, std::int32_t Length);
+  void AnnotationsDeleted(std::int32_t Start, std::int32_t End);
+  TLineNode* BookmarkLine(int Index, std::int32_t* LineNo);
   void Rehighlight();
   void RunRescanPass(std::int32_t Window);
   // The text offset of Node's first character.
@@ -391,6 +468,19 @@ private:
   std::int32_t FMargin = 2;
   std::int32_t FGutter = 34;
   std::int32_t FLeftColumn = 0;
+
+  // Keys.
+  bool FChordPending = false;
+  TShortCut FChordKey = 0;
+  // Keys whose Shift means "extend the selection" rather than a shortcut of their own.
+  std::bitset<256> FModifierFreeKeys;
+  TTemplates FTemplates;
+  std::string FTypedName;
+
+  // Annotations.
+  std::array<std::uint16_t, BookmarkCount> FBookmarkColumns{};
+  std::unique_ptr<TMarkList> FMarks;
+  TCustomBookmarks FNamedPositions;
 
   // Loading and saving.
   TSaveFormat FSaveFormat = sfTEXT;

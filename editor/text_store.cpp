@@ -140,6 +140,7 @@ void TOrvik::ResetText() {
   FNodePool.Reset();
   FTextPool.Reset();
   FDecorations.clear();
+  FNamedPositions.Clear();
   InvalidateCaches();
   FRescanFrom = nullptr;
   FTextLength = 0;
@@ -232,6 +233,8 @@ TLinePos TOrvik::BuildNodes(const char* Chars, std::int32_t Len, TLineNode* Prev
 
 void TOrvik::Splice(const char* Piece, std::int32_t Len) {
   if (Len <= 0) return;
+  // Reported while the text is still whole, so that the handlers see a sound list.
+  AnnotationsInserted(FCaretPos, Len);
   TLinePos Hit = Locate(FCaretPos);
   TLineNode* Node = Hit.Node;
   std::int32_t Index = Node ? std::clamp(FCaretPos - Hit.Start, 0, Node->Len + 0) : 0;
@@ -320,6 +323,7 @@ void TOrvik::DeleteSelection() {
   std::int32_t E = std::clamp(std::max(FSelAnchor, FCaretPos), 0, FTextLength);
   FSelAnchor = FCaretPos = S;
   if (S == E) return;
+  AnnotationsDeleted(S, E);
   if (S == 0 && E == FTextLength) {
     ResetText();
     return;

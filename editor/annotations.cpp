@@ -1,0 +1,32 @@
+// TOrvik's marks and named positions: adding marks, and carrying both through the edits.
+#include "editor/orvik.h"
+
+namespace orvik {
+
+TMark* TOrvik::AddMark(std::int32_t Start, std::int32_t Length, std::int32_t Tag) {
+  if (!FMarks) {
+    FMarks = std::make_unique<TMarkList>();
+    FMarks->OnChange = [this](TMark* Mark) {
+      if (OnMarkChange) OnMarkChange(this, Mark);
+    };
+    FMarks->OnFree = [this](TMark* Mark) {
+      if (OnMarkFree) OnMarkFree(this, Mark);
+    };
+  }
+  TMark* Mark = FMarks->Add(Start, Length, Tag);
+  FFullRepaint = true;
+  Repaint();
+  return Mark;
+}
+
+void TOrvik::AnnotationsInserted(std::int32_t Pos, std::int32_t Length) {
+  FNamedPositions.Inserted(Pos, Length);
+  if (FMarks) FMarks->Inserted(Pos, Length);
+}
+
+void TOrvik::AnnotationsDeleted(std::int32_t Start, std::int32_t End) {
+  FNamedPositions.Deleted(Start, End);
+  if (FMarks) FMarks->Deleted(Start, End);
+}
+
+} // namespace orvik

@@ -1,0 +1,97 @@
+// TOrvik clipboard: copy, cut and paste of the selection as CR LF text.
+#include "editor/orvik.h"
+#include "platform/string_table.h"
+
+#include <new>
+
+namespace orvik {
+
+namespace {
+constexpr int sCannotAllocBuffer = 4142;
+
+// One open-close bracket of the clipboard: others see one change per bracket.
+class TClipboardBracket {
+public:
+  explicit TClipboardBracket(TClipboard& Clipboard) : FClipboard(Clipboard) { FClipboard.Open(); }
+  TClipboardBracket(const TClipboardBracket&) = delete;
+  TClipboardBracket& operator=(const TClipboardBracket&) = delete;
+  ~TClipboardBracket() { FClipboard.Close(); }
+
+private:
+  TClipboard& FClipboard;
+};
+} // namespace
+
+void TOrvik::CutToClipboard() {
+  Perform(WM_CUT, 0, 0);
+}
+
+void TOrvik::CopyToClipboard() {
+  Perform(WM_COPY, 0, 0);
+}
+
+void TOrvik::PasteFromClipboard() {
+  Perform(WM_PASTE, 0, 0);
+  Repaint();
+}
+
+// The RTF form of the selection joins the text here once the editor exports RTF.
+void TOrvik::PutRichText(TClipboard&) {}
+
+// An empty selection leaves the clipboard as it is, so that a stray copy loses nothing.
+void TOrvik::CopyMessage() {
+  if (!FHost || FSelAnchor == FCaretPos) return;
+  TClipboard& Clipboard = FHost->Clipboard();
+  std::string Text(static_cast<std::size_t>(GetSelText(sfbCRLF, nullptr)) + 1, '\0');
+  GetSelText(sfbCRLF, Text.data());
+  {
+    TClipboardBracket Bracket(Clipboard);
+    Clipboard.Clear();
+    Clipboard.PutBlock(CF_TEXT, Text);
+  }
+  {
+    TClipboardBracket Bracket(Clipboard);
+    PutRichText(Clipboard);
+  }
+  Changed();
+}
+
+void TOrvik::CutMessage() {
+  if (FReadOnly || FSelAnchor == FCaretPos) return;
+  CopyMessage();
+  ReplaceSel(nullptr);
+  ScrollCaretIntoView();
+  FChangeFlags |= crText;
+  Changed();
+  UpdateScrollBars();
+  Repaint();
+}
+
+void TOrvik::PasteMessage() {
+  if (FReadOnly || !FHost || !FHost->Clipboard().HasFormat(CF_TEXT)) return;
+  const std::string Block = FHost->Clipboard().GetBlock(CF_TEXT);
+  TMemoryStream Stream;
+  try {
+    Stream.SetSize(static_cast<std::int64_t>(Block.size()) + 1);
+  } catch (const std::bad_alloc&) {
+    throw Exception(LoadStr(sCannotAllocBuffer));
+  }
+  Stream.WriteBuffer(Block.data(), static_cast<std::int64_t>(Block.size()));
+  Stream.WriteBuffer("", 1);
+  Stream.SetPosition(0);
+  const bool WasRedraw = FRedraw;
+  FRedraw = false;
+  try {
+    Perform(EDM_STREAMIN, EDM_NOREDRAW, reinterpret_cast<LPARAM>(&Stream));
+  } catch (...) {
+    FRedraw = WasRedraw;
+    throw;
+  }
+  FRedraw = WasRedraw;
+  ScrollCaretIntoView();
+  FChangeFlags |= crText;
+  Changed();
+  Repaint();
+}
+
+} // namespace orvik

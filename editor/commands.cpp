@@ -1,0 +1,125 @@
+// TOrvik::ExecuteCommand: the 43 editor commands behind the key map.
+#include "editor/orvik.h"
+
+namespace orvik {
+
+void TOrvik::MoveCaret(std::int32_t Pos, bool Extend) {
+  ScrollPosIntoView(Pos);
+  FChangeFlags |= crSelection;
+  SetSelection(Extend ? FSelAnchor : Pos, Pos);
+}
+
+// Up, Down, Page Up and Page Down. Without Extend the caret lands on the goal column of
+// the target line; with Extend on the column it stands at now.
+void TOrvik::VerticalMove(int Code, bool Extend) {
+  if (!FFirstLine) return;
+  const TLinePos Hit = FindLine(FCaretPos);
+  const bool OnEmptyLastLine = Hit.Line == FLineCount;
+  const bool HasPrevious = Hit.Line > 0;
+  const bool HasNext = Hit.Line + 1 < FLineCount || (!OnEmptyLastLine && FLastLine->EndsWithCR());
+  const bool Up = Code == caUP || Code == caPAGEUP;
+  if (Up ? !HasPrevious : !HasNext) return;
+  const std::int32_t Column = OnEmptyLastLine ? 0 : ColumnOfIndex(*Hit.Node, FCaretPos - Hit.Start);
+  std::int32_t Target;
+  switch (Code) {
+  case caUP:
+    Target = Hit.Line - 1;
+    break;
+  case caDOWN:
+    Target = Hit.Line + 1;
+    break;
+  case caPAGEUP:
+    Target = std::max(Hit.Line - (FVisibleLines - 1), 0);
+    break;
+  default:
+    Target = Hit.Line + FVisibleLines;
+    break;
+  }
+  std::int32_t Pos = FTextLength;
+  if (Target < FLineCount) {
+    const TLinePos Line = LineByIndex(Target);
+    Pos = Line.Start + IndexOfColumn(*Line.Node, Column);
+  }
+  if (!Extend) FKeepGoalColumn = true;
+  MoveCaret(Pos, Extend);
+}
+
+void TOrvik::ExecuteCommand(int Code, bool Extend) {
+  switch (Code) {
+  case caLEFT:
+    MoveCaret(std::max(FCaretPos - 1, 0), Extend);
+    return;
+  case caRIGHT:
+    MoveCaret(std::min(FCaretPos + 1, FTextLength), Extend);
+    return;
+  case caLINEHOME: {
+    const TLinePos Hit = FindLine(FCaretPos);
+    if (Hit.Node && Hit.Line < FLineCount) MoveCaret(Hit.Start, Extend);
+    return;
+  }
+  case caLINEEND: {
+    const TLinePos Hit = FindLine(FCaretPos);
+    if (Hit.Node && Hit.Line < FLineCount) MoveCaret(Hit.Start + Hit.Node->VisibleLen(), Extend);
+    return;
+  }
+  case caUP:
+  case caDOWN:
+  case caPAGEUP:
+  case caPAGEDOWN:
+    VerticalMove(Code, Extend);
+    return;
+  case caWORDLEFT:
+    if (const std::int32_t P = WordBefore(); P >= 0) MoveCaret(P, Extend);
+    return;
+  case caWORDRIGHT:
+    if (const std::int32_t P = WordAfter(); P >= 0) MoveCaret(P, Extend);
+    return;
+  case caDOCSTART:
+    MoveCaret(0, Extend);
+    return;
+  case caDOCEND:
+    if (FCaretPos != FTextLength) MoveCaret(FTextLength, Extend);
+    return;
+  case caCUT:
+  case caPASTE:
+    if (FReadOnly) return;
+    FChangeFlags |= crTyping | crSelection;
+    Perform(Code == caCUT ? WM_CUT : WM_PASTE, 0, 0);
+    return;
+  case caCOPY:
+    Perform(WM_COPY, 0, 0);
+    return;
+  case caDELETE:
+    DeleteChar();
+    return;
+  case caBACKSPACE:
+    DeleteCharBefore();
+    return;
+  case caBLOCKIND:
+  case caBLOCKUND:
+    if (FReadOnly) return;
+    FChangeFlags |= crTyping | crSelection;
+    Perform(Code == caBLOCKIND ? EDM_INDENT : EDM_UNDENT, 0, 0);
+    return;
+  case caINSTOGGLE:
+    ToggleInsertMode();
+    return;
+  case caDELETELINE:
+    DeleteLine();
+    return;
+  case caUNDO:
+    if (!FReadOnly) Perform(EM_UNDO, 0, 0);
+    return;
+  case caREDO:
+    if (!FReadOnly) Perform(EDM_REDO, 0, 0);
+    return;
+  default:
+    if (Code >= caSETBOOKMARK0 && Code <= caSETBOOKMARK9)
+      SetBookmark(Code - caSETBOOKMARK0);
+    else if (Code >= caGOTOBOOKMARK0 && Code <= caGOTOBOOKMARK9)
+      GotoBookmark(Code - caGOTOBOOKMARK0);
+    return;
+  }
+}
+
+} // namespace orvik

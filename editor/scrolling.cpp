@@ -1,0 +1,110 @@
+// TOrvik scrolling: the view position, the scroll messages, the caret kept in view and the
+// scroll bars.
+#include "editor/orvik.h"
+
+namespace orvik {
+
+namespace {
+constexpr std::int32_t ColumnStep = 8;
+} // namespace
+
+void TOrvik::ScrollTo(std::int32_t Column, std::int32_t Line, bool Redraw) {
+  Column = std::clamp(Column, 0, std::max(FMaxLineLength - 1, 0));
+  Line = std::clamp(Line, 0, std::max(FLineCount - 1, 0));
+  const bool Moved = Line != FTopLine || Column != FLeftColumn;
+  if (Line != FTopLine || !FTopNode) {
+    FTopLine = Line;
+    RebuildTopNode();
+  }
+  FLeftColumn = Column;
+  FChangeFlags |= crScroll;
+  if (Moved) FFullRepaint = true;
+  if (!Redraw) return;
+  FMetricsStale = true;
+  Changed();
+  Repaint();
+  UpdateScrollBars();
+}
+
+void TOrvik::ScrollMessage(int Bar, WPARAM WParam) {
+  const bool Vertical = Bar == SB_VERT;
+  const std::int32_t Current = Vertical ? FTopLine : FLeftColumn;
+  const std::int32_t Cell = Vertical ? FLineHeight : FCharWidth;
+  const std::int32_t Page = (Vertical ? Height() : Width()) / Cell;
+  std::int32_t Target = Current;
+  switch (LoWord(WParam)) {
+  case SB_LINEUP:
+    Target = Current - 1;
+    break;
+  case SB_LINEDOWN:
+    Target = Current + 1;
+    break;
+  case SB_PAGEUP:
+    Target = Current - Page;
+    break;
+  case SB_PAGEDOWN:
+    Target = Current + Page;
+    break;
+  case SB_THUMBTRACK:
+    Target = HiWord(WParam);
+    break;
+  case SB_TOP:
+    Target = 0;
+    break;
+  case SB_BOTTOM:
+    Target = Vertical ? FLineCount - 1 : FMaxLineLength - 1;
+    break;
+  default:
+    return;
+  }
+  if (Vertical)
+    ScrollTo(FLeftColumn, Target);
+  else
+    ScrollTo(Target, FTopLine);
+}
+
+void TOrvik::ScrollCaretIntoView() {
+  ScrollPosIntoView(FCaretPos);
+}
+
+void TOrvik::ScrollPosIntoView(std::int32_t Pos) {
+  if (Width() <= 0 || Height() <= 0 || FPaintLocked || !FRedraw) return;
+  const std::int32_t OldTop = FTopLine;
+  const std::int32_t OldLeft = FLeftColumn;
+  const TLinePos Hit = FindLine(Pos);
+  const std::int32_t LastTop = std::max(FLineCount - 1, 0);
+  // One line stays visible above the caret's line and one below it, where there is one.
+  std::int32_t Top = FTopLine;
+  if (Hit.Line <= Top) Top = std::max(Hit.Line - 1, 0);
+  if (Hit.Line > Top && (Hit.Line - Top + 2) * FLineHeight >= Height()) {
+    const std::int32_t Fitting = Hit.Line + 2 - (Height() - 1) / FLineHeight;
+    Top = std::min({std::max(Top, Fitting), Hit.Line, LastTop});
+  }
+
+  const std::int32_t Column =
+      Hit.Node && Hit.Line < FLineCount ? ColumnOfIndex(*Hit.Node, Pos - Hit.Start) : 0;
+  std::int32_t Left = FLeftColumn;
+  while ((Column - Left) * FCharWidth >= Width() - ColumnStep * FCharWidth) Left += ColumnStep;
+  while (Left > 0 && Column < Left) Left = std::max(Left - ColumnStep, 0);
+  while (Column >= Left + FVisibleCols && FVisibleCols > 0) Left += ColumnStep;
+
+  if (Top != OldTop) {
+    FTopLine = Top;
+    RebuildTopNode();
+  }
+  FLeftColumn = Left;
+  if (Top != OldTop || Left != OldLeft) {
+    FChangeFlags |= crScroll;
+    FFullRepaint = true;
+  }
+  UpdateScrollBars();
+}
+
+void TOrvik::UpdateScrollBars() {
+  if (!FHost || FPaintLocked || !FRedraw || FPrinting) return;
+  const bool Shown = FHost->Visible();
+  FHost->SetScrollInfo(SB_HORZ, {0, FMaxLineLength, Shown ? FVisibleCols : 0, FLeftColumn});
+  FHost->SetScrollInfo(SB_VERT, {0, FLineCount, FVisibleLines, FTopLine});
+}
+
+} // namespace orvik

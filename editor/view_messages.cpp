@@ -1,0 +1,64 @@
+// TOrvik window messages of the view: size, focus, points and offsets, dialog codes,
+// dropped files and the option word's effects.
+#include "editor/orvik.h"
+#include "highlighter/custom_parser.h"
+
+namespace orvik {
+
+void TOrvik::SetHost(TWindowHost* Host) {
+  FHost = Host;
+  if (FHost && !HasState(csDesigning)) FHost->DragAcceptFiles(HasOption(orvProcessDroppedFiles));
+}
+
+void TOrvik::SizeChanged() {
+  if (HasState(csLoading) || HasState(csDestroying) || !HandleAllocated()) return;
+  FVisibleCols = std::max(Width() - TextStart(), 0) / FCharWidth;
+  FVisibleLines = Height() / FLineHeight;
+  MarkLinesForRepaint(FFirstLine);
+  FChangeFlags |= crLayout;
+  FMetricsStale = true;
+}
+
+void TOrvik::FocusReceived() {
+  if (FHost && FHost->Visible()) FFullRepaint = true;
+  DoEnter();
+}
+
+void TOrvik::FocusLost() {
+  FCaretShape = {};
+  FFullRepaint = true;
+  DoExit();
+}
+
+void TOrvik::DoEnter() {
+  if (OnEnter) OnEnter(this);
+  Repaint();
+}
+
+void TOrvik::DoExit() {
+  if (OnExit) OnExit(this);
+  if (FHost && FHost->HasCapture()) FHost->ReleaseCapture();
+  FCaretShape = {};
+  Repaint();
+}
+
+LRESULT TOrvik::CharFromPos(const TPoint* Point) {
+  if (!Point || Point->X < TextStart() || Point->X > Width() || Point->Y > Height()) return -1;
+  return OffsetFromPoint(*Point);
+}
+
+void TOrvik::DropFiles(TDroppedFiles* Files) {
+  if (!Files || !HasOption(orvProcessDroppedFiles) || !OnFilesDropped) return;
+  TStringList Names;
+  Names.AddStrings(Files->FileNames);
+  OnFilesDropped(this, Names, Files->Point);
+}
+
+void TOrvik::OptionsApplied(std::uint32_t OldWord) {
+  if (TCustomOrvikParser* Highlighter = ActiveHighlighter())
+    Highlighter->EditableSettings().Options = FOptionWord;
+  if (FHost && !HasState(csDesigning)) FHost->DragAcceptFiles(HasOption(orvProcessDroppedFiles));
+  if ((OldWord ^ FOptionWord) & OptionBit(orvWordWrap)) FLeftColumn = 0;
+}
+
+} // namespace orvik
