@@ -1,0 +1,15 @@
+// Qt keys to the virtual-key codes and shift state the editor's key map is written in.
+#pragma once
+
+#include "platform/shift_state.h"
+
+#include <Qt>
+#include <cstdint>
+
+namespace orvik {
+
+// The virtual-key code of Key; 0 for keys that have none.
+std::uint16_t VirtualKeyOf(int Key);
+TShiftState ShiftStateOf(Qt::KeyboardModifiers Modifiers);
+
+} // namespace orvik

@@ -1,0 +1,211 @@
+// TOrvikWidget: Qt events turned into the control's messages, and its back buffer shown.
+#include "platform/qt/orvik_widget.h"
+
+#include "platform/qt/key_mapping.h"
+#include "platform/qt/windows1252.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+
+namespace orvik {
+
+namespace {
+constexpr int CaretBlinkMilliseconds = 530;
+
+WPARAM ScrollWParam(int Code, int Position) {
+  return static_cast<WPARAM>(Code) | (static_cast<WPARAM>(std::max(Position, 0) & 0xFFFF) << 16);
+}
+
+int ScrollCodeOf(int Action) {
+  switch (Action) {
+  case QAbstractSlider::SliderSingleStepAdd:
+    return SB_LINEDOWN;
+  case QAbstractSlider::SliderSingleStepSub:
+    return SB_LINEUP;
+  case QAbstractSlider::SliderPageStepAdd:
+    return SB_PAGEDOWN;
+  case QAbstractSlider::SliderPageStepSub:
+    return SB_PAGEUP;
+  case QAbstractSlider::SliderToMinimum:
+    return SB_TOP;
+  case QAbstractSlider::SliderToMaximum:
+    return SB_BOTTOM;
+  case QAbstractSlider::SliderMove:
+    return SB_THUMBTRACK;
+  default:
+    return -1;
+  }
+}
+} // namespace
+
+TOrvikWidget::TOrvikWidget(QWidget* Parent)
+    : QAbstractScrollArea(Parent), FEditor(std::make_unique<TOrvik>(nullptr)) {
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_InputMethodEnabled);
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+  viewport()->setCursor(Qt::IBeamCursor);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
+          [this](int Action) { ScrollBarAction(SB_VERT, Action); });
+  connect(horizontalScrollBar(), &QAbstractSlider::actionTriggered, this,
+          [this](int Action) { ScrollBarAction(SB_HORZ, Action); });
+  FEditor->OnMessageBox = [this](const std::string& Text) {
+    QMessageBox::information(this, QApplication::applicationName(), Windows1252ToQString(Text));
+  };
+  FEditor->SetHost(this);
+  FEditor->SetCanvas(&FCanvas);
+}
+
+TOrvikWidget::~TOrvikWidget() {
+  FEditor->SetCanvas(nullptr);
+  FEditor->SetHost(nullptr);
+  FEditor.reset();
+}
+
+void TOrvikWidget::Invalidate() {
+  viewport()->update();
+}
+
+int TOrvikWidget::ClientWidth() const {
+  return viewport()->width();
+}
+
+int TOrvikWidget::ClientHeight() const {
+  return viewport()->height();
+}
+
+void TOrvikWidget::MessageBeep(std::uint32_t) {
+  QApplication::beep();
+}
+
+void TOrvikWidget::SetScrollInfo(int Bar, const TScrollInfo& Info) {
+  QScrollBar* ScrollBar = Bar == SB_VERT ? verticalScrollBar() : horizontalScrollBar();
+  FSettingScrollBars = true;
+  ScrollBar->setRange(Info.Min, std::max(Info.Min, Info.Max - std::max(Info.Page, 1) + 1));
+  ScrollBar->setPageStep(std::max(Info.Page, 1));
+  ScrollBar->setValue(Info.Pos);
+  FSettingScrollBars = false;
+}
+
+void TOrvikWidget::ScrollBarAction(int Bar, int Action) {
+  const int Code = ScrollCodeOf(Action);
+  if (FSettingScrollBars || Code < 0) return;
+  QScrollBar* ScrollBar = Bar == SB_VERT ? verticalScrollBar() : horizontalScrollBar();
+  FEditor->Perform(Bar == SB_VERT ? WM_VSCROLL : WM_HSCROLL,
+                   ScrollWParam(Code, ScrollBar->sliderPosition()), 0);
+  // The control decides where the view went; the bar follows it, not the click.
+  ScrollBar->setSliderPosition(Bar == SB_VERT ? FEditor->TopLine() : FEditor->LeftColumn());
+}
+
+void TOrvikWidget::SetTimer(std::uintptr_t Id, std::uint32_t Interval) {
+  KillTimer(Id);
+  FTimers[Id] = startTimer(static_cast<int>(Interval));
+}
+
+void TOrvikWidget::KillTimer(std::uintptr_t Id) {
+  auto It = FTimers.find(Id);
+  if (It == FTimers.end()) return;
+  killTimer(It->second);
+  FTimers.erase(It);
+}
+
+void TOrvikWidget::SetCursor(TCursor Cursor) {
+  viewport()->setCursor(Cursor == crIBeam ? Qt::IBeamCursor : Qt::ArrowCursor);
+}
+
+void TOrvikWidget::PaintControl() {
+  if (FImage.size() != viewport()->size()) {
+    FImage = QImage(viewport()->size(), QImage::Format_RGB32);
+    FImage.fill(Qt::white);
+    FEditor->InvalidateView();
+  }
+  FCanvas.SetDevice(&FImage);
+  FEditor->Paint();
+  FCanvas.SetDevice(nullptr);
+}
+
+void TOrvikWidget::DrawCaret(QPainter& Painter) const {
+  const TCaretShape& Caret = FEditor->CaretShape();
+  if (!Caret.Visible || !FCaretOn) return;
+  Painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+  Painter.fillRect(QRect(Caret.Rect.Left, Caret.Rect.Top, Caret.Rect.Width(), Caret.Rect.Height()),
+                   Qt::white);
+}
+
+QImage TOrvikWidget::Screen() {
+  PaintControl();
+  QImage Shown = FImage.copy();
+  QPainter Painter(&Shown);
+  DrawCaret(Painter);
+  return Shown;
+}
+
+void TOrvikWidget::paintEvent(QPaintEvent*) {
+  PaintControl();
+  QPainter Painter(viewport());
+  Painter.drawImage(0, 0, FImage);
+  DrawCaret(Painter);
+}
+
+void TOrvikWidget::resizeEvent(QResizeEvent* Event) {
+  QAbstractScrollArea::resizeEvent(Event);
+  const int Width = viewport()->width();
+  const int Height = viewport()->height();
+  FEditor->Perform(WM_SIZE, 0, static_cast<LPARAM>((Width & 0xFFFF) | ((Height & 0xFFFF) << 16)));
+  FEditor->InvalidateView();
+}
+
+void TOrvikWidget::keyPressEvent(QKeyEvent* Event) {
+  std::uint16_t Key = VirtualKeyOf(Event->key());
+  if (Key != 0) FEditor->KeyDown(Key, ShiftStateOf(Event->modifiers()));
+  const std::string Typed = QStringToWindows1252(Event->text());
+  // A key without a character must not leave the next character dropped.
+  if (Typed.empty()) FEditor->SetKeyConsumed(false);
+  for (char C : Typed) FEditor->KeyPress(C);
+  RestartBlink();
+  Event->accept();
+}
+
+bool TOrvikWidget::focusNextPrevChild(bool Next) {
+  return FEditor->WantTab() ? false : QAbstractScrollArea::focusNextPrevChild(Next);
+}
+
+void TOrvikWidget::focusInEvent(QFocusEvent* Event) {
+  QAbstractScrollArea::focusInEvent(Event);
+  FEditor->Perform(WM_SETFOCUS, 0, 0);
+  RestartBlink();
+  viewport()->update();
+}
+
+void TOrvikWidget::focusOutEvent(QFocusEvent* Event) {
+  QAbstractScrollArea::focusOutEvent(Event);
+  FEditor->Perform(WM_KILLFOCUS, 0, 0);
+  FBlink.stop();
+  viewport()->update();
+}
+
+void TOrvikWidget::RestartBlink() {
+  FCaretOn = true;
+  FBlink.start(CaretBlinkMilliseconds, this);
+}
+
+void TOrvikWidget::timerEvent(QTimerEvent* Event) {
+  if (Event->timerId() == FBlink.timerId()) {
+    FCaretOn = !FCaretOn;
+    viewport()->update();
+    return;
+  }
+  auto It = std::find_if(FTimers.begin(), FTimers.end(),
+                         [Event](const auto& Timer) { return Timer.second == Event->timerId(); });
+  if (It == FTimers.end()) return QAbstractScrollArea::timerEvent(Event);
+  // The control may kill or restart the timer while it handles it.
+  const std::uintptr_t Id = It->first;
+  FEditor->Perform(WM_TIMER, static_cast<WPARAM>(Id), 0);
+}
+
+} // namespace orvik

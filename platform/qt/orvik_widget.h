@@ -1,0 +1,74 @@
+// TOrvikWidget: a Qt widget that hosts one TOrvik, painting it into a back buffer it keeps.
+#pragma once
+
+#include "editor/orvik.h"
+#include "platform/qt/qt_canvas.h"
+#include "platform/qt/qt_clipboard.h"
+#include "platform/window_host.h"
+
+#include <QAbstractScrollArea>
+#include <QBasicTimer>
+#include <QImage>
+#include <map>
+#include <memory>
+
+namespace orvik {
+
+// The control paints on a persistent image, so that rows that are not due keep their
+// pixels; a paint event runs the control's pass on it and shows it with the caret on top.
+// Scroll bars, keys, focus, size, timers and the clipboard reach the control as its messages.
+class TOrvikWidget : public QAbstractScrollArea, public TWindowHost {
+  Q_OBJECT
+public:
+  explicit TOrvikWidget(QWidget* Parent = nullptr);
+  ~TOrvikWidget() override;
+
+  TOrvik& Editor() { return *FEditor; }
+  // What the client area shows now, caret included: the pass that is due runs first.
+  QImage Screen();
+
+  void Invalidate() override;
+  int ClientWidth() const override;
+  int ClientHeight() const override;
+  bool Visible() const override { return isVisible(); }
+  bool Focused() const override { return hasFocus(); }
+  void MessageBeep(std::uint32_t SoundType) override;
+  void SetScrollInfo(int Bar, const TScrollInfo& Info) override;
+  void SetTimer(std::uintptr_t Id, std::uint32_t Interval) override;
+  void KillTimer(std::uintptr_t Id) override;
+  void SetCapture() override { FCaptured = true; }
+  void ReleaseCapture() override { FCaptured = false; }
+  bool HasCapture() const override { return FCaptured; }
+  void SetCursor(TCursor Cursor) override;
+  void DragAcceptFiles(bool Accept) override { setAcceptDrops(Accept); }
+  TClipboard& Clipboard() override { return FClipboard; }
+
+protected:
+  void paintEvent(QPaintEvent* Event) override;
+  void resizeEvent(QResizeEvent* Event) override;
+  void keyPressEvent(QKeyEvent* Event) override;
+  void focusInEvent(QFocusEvent* Event) override;
+  void focusOutEvent(QFocusEvent* Event) override;
+  void timerEvent(QTimerEvent* Event) override;
+  bool focusNextPrevChild(bool Next) override;
+  void scrollContentsBy(int, int) override {}
+
+private:
+  void PaintControl();
+  void DrawCaret(QPainter& Painter) const;
+  void ScrollBarAction(int Bar, int Action);
+  void RestartBlink();
+
+  TQtCanvas FCanvas;
+  QImage FImage;
+  TQtClipboard FClipboard;
+  std::unique_ptr<TOrvik> FEditor;
+  QBasicTimer FBlink;
+  bool FCaretOn = true;
+  bool FCaptured = false;
+  bool FSettingScrollBars = false;
+  // Qt's timer ids by the control's timer ids.
+  std::map<std::uintptr_t, int> FTimers;
+};
+
+} // namespace orvik
