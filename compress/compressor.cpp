@@ -92,11 +92,10 @@ std::int32_t TCompressor::Compress() {
   try {
     Encode(Fast, Session, Buffers, Size, Out);
   } catch (const Exception&) {
-    if (!StreamMode) {
-      Session.DiscardOutput();
-      throw;
-    }
-    // A stream-mode Compress ends quietly; the count tells how far it got.
+    // A half-written container must never pass for a good one: in stream mode what was
+    // written stays in the caller's stream, and the caller hears of the failure.
+    if (!StreamMode) Session.DiscardOutput();
+    throw;
   }
   return static_cast<std::int32_t>(Out.Written());
 }

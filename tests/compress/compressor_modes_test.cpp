@@ -57,20 +57,20 @@ TEST_F(CompressorStreamMode, UnusableStreamsAreReportedBeforeAnythingIsWritten) 
   EXPECT_EQ(Out.Size(), 0);
 }
 
-TEST_F(CompressorStreamMode, CompressEndsQuietlyOnCodingErrorsAndCountsWhatItWrote) {
+TEST_F(CompressorStreamMode, CompressPassesCodingErrorsOn) {
   for (std::uint8_t Method : {cmLZH, cmKH}) {
     C.Method = Method;
     Out.Clear();
     Out.WriteBudget = 5;
     In.SetPosition(0);
-    EXPECT_EQ(C.Compress(), 5) << "the size field fell short";
+    EXPECT_EQ(MessageOf([&] { C.Compress(); }), "Compressor : Error writing to output stream !");
     Out.Clear();
     Out.WriteBudget = 1 << 30;
     In.SetPosition(0);
     In.ReadBudget = 1000;
-    std::int32_t Written = C.Compress();
-    EXPECT_EQ(Written, Out.Size());
-    EXPECT_GE(Written, 8);
+    EXPECT_EQ(MessageOf([&] { C.Compress(); }),
+              std::string("Compressor : Error reading from input stream ! ") +
+                  (Method == cmLZH ? "(LZH)" : "(Compressor/KH)"));
     In.ReadBudget = 1 << 30;
   }
 }
