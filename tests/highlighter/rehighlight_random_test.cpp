@@ -1,0 +1,92 @@
+// Seeded random edits under the Pascal and HTML highlighters: after the lazy lines are
+// rescanned, every style byte equals a full highlight of the final text.
+#include "editor/orvik.h"
+#include "highlighter/orvik_parser.h"
+
+#include <gtest/gtest.h>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace orvik::testing {
+namespace {
+
+std::vector<std::uint8_t> AllStyles(const TOrvik& Editor) {
+  std::vector<std::uint8_t> R;
+  for (const TLineNode* Node = Editor.FirstLine(); Node; Node = Node->Next)
+    R.insert(R.end(), Node->Styles, Node->Styles + (Node->Styles ? Node->Len : 0));
+  return R;
+}
+
+std::vector<std::uint8_t> FreshStyles(TOrvikParser& Parser, const std::string& Text) {
+  TOrvik Fresh(nullptr);
+  Fresh.SetText(Text);
+  Fresh.SetParser(1, &Parser);
+  Fresh.RescanAll();
+  return AllStyles(Fresh);
+}
+
+struct TLanguageCase {
+  const char* Script;
+  std::vector<std::string> Pieces;
+};
+
+void RunEdits(const TLanguageCase& Case, unsigned Seed) {
+  TOrvikParser Parser(nullptr);
+  Parser.SetScript(std::string(ORVIK_SOURCE_DIR "/demo/languages/") + Case.Script);
+  Parser.CompileScript();
+  std::mt19937 Random(Seed);
+  const auto Pick = [&](std::size_t Count) {
+    return std::uniform_int_distribution<std::size_t>(0, Count - 1)(Random);
+  };
+  std::string Text;
+  for (int Line = 0; Line < 160; ++Line) Text += Case.Pieces[Pick(Case.Pieces.size())] + "\r\n";
+  TOrvik Editor(nullptr);
+  Editor.SetText(Text);
+  Editor.SetParser(1, &Parser);
+  for (int Edit = 1; Edit <= 80; ++Edit) {
+    const std::int32_t Length = Editor.TextLength();
+    const auto At = static_cast<std::int32_t>(Pick(static_cast<std::size_t>(Length) + 1));
+    const std::int32_t Cut =
+        Pick(3) == 0 ? std::min<std::int32_t>(static_cast<std::int32_t>(Pick(40)), Length - At) : 0;
+    Editor.SetSelection(At, At + Cut);
+    Editor.SetSelText(Case.Pieces[Pick(Case.Pieces.size())]);
+    if (Edit % 16 != 0) continue;
+    Editor.RescanAll();
+    const auto Got = AllStyles(Editor);
+    const auto Want = FreshStyles(Parser, Editor.Text());
+    std::size_t First = 0;
+    while (First < Got.size() && First < Want.size() && Got[First] == Want[First]) ++First;
+    std::string Stored;
+    for (const TLineNode* N = Editor.FirstLine(); N; N = N->Next) Stored.append(N->Text, N->Len);
+    ASSERT_EQ(Got, Want) << Case.Script << " seed " << Seed << " after edit " << Edit << " at "
+                         << First << ": " << Stored.substr(First > 60 ? First - 60 : 0, 80) << "\n"
+                         <<
+        [&] {
+          std::string R;
+          for (std::size_t I = First > 60 ? First - 60 : 0; I < First + 20 && I < Got.size(); ++I)
+            R += std::to_string(Got[I]) + "/" + std::to_string(Want[I]) + " ";
+          return R;
+        }();
+  }
+}
+
+TEST(RehighlightRandom, PascalEditsEqualAFullHighlight) {
+  const TLanguageCase Pascal{"pascal.orv",
+                             {"{", "}", "(*", "*)", "// note", "'", "x := 'it''s';", "read := 1;",
+                              "#13#$0A", "$FF00", "begin end;", "\r\n", "Total := 1.5e3 + Count;",
+                              "{ one } (* two *)", ";"}};
+  for (unsigned Seed : {1u, 2u, 3u, 4u, 5u, 6u}) RunEdits(Pascal, Seed);
+}
+
+TEST(RehighlightRandom, HtmlEditsEqualAFullHighlight) {
+  const TLanguageCase Html{
+      "html.orv",
+      {"<!--", "-->", "<a href=\"http://o.example/\">link</a>", "&nbsp;", "&bogus;", "\"", "<", ">",
+       "<p align=center>text</p>", "mailto:a@b.example", "\r\n", "<widget size=3>",
+       "<img src=\"x.png\" width=10>", "plain words", "=", "ftp://files.example/a"}};
+  for (unsigned Seed : {1u, 2u, 3u, 4u, 5u, 6u}) RunEdits(Html, Seed);
+}
+
+} // namespace
+} // namespace orvik::testing
