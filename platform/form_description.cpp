@@ -186,7 +186,8 @@ std::string QuotedText(const std::string& Text) {
     if (Code < 32) {
       if (Open) Result += '\'';
       Open = false;
-      Result += "#" + std::to_string(Code);
+      Result += '#';
+      Result += std::to_string(Code);
       continue;
     }
     if (!Open) Result += '\'';
@@ -216,7 +217,7 @@ void WriteObject(const TFormObject& Object, const std::string& Indent, std::stri
     case TFormProperty::fpBinary:
       Out += "{";
       for (std::size_t I = 0; I < Property.Data.size(); ++I) {
-        if (I % HexBytesPerLine == 0) Out += "\n" + Inner + "  ";
+        if (I % HexBytesPerLine == 0) Out.append("\n").append(Inner).append("  ");
         Out += Digits[Property.Data[I] >> 4];
         Out += Digits[Property.Data[I] & 15];
       }
