@@ -8,6 +8,8 @@ TMainForm::TMainForm(QWidget* Parent) : QMainWindow(Parent) {
   resize(800, 600);
 }
 
-void TMainForm::OpenFiles(const QStringList& Files) { FOpenedFiles += Files; }
+void TMainForm::OpenFiles(const QStringList& Files) {
+  FOpenedFiles += Files;
+}
 
 } // namespace orvik::demo
