@@ -13,7 +13,13 @@ TMark* TOrvik::AddMark(std::int32_t Start, std::int32_t Length, std::int32_t Tag
       if (OnMarkFree) OnMarkFree(this, Mark);
     };
   }
-  TMark* Mark = FMarks->Add(Start, Length, Tag);
+  // A range reaching outside the text is cut to it.
+  const std::int64_t From = std::clamp<std::int64_t>(
+      std::min<std::int64_t>(Start, std::int64_t{Start} + Length), 0, FTextLength);
+  const std::int64_t To = std::clamp<std::int64_t>(
+      std::max<std::int64_t>(Start, std::int64_t{Start} + Length), 0, FTextLength);
+  TMark* Mark =
+      FMarks->Add(static_cast<std::int32_t>(From), static_cast<std::int32_t>(To - From), Tag);
   FFullRepaint = true;
   Repaint();
   return Mark;

@@ -56,8 +56,9 @@ void TOrvik::CopyMessage() {
   Changed();
 }
 
+// Without a clipboard to take it, the selection is not deleted either.
 void TOrvik::CutMessage() {
-  if (FReadOnly || FSelAnchor == FCaretPos) return;
+  if (FReadOnly || !FHost || FSelAnchor == FCaretPos) return;
   CopyMessage();
   ReplaceSel(nullptr);
   ScrollCaretIntoView();
