@@ -70,10 +70,10 @@ bool TOrvik::ExpandTemplate() {
 }
 
 void TOrvik::InsertTemplate(const TTemplate& Template, const std::string& TypedName) {
+  const auto Typed = static_cast<std::int32_t>(TypedName.size());
   FTypedName.clear();
   std::int32_t Start = SelStart();
   const std::int32_t End = std::max(FSelAnchor, FCaretPos);
-  const auto Typed = static_cast<std::int32_t>(TypedName.size());
   if (Start >= Typed) Start -= Typed;
   SetSelection(Start, End, false);
   std::string Replacement = Template.Replacement;
