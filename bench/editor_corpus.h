@@ -1,4 +1,4 @@
-// The benchmark corpus of the editor benchmarks: 64 MiB of Free Pascal sources.
+// The benchmark corpora: 64 MiB of Free Pascal sources and 32 MiB of HTML pages.
 #pragma once
 
 #include <cstdio>
@@ -21,6 +21,12 @@ inline const std::string& PascalCorpus() {
     return Dir.empty() ? Dir : Dir + "/pascal-64m.pas";
   }();
   return Path;
+}
+
+// html-32m.html beside the Pascal corpus; empty when the script fails.
+inline std::string HtmlCorpus() {
+  const std::string& Pascal = PascalCorpus();
+  return Pascal.empty() ? Pascal : Pascal.substr(0, Pascal.rfind('/')) + "/html-32m.html";
 }
 
 } // namespace orvik::bench

@@ -1,22 +1,32 @@
 #!/usr/bin/env bash
 # Builds the benchmark corpora from Debian packages (never committed):
 #   $ORVIK_CORPUS_DIR/pascal-64m.pas  64 MiB of Free Pascal sources, concatenated (fpc-source)
-# Prints the directory. Installs fpc-source when it is missing (apt-get; sudo when not root).
+#   $ORVIK_CORPUS_DIR/html-32m.html   32 MiB of HTML documentation pages (python3-doc)
+# Prints the directory. Installs the packages when they are missing (apt-get; sudo when not root).
 set -euo pipefail
 dir=${ORVIK_CORPUS_DIR:-/tmp/orvik-corpus}
 mkdir -p "$dir"
-if ! dpkg-query -W -f='${Status}' fpc-source 2>/dev/null | grep -q "ok installed"; then
+missing=()
+for package in fpc-source python3-doc; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" || missing+=("$package")
+done
+if [ ${#missing[@]} -gt 0 ]; then
   sudo=(); [ "$(id -u)" -ne 0 ] && sudo=(sudo)
   "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq fpc-source >/dev/null
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null
 fi
+# Concatenates the files find selects under $1 (repeated when short) into $2, $3 bytes long.
+concatenate() {
+  local root=$1 out=$2 size=$3; shift 3
+  find "$root/" -type f \( "$@" \) -print0 | sort -z | xargs -0 cat > "$out.all"
+  [ -s "$out.all" ] || { echo "make_corpus.sh: no files under $root" >&2; exit 1; }
+  while [ "$(stat -c %s "$out.all")" -lt "$size" ]; do cat "$out.all" "$out.all" > "$out.tmp"; mv "$out.tmp" "$out.all"; done
+  head -c "$size" "$out.all" > "$out"
+  rm -f "$out.all"
+}
 pascal="$dir/pascal-64m.pas"
-if [ ! -s "$pascal" ]; then
-  size=$((64 * 1024 * 1024))
-  find /usr/share/fpcsrc -type f \( -name '*.pas' -o -name '*.pp' -o -name '*.inc' \) -print0 \
-    | sort -z | xargs -0 cat > "$pascal.all"
-  while [ "$(stat -c %s "$pascal.all")" -lt "$size" ]; do cat "$pascal.all" "$pascal.all" > "$pascal.tmp"; mv "$pascal.tmp" "$pascal.all"; done
-  head -c "$size" "$pascal.all" > "$pascal"
-  rm -f "$pascal.all"
-fi
+[ -s "$pascal" ] || concatenate /usr/share/fpcsrc "$pascal" $((64 * 1024 * 1024)) \
+  -name '*.pas' -o -name '*.pp' -o -name '*.inc'
+html="$dir/html-32m.html"
+[ -s "$html" ] || concatenate /usr/share/doc/python3/html "$html" $((32 * 1024 * 1024)) -name '*.html'
 echo "$dir"

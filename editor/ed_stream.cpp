@@ -29,12 +29,9 @@ void TEdStream::SetStart(TLineNode* Node, std::int32_t OffsetInNode, std::int32_
   RefreshSize();
 }
 
-void TEdStream::Next() {
+void TEdStream::NextNode() {
   if (!FNode) return;
-  if (FOffset + 1 < FNode->Len) {
-    ++FOffset;
-    ++FPosition;
-  } else if (FNode->Next) {
+  if (FNode->Next) {
     FNode = FNode->Next;
     FOffset = 0;
     ++FPosition;

@@ -25,7 +25,15 @@ public:
   }
   std::int32_t GetPos() const { return FPosition; }
   bool AtEnd() const { return FPosition >= FSize; }
-  void Next();
+  // The fast path stays inline: the scanner steps through every character.
+  void Next() {
+    if (FNode && FOffset + 1 < FNode->Len) {
+      ++FOffset;
+      ++FPosition;
+    } else {
+      NextNode();
+    }
+  }
   void Prior();
   void MoveTo(std::int32_t Pos);
 
@@ -39,6 +47,7 @@ public:
 
 private:
   void RefreshSize();
+  void NextNode();
 
   TOrvik* FEditor;
   std::int32_t FSize = 0;

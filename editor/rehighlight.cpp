@@ -123,9 +123,11 @@ private:
         FinishLine();
         continue;
       }
-      if (!(KeepZero && Value == 0)) FBuffer[static_cast<std::size_t>(FWrite)] = Value;
-      ++FWrite;
-      --Count;
+      const std::int32_t Run = std::min(Count, FLine->Len - FWrite);
+      if (!(KeepZero && Value == 0))
+        std::memset(FBuffer.data() + FWrite, Value, static_cast<std::size_t>(Run));
+      FWrite += Run;
+      Count -= Run;
       if (FWrite == FLine->Len) FinishLine();
     }
   }

@@ -36,15 +36,16 @@ struct TByteSet {
   constexpr void Exclude(std::uint8_t Value) {
     Bits[Value >> 3] = static_cast<std::uint8_t>(Bits[Value >> 3] & ~(1u << (Value & 7)));
   }
+  // Without early exits, so that the loops compile to a few wide operations.
   constexpr bool Empty() const {
-    for (std::uint8_t Byte : Bits)
-      if (Byte) return false;
-    return true;
+    std::uint8_t Any = 0;
+    for (std::uint8_t Byte : Bits) Any |= Byte;
+    return Any == 0;
   }
   constexpr bool Intersects(const TByteSet& Other) const {
-    for (std::size_t I = 0; I < Bits.size(); ++I)
-      if (Bits[I] & Other.Bits[I]) return true;
-    return false;
+    std::uint8_t Common = 0;
+    for (std::size_t I = 0; I < Bits.size(); ++I) Common |= Bits[I] & Other.Bits[I];
+    return Common != 0;
   }
   // The lowest member; 256 when the set is empty.
   constexpr int Lowest() const {

@@ -95,7 +95,8 @@ const TKeywordData* TKeywords::Match(TEdStream& Stream, bool CaseSensitive, std:
     Count = BestEnd - StartPos;
     return Best;
   }
-  Stream.MoveTo(StartPos);
+  // Most characters start no word: the stream has not moved.
+  if (Count > 0) Stream.MoveTo(StartPos);
   Count = 1;
   Stream.Next();
   return nullptr;

@@ -1,11 +1,11 @@
 // TOrvikParser: the script-driven highlighter component and its compiled tables.
 #pragma once
 
+#include "compress/compressor.h"
 #include "highlighter/byte_set.h"
 #include "highlighter/custom_parser.h"
 #include "highlighter/keywords.h"
 #include "highlighter/scanner_tables.h"
-#include "compress/compressor.h"
 #include "platform/events.h"
 #include "platform/streams.h"
 
@@ -21,9 +21,9 @@ class TScriptCompiler;
 
 // The custom match routine: ParseID is the id a script wrote in match(id); the event adds
 // every character it consumes to Length and may change Value; true when it matched.
-using TCustomParseEvent = std::function<bool(TObject* Sender, std::int32_t ParseID,
-                                             TEdStream& IStream, std::int32_t& Length,
-                                             std::int32_t& Value)>;
+using TCustomParseEvent =
+    std::function<bool(TObject* Sender, std::int32_t ParseID, TEdStream& IStream,
+                       std::int32_t& Length, std::int32_t& Value)>;
 
 // The version of the stored tables that this highlighter writes and reads.
 constexpr std::int16_t StoredTablesVersion = 24;
@@ -122,8 +122,8 @@ private:
   bool CustomMatch(std::int32_t ParseID, TEdStream& Stream, std::int32_t& Length,
                    std::int32_t& Value);
   // The end test of a handler or token entry; a matched sequence sets SequenceMatched.
-  bool EndTest(const TEndPart& End, TEdStream& Stream, std::int32_t& Length,
-               std::int32_t& Result, bool& SequenceMatched);
+  bool EndTest(const TEndPart& End, TEdStream& Stream, std::int32_t& Length, std::int32_t& Result,
+               bool& SequenceMatched);
   // True when the handler's end sequence matched, which leaves the token entries out.
   bool ScanHandler(const THandlerEntry& H, TEdStream& Stream, std::int32_t Start,
                    std::int32_t& Length, std::int32_t& Result, bool& WordLeft);
@@ -137,6 +137,8 @@ private:
   bool FAutoScriptUpdate = false;
   std::string FSection;
   std::vector<TComponent*> FEditors;
+  // The editor that scanned last, already listed.
+  const TObject* FLastSender = nullptr;
   bool FApplied = false;
   TCompressor FCompressor;
   const TTokenTable* FActiveTable = nullptr;

@@ -14,8 +14,9 @@ void TOrvikParser::RegisterEditor(TComponent* Editor) {
 
 void TOrvikParser::Notification(TComponent* AComponent, TOperation Operation) {
   TCustomOrvikParser::Notification(AComponent, Operation);
-  if (Operation == TOperation::opRemove)
-    FEditors.erase(std::remove(FEditors.begin(), FEditors.end(), AComponent), FEditors.end());
+  if (Operation != TOperation::opRemove) return;
+  if (AComponent == FLastSender) FLastSender = nullptr;
+  FEditors.erase(std::remove(FEditors.begin(), FEditors.end(), AComponent), FEditors.end());
 }
 
 void TOrvikParser::Loaded() {

@@ -58,7 +58,7 @@ bool TOrvikParser::EndTest(const TEndPart& End, TEdStream& Stream, std::int32_t&
     return Matched;
   }
   const std::int32_t Count = std::clamp(End.Count, 0, MaxEndSequence);
-  if (Count == 0) return false;
+  if (Count == 0 || !End.Sets[0].Contains(Stream.CurrentChar())) return false;
   const std::int32_t TestStart = Stream.GetPos();
   for (std::int32_t I = 0; I < Count; ++I) {
     if (!End.Sets[I].Contains(Stream.CurrentChar())) {
@@ -184,7 +184,10 @@ void TOrvikParser::ScanTokenEntry(const TTokenEntry& E, TEdStream& Stream, std::
 }
 
 std::uint8_t TOrvikParser::ScanToken(TObject* Sender, TEdStream& Stream, std::int32_t& Length) {
-  if (auto* Editor = dynamic_cast<TComponent*>(Sender)) RegisterEditor(Editor);
+  if (Sender != FLastSender) {
+    FLastSender = Sender;
+    RegisterEditor(dynamic_cast<TComponent*>(Sender));
+  }
   const bool WasInContainer = FInContainer;
   const std::int32_t Start = Stream.GetPos();
   const std::uint8_t First = Stream.CurrentChar();
