@@ -30,6 +30,7 @@ void TOrvik::KeyDown(std::uint16_t& Key, TShiftState Shift) {
   }
   if (!FEnabled) return;
   if (!FChordPending && Key == VK_TAB && (Shift & ssCtrl) && !FWantTab) {
+    FKeyConsumed = false;
     KeyPress('\t');
     return;
   }
@@ -49,11 +50,10 @@ void TOrvik::KeyDown(std::uint16_t& Key, TShiftState Shift) {
       }
     }
   }
-  if (Matched < 0) {
-    if (FChordPending) FKeyConsumed = true;
-    return;
-  }
-  FKeyConsumed = true;
+  // The character of a key that ran a command, or that a pending chord swallows, is dropped;
+  // a key that produces none must not cost the next key its character.
+  FKeyConsumed = Matched >= 0 || FChordPending;
+  if (Matched < 0) return;
   const TKeyMapEntry& Entry = (*FKeyMap)[static_cast<std::size_t>(Matched)];
   if (!FChordPending && Entry.Key2 != 0) {
     FChordPending = true;

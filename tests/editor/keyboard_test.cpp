@@ -211,6 +211,14 @@ TEST_F(KeyboardTest, PageDownMovesByTheVisibleLinesPageUpByOneFewer) {
   EXPECT_EQ(Editor.CaretPos().Y, 11);
 }
 
+TEST_F(KeyboardTest, KeyWithoutCharacterDoesNotSwallowTheNextOne) {
+  Load("bc");
+  Key(VK_RIGHT);
+  Key(VK_LEFT);
+  Key('A');
+  EXPECT_EQ(Editor.Text(), "abc");
+}
+
 TEST_F(KeyboardTest, EditingCommandsAndTheirKeysTypeNothing) {
   Load("abc\r\ndef");
   Select(1, 1);
