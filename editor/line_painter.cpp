@@ -150,7 +150,30 @@ void TLinePainter::PaintLine(TLineNode& Node, std::int32_t Offset) {
     FillRest(false);
   }
   UseFont(FDefaultFont);
+  if (E.FirstMark()) DrawMarks(Node, Offset);
   DrawGuideLines();
+}
+
+void TLinePainter::DrawMarks(const TLineNode& Node, std::int32_t Offset) {
+  TOrvik& E = FEditor;
+  const std::int32_t F = E.FLeftColumn;
+  const std::int32_t End = Offset + Node.Len;
+  if (F >= FVisualLength) return;
+  for (TMark* Mark = E.FirstMark(); Mark; Mark = Mark->Next) {
+    if (Mark->StartPos > End || Mark->EndPos < Offset) continue;
+    TRect R{FRow.Left, FRow.Top, FRow.Right, FRow.Bottom - 1};
+    if (Mark->StartPos > Offset && Mark->StartPos < End) {
+      const std::int32_t Column = VisualColumn(Mark->StartPos - Offset);
+      if (Column > F) R.Left = FTextLeft + (Column - F) * E.FCharWidth;
+    }
+    std::int32_t EndColumn = FVisualLength - 1;
+    if (Mark->EndPos < End) EndColumn = std::min(VisualColumn(Mark->EndPos - Offset), EndColumn);
+    R.Right = FTextLeft + (EndColumn - F) * E.FCharWidth;
+    if (E.OnDrawMark)
+      E.OnDrawMark(&E, *FDC, R, Mark);
+    else
+      E.DrawDefaultMark(*FDC, R);
+  }
 }
 
 void TLinePainter::PaintSelectedLine(std::int32_t S, std::int32_t E, std::int32_t M) {

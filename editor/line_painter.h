@@ -37,6 +37,7 @@ private:
   // Fills the row from the drawing position to its right edge.
   void FillRest(bool Selected);
   void FillRow(bool Selected);
+  void DrawMarks(const TLineNode& Node, std::int32_t Offset);
   void DrawGuideLines();
   TColors RunColors(const TStyleSlot* Slot, bool Selected) const;
   void UseColors(const TColors& Colors);

@@ -239,6 +239,8 @@ public:
   // Where the last paint pass put the caret, in client pixels.
   const TCaretShape& CaretShape() const { return FCaretShape; }
   void DrawDefaultMark(TCanvas& DC, const TRect& R);
+  // Draws one mark in its rectangle instead of the red zigzag: Sender, DC, Rect, Mark.
+  TEvent<TObject*, TCanvas&, const TRect&, TMark*> OnDrawMark;
   void DrawTransparent(TCanvas& DC, std::int32_t X, std::int32_t Y, const TBitmap& Bitmap,
                        TColor Colour);
   void EditActiveHighlighter();

@@ -357,6 +357,26 @@ TEST_F(PaintTest, DefaultMarkIsARedZigzag) {
   EXPECT_EQ(Canvas.Pixel(11, 15), clRed);
 }
 
+TEST_F(PaintTest, MarksAreDrawnOverTheirColumnsOfEachLine) {
+  Editor.SetText("abcd\r\nefgh");
+  TMark* Mark = Editor.AddMark(1, 6, 7);
+  std::vector<std::pair<TRect, TMark*>> Drawn;
+  Editor.OnDrawMark = [&Drawn](TObject*, TCanvas&, const TRect& R, TMark* M) {
+    Drawn.push_back({R, M});
+  };
+  PaintPass();
+  ASSERT_EQ(Drawn.size(), 2u);
+  EXPECT_EQ(Drawn[0].first, (TRect{36 + 7, 0, 36 + 4 * 7, 16})) << "to the end of the first line";
+  EXPECT_EQ(Drawn[1].first, (TRect{36, 17, 36 + 2 * 7, 33})) << "up to its end in the second";
+  EXPECT_EQ(Drawn[0].second, Mark);
+
+  Editor.OnDrawMark = nullptr;
+  Editor.InvalidateView();
+  PaintPass();
+  EXPECT_EQ(Canvas.Pixel(44, 15), clRed) << "the default zigzag";
+  EXPECT_EQ(Canvas.Pixel(36 + 14 + 2, 32), clWhite) << "nothing past the mark's end";
+}
+
 TEST_F(PaintTest, LongTabbedLinesGrowTheBuffers) {
   std::string Text;
   for (int I = 0; I < 1000; ++I) Text += "\tx";
