@@ -12,8 +12,9 @@ void TOrvik::SetCanvas(TCanvas* Canvas) {
 }
 
 void TOrvik::Paint() {
-  if (!FCanvas || !HandleAllocated() || FPaintLocked || !FRedraw || FPrinting ||
-      HasState(csLoading) || HasState(csReading) || HasState(csWriting) || HasState(csDestroying))
+  if (!FCanvas || !HandleAllocated() || !FHost->Visible() || FPaintLocked || !FRedraw ||
+      FPrinting || HasState(csLoading) || HasState(csReading) || HasState(csWriting) ||
+      HasState(csDestroying))
     return;
   PaintLines(*FCanvas, false);
   PlaceCaret();

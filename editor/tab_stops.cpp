@@ -1,5 +1,6 @@
 // TOrvik tab stops: the explicit stop table, its TabColumns text form and the default stops.
 #include "editor/orvik.h"
+#include "highlighter/language_settings.h"
 #include "platform/format.h"
 #include "platform/string_table.h"
 
@@ -66,7 +67,9 @@ void TOrvik::SetTabDefault(std::int32_t Value) {
 }
 
 void TOrvik::SetIndentStep(std::uint8_t Value) {
-  if (Value > 0 && Value < 20) FIndentStep = Value;
+  if (Value == 0 || Value >= 20) return;
+  FIndentStep = Value;
+  WriteThrough([Value](TLanguageSettings& S) { S.IndentStep = Value; });
 }
 
 } // namespace orvik

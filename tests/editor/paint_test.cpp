@@ -215,6 +215,24 @@ TEST_F(PaintTest, APassRepaintsOnlyTheRowsThatAreDue) {
     EXPECT_EQ(Node->Flags & (lfPaint | lfRestyled | lfRescan), 0u);
 }
 
+TEST_F(PaintTest, NothingIsPaintedWhileHiddenLockedOrWithRedrawOff) {
+  Editor.SetText("ab");
+  Host.SetVisible(false);
+  PaintPass();
+  EXPECT_TRUE(Canvas.Calls().empty());
+  Host.SetVisible(true);
+  Editor.Perform(EDM_LOCKUPDATE, EDM_WRITE, 1);
+  PaintPass();
+  EXPECT_TRUE(Canvas.Calls().empty());
+  Editor.Perform(EDM_LOCKUPDATE, EDM_WRITE | EDM_NOREDRAW, 0);
+  Editor.Perform(WM_SETREDRAW, 0, 0);
+  PaintPass();
+  EXPECT_TRUE(Canvas.Calls().empty());
+  Editor.Perform(WM_SETREDRAW, 1, 0);
+  PaintPass();
+  EXPECT_EQ(Row(0, 2), "ab");
+}
+
 TEST_F(PaintTest, SingleLineTextIsRepaintedOnEveryPass) {
   Editor.SetText("only");
   PaintPass();
@@ -269,6 +287,9 @@ TEST_F(PaintTest, DefaultColoursAndStyleWriteThroughToTheHighlighter) {
   EXPECT_EQ(Highlighter.GetStyleSlots()[0].FontStyle, fsItalic);
   EXPECT_EQ(Highlighter.FOwnSettings.RightMargin, 72);
   EXPECT_EQ(Highlighter.FOwnSettings.GutterWidth, 40);
+  Editor.SetIndentStep(3);
+  Editor.SetIndentStep(20);
+  EXPECT_EQ(Highlighter.FOwnSettings.IndentStep, 3);
   Editor.SetText("a b");
   PaintPass();
   EXPECT_EQ(Canvas.Cell(1, 0), (TCanvasCell{' ', clBlack, clSilver, fsItalic}));
