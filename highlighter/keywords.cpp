@@ -10,8 +10,10 @@ namespace orvik {
 namespace {
 constexpr int DuplicateKeywordId = 4129;
 
+// FoldCase, kept inline: the scanner folds every character it matches.
 std::uint8_t Fold(char Ch, bool CaseSensitive) {
-  return static_cast<std::uint8_t>(CaseSensitive ? Ch : FoldCase(Ch));
+  const auto Code = static_cast<std::uint8_t>(Ch);
+  return !CaseSensitive && Code >= 'A' && Code <= 'Z' ? static_cast<std::uint8_t>(Code + 32) : Code;
 }
 } // namespace
 
