@@ -162,11 +162,13 @@ void TOrvikWidget::resizeEvent(QResizeEvent* Event) {
 
 void TOrvikWidget::keyPressEvent(QKeyEvent* Event) {
   std::uint16_t Key = VirtualKeyOf(Event->key());
-  if (Key != 0) FEditor->KeyDown(Key, ShiftStateOf(Event->modifiers()));
-  const std::string Typed = QStringToWindows1252(Event->text());
-  // A key without a character must not leave the next character dropped.
-  if (Typed.empty()) FEditor->SetKeyConsumed(false);
-  for (char C : Typed) FEditor->KeyPress(C);
+  if (Key != 0)
+    FEditor->KeyDown(Key, ShiftStateOf(Event->modifiers()));
+  else
+    // A key without a virtual-key code runs no command: its characters are typed, whatever
+    // the key before it left.
+    FEditor->SetKeyConsumed(false);
+  for (char C : QStringToWindows1252(Event->text())) FEditor->KeyPress(C);
   RestartBlink();
   Event->accept();
 }

@@ -7,6 +7,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -94,6 +95,10 @@ TEST_F(OrvikWidgetTest, TypingChangesTheTextAndTheScreen) {
   EXPECT_TRUE(CellIsBlank(Screen, 1, 1) || Editor().CaretShape().Visible) << "y was deleted";
   QTest::keyClick(&Widget, Qt::Key_Left, Qt::ShiftModifier);
   EXPECT_EQ(Editor().SelLength(), 1);
+  QTest::keyClick(&Widget, Qt::Key_Right);
+  QKeyEvent Eacute(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, QStringLiteral("\u00e9"));
+  QCoreApplication::sendEvent(&Widget, &Eacute);
+  EXPECT_EQ(Editor().Text(), "endab\r\nx\xe9") << "typed after a command key, mapped to 1252";
 }
 
 TEST_F(OrvikWidgetTest, ScrollBarMovesTheTopLine) {
