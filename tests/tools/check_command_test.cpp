@@ -1,5 +1,6 @@
 // orvscript check and dump: exit statuses, the language name, and error reports on stderr.
 #include "platform/sysutils.h"
+#include "tools_test_support.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,31 +11,9 @@
 
 namespace {
 
-struct RunResult {
-  int Status;
-  std::string Out;
-  std::string Err;
-};
-
-std::string ReadFile(const std::string& Name) {
-  std::ifstream In(Name, std::ios::binary);
-  std::stringstream Text;
-  Text << In.rdbuf();
-  return Text.str();
-}
-
-RunResult RunOrvscript(const std::string& Arguments) {
-  const std::string Base = ::testing::TempDir() + "orvscript_check_" +
-                           ::testing::UnitTest::GetInstance()->current_test_info()->name();
-  const std::string Command =
-      std::string(ORVSCRIPT_PATH) + " " + Arguments + " >" + Base + ".out 2>" + Base + ".err";
-  const int Raw = std::system(Command.c_str());
-  RunResult Result{WIFEXITED(Raw) ? WEXITSTATUS(Raw) : -1, ReadFile(Base + ".out"),
-                   ReadFile(Base + ".err")};
-  std::remove((Base + ".out").c_str());
-  std::remove((Base + ".err").c_str());
-  return Result;
-}
+using orvik::testing::ReadFile;
+using orvik::testing::RunOrvscript;
+using RunResult = orvik::testing::TRunResult;
 
 const std::string Scripts = ORVIK_TEST_DATA "/scripts/";
 

@@ -10,6 +10,7 @@ namespace {
 
 using orvik::testing::ReadFile;
 using orvik::testing::RunOrvscript;
+using orvik::testing::TestTempPath;
 
 const std::string Samples = ORVIK_TEST_DATA "/languages/";
 const std::string Languages = ORVIK_SOURCE_DIR "/demo/languages/";
@@ -59,7 +60,7 @@ TEST(HighlightCommand, GoldenRunsAgreeWithTheSampleDescriptions) {
 }
 
 TEST(HighlightCommand, SameRunsFromScriptTablesAndBuiltInForm) {
-  const std::string Tables = ::testing::TempDir() + "pascal.tables";
+  const std::string Tables = TestTempPath("pascal.tables");
   ASSERT_EQ(RunOrvscript("compile " + Languages + "pascal.orv -o " + Tables).Status, 0);
   const std::string Sample = Samples + "pascal_property.pas";
   const auto FromLang = RunOrvscript("highlight --lang pascal " + Sample);
@@ -75,7 +76,7 @@ TEST(HighlightCommand, SameRunsFromScriptTablesAndBuiltInForm) {
 TEST(DumpCommand, StoredTablesListLikeTheirScript) {
   for (const char* Name : {"pascal", "html", "email", "text"}) {
     const std::string Script = Languages + Name + ".orv";
-    const std::string Tables = ::testing::TempDir() + Name + ".tables";
+    const std::string Tables = TestTempPath(std::string(Name) + ".tables");
     ASSERT_EQ(RunOrvscript("compile " + Script + " -o " + Tables).Status, 0) << Name;
     const auto FromScript = RunOrvscript("dump " + Script);
     const auto FromTables = RunOrvscript("dump " + Tables);
@@ -87,14 +88,14 @@ TEST(DumpCommand, StoredTablesListLikeTheirScript) {
 }
 
 TEST(HighlightCommand, FormatsOutputAndEmptyText) {
-  const std::string Empty = ::testing::TempDir() + "empty.txt";
+  const std::string Empty = TestTempPath("empty.txt");
   std::ofstream(Empty).close();
   EXPECT_EQ(RunOrvscript("highlight --lang text " + Empty).Out, "");
   const auto None =
       RunOrvscript("highlight --lang pascal --format none " + Samples + "pascal_comments.pas");
   EXPECT_EQ(None.Status, 0);
   EXPECT_EQ(None.Out, "");
-  const std::string Out = ::testing::TempDir() + "runs.out";
+  const std::string Out = TestTempPath("runs.out");
   EXPECT_EQ(
       RunOrvscript("highlight --lang text -o " + Out + " " + Samples + "text_lines.txt").Status, 0);
   EXPECT_EQ(ReadFile(Out), ReadFile(Samples + "text_lines.txt.runs"));
@@ -120,7 +121,7 @@ TEST(HighlightCommand, UsageAndDataErrors) {
 }
 
 TEST(HighlightCommand, DamagedOrOtherVersionTablesAreReported) {
-  const std::string Tables = ::testing::TempDir() + "old.tables";
+  const std::string Tables = TestTempPath("old.tables");
   ASSERT_EQ(RunOrvscript("compile " + Languages + "text.orv -o " + Tables).Status, 0);
   std::string Data = ReadFile(Tables);
   Data[0] = 23;

@@ -1,4 +1,6 @@
 // orvscript pack and unpack: round trips through files, usage errors and damaged containers.
+#include "tools_test_support.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -31,9 +33,7 @@ protected:
   };
 
   void SetUp() override {
-    Dir = fs::path(::testing::TempDir()) /
-          ("orvscript_pack_" +
-           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    Dir = fs::path(orvik::testing::TestTempPath("dir"));
     fs::create_directories(Dir);
   }
   void TearDown() override { fs::remove_all(Dir); }

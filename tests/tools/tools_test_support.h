@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 
 namespace orvik::testing {
 
@@ -23,9 +24,16 @@ inline std::string ReadFile(const std::string& Name) {
   return Text.str();
 }
 
+// A file name in the temporary folder that no other test, and no other run of the tests
+// on this machine, uses at the same time.
+inline std::string TestTempPath(const std::string& Suffix) {
+  const auto* Test = ::testing::UnitTest::GetInstance()->current_test_info();
+  return ::testing::TempDir() + "orvik_" + std::to_string(getpid()) + "_" +
+         Test->test_suite_name() + "_" + Test->name() + "_" + Suffix;
+}
+
 inline TRunResult RunOrvscript(const std::string& Arguments) {
-  const std::string Base = ::testing::TempDir() + "orvscript_run_" +
-                           ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  const std::string Base = TestTempPath("run");
   const std::string Command = std::string(ORVSCRIPT_PATH) + " " + Arguments + " >" + Base +
                               ".out 2>" + Base + ".err </dev/null";
   const int Raw = std::system(Command.c_str());
