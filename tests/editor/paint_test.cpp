@@ -51,6 +51,23 @@ TEST_F(PaintTest, DeviceColoursAndFontsAreSetOnlyWhenTheyChange) {
   EXPECT_EQ(Canvas.CountCalls(ccSetBackColor), 1) << "every run on white";
 }
 
+TEST_F(PaintTest, HighlighterTakeOverMakesItsFontsAndItsFontTheControls) {
+  Editor.SetText("ab");
+  PaintPass();
+  EXPECT_EQ(Canvas.LiveFontCount(), 1) << "the default font only";
+  Highlighter.SetFontName("Liberation Mono");
+  Highlighter.SetFontSize(12);
+  UseHighlighter();
+  EXPECT_EQ(Editor.FontName(), "Liberation Mono");
+  EXPECT_EQ(Editor.FontSize(), 12);
+  EXPECT_EQ(Canvas.LiveFontCount(), 3);
+  EXPECT_EQ(Canvas.FontOf(Editor.StyleSlots()[0].Font)->FaceName, "Liberation Mono");
+  Editor.SetParser(1, nullptr);
+  EXPECT_EQ(Canvas.LiveFontCount(), 1);
+  PaintPass();
+  EXPECT_EQ(Canvas.Cell(0, 0), (TCanvasCell{'a', clBlack, clWhite, 0}));
+}
+
 TEST_F(PaintTest, SelectionThroughTheLineEndFillsTheRowToTheRightEdge) {
   Host.SetFocused(true);
   Editor.SetText("abc\r\ndef");
