@@ -1,6 +1,6 @@
-// One keystroke on 64 MiB of Pascal sources, highlighted: from KeyDown and KeyPress through
-// the edit, the caret kept in view and the scroll bars to the end of Changed, beside a
-// character put into and taken out of one line held in a plain string.
+// One keystroke on 64 MiB of Pascal sources, plain and highlighted: from KeyDown and KeyPress
+// through the edit, the caret kept in view and the scroll bars to the end of Changed, beside
+// a character put into and taken out of one line held in a plain string.
 #include "bench/editor_corpus.h"
 #include "editor/orvik.h"
 #include "highlighter/orvik_parser.h"
@@ -21,27 +21,32 @@ struct TKeyedEditor {
   std::unique_ptr<TOrvik> Editor;
 };
 
-// The corpus in an editor on a window, bound to the Pascal highlighter, the caret in the
-// middle of the text; null without the corpus.
-TOrvik* KeyedCorpus() {
-  static TKeyedEditor* Loaded = []() -> TKeyedEditor* {
-    const std::string& File = bench::PascalCorpus();
-    if (File.empty() || !FileExists(File)) return nullptr;
-    auto* T = new TKeyedEditor;
-    T->Host.SetFocused(true);
+TKeyedEditor* LoadKeyed(bool Highlighted) {
+  const std::string& File = bench::PascalCorpus();
+  if (File.empty() || !FileExists(File)) return nullptr;
+  auto* T = new TKeyedEditor;
+  T->Host.SetFocused(true);
+  T->Editor = std::make_unique<TOrvik>(nullptr);
+  T->Editor->SetHost(&T->Host);
+  T->Editor->Perform(WM_SIZE, 0, 0);
+  T->Editor->LoadFromFile(File);
+  if (Highlighted) {
     T->Parser = std::make_unique<TOrvikParser>(nullptr);
     T->Parser->SetScript(std::string(ORVIK_SOURCE_DIR "/demo/languages/pascal.orv"));
     T->Parser->CompileScript();
-    T->Editor = std::make_unique<TOrvik>(nullptr);
-    T->Editor->SetHost(&T->Host);
-    T->Editor->Perform(WM_SIZE, 0, 0);
-    T->Editor->LoadFromFile(File);
     T->Editor->SetParser(1, T->Parser.get());
     T->Editor->RescanAll();
-    return T;
-  }();
-  if (!Loaded) return nullptr;
-  TOrvik& Editor = *Loaded->Editor;
+  }
+  return T;
+}
+
+// The corpus in an editor on a window, bound to the Pascal highlighter or plain, the caret
+// in the middle of the text; null without the corpus.
+TOrvik* KeyedCorpus(bool Highlighted) {
+  static TKeyedEditor* const Loaded[2] = {LoadKeyed(false), LoadKeyed(true)};
+  TKeyedEditor* T = Loaded[Highlighted ? 1 : 0];
+  if (!T) return nullptr;
+  TOrvik& Editor = *T->Editor;
   const std::int32_t Middle = Editor.Perform(EM_LINEINDEX, Editor.LineCount() / 2, 0) + 4;
   Editor.SetSelection(Middle, Middle);
   return &Editor;
@@ -63,7 +68,7 @@ bool Skip(benchmark::State& State, TOrvik* Editor) {
 }
 
 void BM_KeyTypeLetter(benchmark::State& State) {
-  TOrvik* Editor = KeyedCorpus();
+  TOrvik* Editor = KeyedCorpus(State.range(0) != 0);
   if (Skip(State, Editor)) return;
   for (auto _ : State) Type(*Editor, 'A', 'a');
   State.SetItemsProcessed(State.iterations());
@@ -72,7 +77,7 @@ void BM_KeyTypeLetter(benchmark::State& State) {
 
 // Two keys per iteration: a letter and Backspace.
 void BM_KeyTypeThenBackspace(benchmark::State& State) {
-  TOrvik* Editor = KeyedCorpus();
+  TOrvik* Editor = KeyedCorpus(State.range(0) != 0);
   if (Skip(State, Editor)) return;
   for (auto _ : State) {
     Type(*Editor, 'A', 'a');
@@ -84,7 +89,7 @@ void BM_KeyTypeThenBackspace(benchmark::State& State) {
 
 // Two keys per iteration: Enter splits the line, Backspace joins it again.
 void BM_KeyEnterThenBackspace(benchmark::State& State) {
-  TOrvik* Editor = KeyedCorpus();
+  TOrvik* Editor = KeyedCorpus(State.range(0) != 0);
   if (Skip(State, Editor)) return;
   for (auto _ : State) {
     Type(*Editor, VK_RETURN, '\r');
@@ -96,7 +101,7 @@ void BM_KeyEnterThenBackspace(benchmark::State& State) {
 
 // Two keys per iteration: Down and Up move the caret and scroll the view.
 void BM_KeyDownThenUp(benchmark::State& State) {
-  TOrvik* Editor = KeyedCorpus();
+  TOrvik* Editor = KeyedCorpus(State.range(0) != 0);
   if (Skip(State, Editor)) return;
   for (auto _ : State) {
     Key(*Editor, VK_NEXT);
@@ -119,8 +124,28 @@ void BM_ReferenceStringInsertErase(benchmark::State& State) {
 
 } // namespace
 
-BENCHMARK(BM_KeyTypeLetter)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_KeyTypeThenBackspace)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_KeyEnterThenBackspace)->Repetitions(9)->ReportAggregatesOnly(true);
-BENCHMARK(BM_KeyDownThenUp)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_KeyTypeLetter)
+    ->ArgName("highlighted")
+    ->Arg(0)
+    ->Arg(1)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_KeyTypeThenBackspace)
+    ->ArgName("highlighted")
+    ->Arg(0)
+    ->Arg(1)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_KeyEnterThenBackspace)
+    ->ArgName("highlighted")
+    ->Arg(0)
+    ->Arg(1)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_KeyDownThenUp)
+    ->ArgName("highlighted")
+    ->Arg(0)
+    ->Arg(1)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_ReferenceStringInsertErase)->Repetitions(9)->ReportAggregatesOnly(true);

@@ -165,6 +165,29 @@ TEST_F(KeyboardTest, MovementWithAndWithoutShift) {
   EXPECT_EQ(std::make_pair(Editor.SelAnchor(), Editor.CaretOffset()), std::make_pair(8, 0));
 }
 
+TEST_F(KeyboardTest, MovementCommandsStopAtTheTextsEdges) {
+  Load("ab cd\r\nefg\r\n");
+  struct TCase {
+    std::int32_t From;
+    int Code;
+    std::int32_t To;
+  };
+  const TCase Cases[] = {
+      {0, caLEFT, 0},     {10, caRIGHT, 10},   {10, caLINEHOME, 10}, {10, caLINEEND, 10},
+      {8, caLINEHOME, 6}, {7, caLINEEND, 9},   {10, caUP, 6},        {1, caUP, 1},
+      {4, caDOWN, 9},     {8, caDOWN, 10},     {10, caDOWN, 10},     {4, caWORDLEFT, 3},
+      {0, caWORDLEFT, 0}, {1, caWORDRIGHT, 3}, {9, caWORDRIGHT, 9},  {5, caDOCSTART, 0},
+      {2, caDOCEND, 10},  {1, caPAGEDOWN, 10},
+  };
+  for (const TCase& C : Cases) {
+    SCOPED_TRACE(std::string(CommandIdentifier(C.Code)) + " from " + std::to_string(C.From));
+    Select(C.From, C.From);
+    Editor.ExecuteCommand(C.Code, false);
+    EXPECT_EQ(Editor.CaretOffset(), C.To);
+    EXPECT_EQ(Editor.SelAnchor(), C.To);
+  }
+}
+
 TEST_F(KeyboardTest, UpAndDownKeepTheGoalColumnUnlessExtending) {
   Load("abcdef\r\nab\r\nabcdef");
   Select(5, 5);
