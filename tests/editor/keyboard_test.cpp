@@ -374,6 +374,15 @@ TEST_F(KeyboardTest, ActiveHighlighterKeyTableReplacesTheDefault) {
   EXPECT_EQ(Editor.Text(), "three");
 }
 
+TEST_F(KeyboardTest, OptionsAreWrittenThroughToTheActiveHighlighter) {
+  TKeyedHighlighter Highlighter;
+  Editor.SetParser(1, &Highlighter);
+  const std::uint32_t Word = DefaultOptionWord | OptionBit(orvProcessDroppedFiles);
+  Send(EDM_OPTIONS, EDM_WRITE, static_cast<LPARAM>(Word));
+  EXPECT_EQ(Highlighter.FOwnSettings.Options, Word);
+  EXPECT_TRUE(Host.AcceptsFiles());
+}
+
 class TemplateTest : public KeyboardTest {
 protected:
   TemplateTest() {
@@ -390,6 +399,13 @@ TEST_F(TemplateTest, TypedPrefixExpandsAtCtrlJ) {
   EXPECT_EQ(Editor.CaretPos(), (TPoint{13, 2}));
   Editor.Undo();
   EXPECT_EQ(Editor.Text(), "  x := 1; beg") << "one undo step";
+}
+
+TEST_F(TemplateTest, TypedNameForgetsWhatLeadsToNoTemplate) {
+  Load("");
+  Type(std::string(300, 'w') + "bEg");
+  Ctrl('J');
+  EXPECT_EQ(Editor.Text().substr(0, 307), std::string(300, 'w') + "begin\r\n");
 }
 
 TEST_F(TemplateTest, EventMayChangeTheReplacement) {
