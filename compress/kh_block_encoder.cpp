@@ -120,11 +120,12 @@ std::size_t KHEncodeBlock(const std::uint8_t* In, std::size_t Count, std::uint8_
       // An empty slot holds more than any position, so its distance is out of range too.
       std::size_t Distance = P - Slot;
       Slot = static_cast<std::uint16_t>(P);
-      bool InReach = Distance - 1 < MaxOffset;
       // Deciding on reach and the first three bytes with one jump keeps incompressible
-      // data fast; out of reach, the position is compared with itself and the flag decides.
-      const std::uint8_t* Earlier = In + P - (InReach ? Distance : 0);
-      if (((Load24(Earlier) ^ Key) | static_cast<std::uint32_t>(!InReach)) == 0) {
+      // data fast: out of reach, the mask makes the position compare with itself and the
+      // low bit of the mask's complement turns the comparison into a miss, without a jump.
+      const std::size_t Reach = std::size_t{0} - static_cast<std::size_t>(Distance - 1 < MaxOffset);
+      const std::uint8_t* Earlier = In + P - (Distance & Reach);
+      if (((Load24(Earlier) ^ Key) | static_cast<std::uint32_t>(~Reach & 1)) == 0) {
         std::size_t Length = MatchLength(Earlier, In + P, std::min(Left, LongestCopy));
         std::size_t Word = (Distance << 4) | (Length - ShortestCopy);
         Out[O] = static_cast<std::uint8_t>(Word >> 8);
