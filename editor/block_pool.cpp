@@ -58,6 +58,8 @@ void* TBlockPool::Allocate(std::size_t Size) {
     Block = Head;
     ORVIK_UNPOISON(Block, Size);
     std::memcpy(&Head, Block, sizeof(void*));
+    // Blocks of one size are often taken one after another, as when a text is restyled.
+    __builtin_prefetch(Head);
   } else {
     Block = Carve(Size);
     ORVIK_UNPOISON(Block, Size);

@@ -53,7 +53,7 @@ void TEdStream::Prior() {
   }
 }
 
-void TEdStream::MoveTo(std::int32_t Pos) {
+void TEdStream::MoveToNode(std::int32_t Pos) {
   if (!FNode) {
     if (!FEditor || !FEditor->FirstLine()) {
       FPosition = Pos;

@@ -35,7 +35,39 @@ public:
     }
   }
   void Prior();
-  void MoveTo(std::int32_t Pos);
+  // Within the current node the move is a subtraction; the scanner returns to a token's
+  // start after every look-ahead.
+  void MoveTo(std::int32_t Pos) {
+    const std::int64_t Back = std::int64_t{FPosition} - Pos;
+    if (FNode && Back >= 0 && Back <= FOffset && FOffset - Back < FNode->Len) {
+      FOffset -= static_cast<std::int32_t>(Back);
+      FPosition = Pos;
+    } else {
+      MoveToNode(Pos);
+    }
+  }
+  // Steps over the characters Accepts takes, as Next would one by one, and returns how many;
+  // within a node it reads the node's text directly. EndOfText is offered like any value.
+  template <class TPredicate> std::int32_t AdvanceWhile(TPredicate Accepts) {
+    std::int32_t Count = 0;
+    while (true) {
+      if (FNode) {
+        const char* Text = FNode->Text;
+        const std::int32_t Last = FNode->Len - 1;
+        std::int32_t Offset = FOffset;
+        while (Offset < Last && Accepts(static_cast<std::uint8_t>(Text[Offset]))) ++Offset;
+        Count += Offset - FOffset;
+        FPosition += Offset - FOffset;
+        FOffset = Offset;
+        if (Offset < Last) return Count;
+      }
+      if (!Accepts(CurrentChar())) return Count;
+      const std::int32_t Before = FPosition;
+      Next();
+      if (FPosition == Before) return Count;
+      ++Count;
+    }
+  }
 
   std::int64_t Read(void* Buffer, std::int64_t Count) override;
   std::int64_t Write(const void* Buffer, std::int64_t Count) override;
@@ -48,6 +80,7 @@ public:
 private:
   void RefreshSize();
   void NextNode();
+  void MoveToNode(std::int32_t Pos);
 
   TOrvik* FEditor;
   std::int32_t FSize = 0;

@@ -11,6 +11,22 @@ namespace orvik {
 
 namespace {
 constexpr std::int32_t FullPassWindow = INT_MAX;
+
+// Most tokens are short: two overlapping stores instead of a call.
+void FillRun(std::uint8_t* Out, std::uint8_t Value, std::int32_t Run) {
+  const std::uint64_t Pattern = Value * 0x0101010101010101ull;
+  if (Run > 16) {
+    std::memset(Out, Value, static_cast<std::size_t>(Run));
+  } else if (Run >= 8) {
+    std::memcpy(Out, &Pattern, 8);
+    std::memcpy(Out + Run - 8, &Pattern, 8);
+  } else if (Run >= 4) {
+    std::memcpy(Out, &Pattern, 4);
+    std::memcpy(Out + Run - 4, &Pattern, 4);
+  } else {
+    for (std::int32_t I = 0; I < Run; ++I) Out[I] = Value;
+  }
+}
 } // namespace
 
 // One run of the scanner over the lines from a restart point, writing their style bytes.
@@ -101,9 +117,9 @@ private:
   }
 
   void FinishLine() {
-    const bool Unchanged =
-        FLine->Styles && std::memcmp(FLine->Styles, FBuffer.data(), FLine->Len) == 0;
-    if (!P.InContainer() && Unchanged && FCounter > FWindow) {
+    // Only past the window can an unchanged line end the pass.
+    if (FCounter > FWindow && !P.InContainer() && FLine->Styles &&
+        std::memcmp(FLine->Styles, FBuffer.data(), FLine->Len) == 0) {
       FStopped = true;
       return;
     }
@@ -124,8 +140,7 @@ private:
         continue;
       }
       const std::int32_t Run = std::min(Count, FLine->Len - FWrite);
-      if (!(KeepZero && Value == 0))
-        std::memset(FBuffer.data() + FWrite, Value, static_cast<std::size_t>(Run));
+      if (!(KeepZero && Value == 0)) FillRun(FBuffer.data() + FWrite, Value, Run);
       FWrite += Run;
       Count -= Run;
       if (FWrite == FLine->Len) FinishLine();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <initializer_list>
 
@@ -36,21 +37,21 @@ struct TByteSet {
   constexpr void Exclude(std::uint8_t Value) {
     Bits[Value >> 3] = static_cast<std::uint8_t>(Bits[Value >> 3] & ~(1u << (Value & 7)));
   }
-  // Without early exits, so that the loops compile to a few wide operations.
+  // Four 64-bit words without early exits: a handful of operations and no reduction.
   constexpr bool Empty() const {
-    std::uint8_t Any = 0;
-    for (std::uint8_t Byte : Bits) Any |= Byte;
-    return Any == 0;
+    const auto W = Words();
+    return (W[0] | W[1] | W[2] | W[3]) == 0;
   }
   constexpr bool Intersects(const TByteSet& Other) const {
-    std::uint8_t Common = 0;
-    for (std::size_t I = 0; I < Bits.size(); ++I) Common |= Bits[I] & Other.Bits[I];
-    return Common != 0;
+    const auto A = Words();
+    const auto B = Other.Words();
+    return ((A[0] & B[0]) | (A[1] & B[1]) | (A[2] & B[2]) | (A[3] & B[3])) != 0;
   }
   // The lowest member; 256 when the set is empty.
   constexpr int Lowest() const {
-    for (int Value = 0; Value < 256; ++Value)
-      if (Contains(static_cast<std::uint8_t>(Value))) return Value;
+    const auto W = Words();
+    for (int I = 0; I < 4; ++I)
+      if (W[I]) return I * 64 + std::countr_zero(W[I]);
     return 256;
   }
 
@@ -71,6 +72,17 @@ struct TByteSet {
   friend constexpr TByteSet operator&(TByteSet A, const TByteSet& B) { return A &= B; }
   friend constexpr TByteSet operator-(TByteSet A, const TByteSet& B) { return A -= B; }
   constexpr bool operator==(const TByteSet&) const = default;
+
+private:
+  // Word I holds the values I*64 .. I*64+63, value n at bit n mod 64.
+  constexpr std::array<std::uint64_t, 4> Words() const {
+    if constexpr (std::endian::native == std::endian::little)
+      return std::bit_cast<std::array<std::uint64_t, 4>>(Bits);
+    std::array<std::uint64_t, 4> Result{};
+    for (std::size_t Byte = 0; Byte < Bits.size(); ++Byte)
+      Result[Byte / 8] |= std::uint64_t{Bits[Byte]} << (Byte % 8 * 8);
+    return Result;
+  }
 };
 
 static_assert(sizeof(TByteSet) == 32);

@@ -3,6 +3,7 @@
 
 #include "platform/string_table.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace orvik {
@@ -40,11 +41,13 @@ void TKeywords::Clear() {
   }
   FRoot = nullptr;
   FIndex.fill(nullptr);
+  FMatchNodesValid = false;
 }
 
 void TKeywords::AddWord(std::string_view Word, bool CaseSensitive, std::int32_t Value,
                         const TByteSet& States, const TByteSet& Follow) {
   if (Word.empty()) return;
+  FMatchNodesValid = false;
   TKeywordNode** Level = &FRoot;
   TKeywordNode* Node = nullptr;
   for (std::size_t I = 0; I < Word.size(); ++I) {
@@ -67,38 +70,81 @@ void TKeywords::AddWord(std::string_view Word, bool CaseSensitive, std::int32_t 
   *Link = new TKeywordData{States, Follow, Value, nullptr};
 }
 
+void TKeywords::BuildMatchNodes() const {
+  FMatchNodes.clear();
+  FMatchChars.clear();
+  FMatchWords.clear();
+  FMatchFirst.fill(NoMatchNode);
+  // Breadth first, so that each level's siblings land next to each other.
+  std::vector<const TKeywordNode*> Sources;
+  const auto AddLevel = [&](const TKeywordNode* First) {
+    for (const TKeywordNode* Node = First; Node; Node = Node->Sibling) {
+      Sources.push_back(Node);
+      TMatchNode Match;
+      Match.States = Node->States;
+      Match.FirstWord = static_cast<std::uint32_t>(FMatchWords.size());
+      for (const TKeywordData* Data = Node->Data; Data; Data = Data->Next, ++Match.WordCount)
+        FMatchWords.push_back({Data->States, Data->Follow, Data, Data->Follow.Empty()});
+      FMatchNodes.push_back(Match);
+      FMatchChars.push_back(Node->Ch);
+    }
+  };
+  AddLevel(FRoot);
+  for (std::size_t I = 0; I < Sources.size(); ++I)
+    if (FMatchFirst[Sources[I]->Ch] == NoMatchNode)
+      FMatchFirst[Sources[I]->Ch] = static_cast<std::uint32_t>(I);
+  for (std::size_t I = 0; I < Sources.size(); ++I) {
+    const auto First = static_cast<std::uint32_t>(FMatchNodes.size());
+    AddLevel(Sources[I]->Child);
+    FMatchNodes[I].FirstChild = First;
+    FMatchNodes[I].ChildCount = static_cast<std::uint16_t>(FMatchNodes.size() - First);
+  }
+  FMatchNodesValid = true;
+}
+
+std::uint32_t TKeywords::MatchChild(const TMatchNode& Node, std::uint8_t Ch) const {
+  const std::uint8_t* Chars = FMatchChars.data() + Node.FirstChild;
+  for (std::uint32_t I = 0; I < Node.ChildCount; ++I)
+    if (Chars[I] == Ch) return Node.FirstChild + I;
+  return NoMatchNode;
+}
+
 const TKeywordData* TKeywords::Match(TEdStream& Stream, bool CaseSensitive, std::int32_t& Count,
                                      std::int32_t& StartPos, std::int32_t& StartOffset) const {
-  StartPos = Stream.GetPos();
+  if (!FMatchNodesValid) BuildMatchNodes();
+  // Locals, so that the walk keeps them in registers while it steps the stream.
+  const TByteSet Active = FStates;
+  const std::int32_t Start = Stream.GetPos();
+  StartPos = Start;
   StartOffset = Stream.Offset();
-  Count = 0;
+  std::int32_t Steps = 0;
   const TKeywordData* Best = nullptr;
-  std::int32_t BestEnd = StartPos;
-  std::uint8_t Ch = Fold(static_cast<char>(Stream.CurrentChar()), CaseSensitive);
-  for (const TKeywordNode* Node = FIndex[Ch];
-       Node && Node->Ch == Ch && Node->States.Intersects(FStates);) {
+  std::int32_t BestEnd = Start;
+  std::uint32_t Index = FMatchFirst[Fold(static_cast<char>(Stream.CurrentChar()), CaseSensitive)];
+  while (Index != NoMatchNode) {
+    const TMatchNode& Node = FMatchNodes[Index];
+    if (!Node.States.Intersects(Active)) break;
     Stream.Next();
-    ++Count;
+    ++Steps;
     const std::uint8_t Next = Stream.CurrentChar();
-    for (const TKeywordData* Data = Node->Data; Data; Data = Data->Next) {
-      if (Data->States.Intersects(FStates) &&
-          (Data->Follow.Empty() || Data->Follow.Contains(Next))) {
-        Best = Data;
+    const TMatchWord* Words = FMatchWords.data() + Node.FirstWord;
+    for (std::uint32_t I = 0; I < Node.WordCount; ++I) {
+      const TMatchWord& Word = Words[I];
+      if (Word.States.Intersects(Active) && (Word.AnyFollow || Word.Follow.Contains(Next))) {
+        Best = Word.Data;
         BestEnd = Stream.GetPos();
         break;
       }
     }
-    Ch = Fold(static_cast<char>(Next), CaseSensitive);
-    Node = Node->Child;
-    while (Node && Node->Ch != Ch) Node = Node->Sibling;
+    Index = MatchChild(Node, Fold(static_cast<char>(Next), CaseSensitive));
   }
   if (Best) {
     Stream.MoveTo(BestEnd);
-    Count = BestEnd - StartPos;
+    Count = BestEnd - Start;
     return Best;
   }
   // Most characters start no word: the stream has not moved.
-  if (Count > 0) Stream.MoveTo(StartPos);
+  if (Steps > 0) Stream.MoveTo(Start);
   Count = 1;
   Stream.Next();
   return nullptr;

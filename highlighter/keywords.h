@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvik {
 
@@ -66,8 +67,34 @@ public:
   TByteSet FStates;
 
 private:
+  // The trie laid out for matching: the children of a node are consecutive entries, their
+  // characters a run of FMatchChars.
+  struct TMatchNode {
+    TByteSet States;
+    std::uint32_t FirstChild = 0;
+    std::uint32_t FirstWord = 0;
+    std::uint16_t ChildCount = 0;
+    std::uint16_t WordCount = 0;
+  };
+  struct TMatchWord {
+    TByteSet States;
+    TByteSet Follow;
+    const TKeywordData* Data = nullptr;
+    bool AnyFollow = true;
+  };
+  static constexpr std::uint32_t NoMatchNode = UINT32_MAX;
+
+  void BuildMatchNodes() const;
+  std::uint32_t MatchChild(const TMatchNode& Node, std::uint8_t Ch) const;
+
   TKeywordNode* FRoot = nullptr;
   std::array<TKeywordNode*, 256> FIndex{};
+  // Rebuilt by the first Match after the words changed.
+  mutable bool FMatchNodesValid = false;
+  mutable std::vector<TMatchNode> FMatchNodes;
+  mutable std::vector<std::uint8_t> FMatchChars;
+  mutable std::vector<TMatchWord> FMatchWords;
+  mutable std::array<std::uint32_t, 256> FMatchFirst{};
 };
 
 // The words of one entry of the word list, so that the compiled words can be written out.

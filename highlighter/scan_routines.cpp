@@ -36,6 +36,10 @@ bool IsUrlChar(std::uint8_t Ch) {
   }
 }
 
+bool IsIdentifierChar(std::uint8_t Ch) {
+  return IsLetter(Ch) || IsDigit(Ch) || Ch == '_';
+}
+
 bool IsMailChar(std::uint8_t Ch) {
   return Ch == '-' || Ch == '.' || Ch == '@' || Ch == '~' || IsDigit(Ch) || IsLetter(Ch);
 }
@@ -56,8 +60,13 @@ public:
       --L;
     }
   }
-  void ConsumeDigits() {
-    while (IsDigit(Ch())) Consume();
+  // Consume over every character Accepts takes; Accepts never takes the end mark.
+  template <class TPredicate> void ConsumeWhile(TPredicate Accepts) {
+    L += S.AdvanceWhile(Accepts);
+  }
+  void ConsumeDigits() { ConsumeWhile(IsDigit); }
+  void ConsumeRestOfLine() {
+    ConsumeWhile([](std::uint8_t C) { return C != CR && C != EndMark; });
   }
 
   bool PascalStringChar() {
@@ -95,13 +104,13 @@ public:
       S.MoveTo(Here);
       if (!AfterBreak) return false;
     }
-    while (Ch() != CR && Ch() != EndMark) Consume();
+    ConsumeRestOfLine();
     return true;
   }
 
   bool Identifier() {
     if (!IsLetter(Ch()) && Ch() != '_') return false;
-    while (IsLetter(Ch()) || IsDigit(Ch()) || Ch() == '_') Consume();
+    ConsumeWhile(IsIdentifierChar);
     return true;
   }
 
@@ -140,10 +149,10 @@ public:
 
   bool PascalString() {
     Consume();
-    while (Ch() != CR && Ch() != EndMark) {
-      const bool Quote = Ch() == '\'';
+    while (true) {
+      ConsumeWhile([](std::uint8_t C) { return C != CR && C != EndMark && C != '\''; });
+      if (Ch() != '\'') break;
       Consume();
-      if (!Quote) continue;
       if (Ch() != '\'') break;
       Consume();
     }
@@ -152,11 +161,14 @@ public:
 
   bool CString(std::uint8_t Quote) {
     Consume();
-    while (Ch() != CR && Ch() != EndMark) {
+    while (true) {
+      ConsumeWhile(
+          [Quote](std::uint8_t C) { return C != CR && C != EndMark && C != Quote && C != '\\'; });
       const std::uint8_t Here = Ch();
+      if (Here == CR || Here == EndMark) break;
       Consume();
       if (Here == Quote) break;
-      if (Here == '\\' && Ch() != CR) Consume();
+      if (Ch() != CR) Consume();
     }
     return true;
   }
@@ -182,18 +194,15 @@ public:
 
   bool HtmlString() {
     Consume();
-    while (Ch() != EndMark) {
-      const std::uint8_t Here = Ch();
-      Consume();
-      if (Here == '"' || Here == CR) break;
-    }
+    ConsumeWhile([](std::uint8_t C) { return C != EndMark && C != '"' && C != CR; });
+    Consume();
     return true;
   }
 
   bool ScriptLineComment() {
     while (Ch() != CR && Ch() != EndMark) {
       if (Ch() != '-') {
-        Consume();
+        ConsumeWhile([](std::uint8_t C) { return C != CR && C != EndMark && C != '-'; });
         continue;
       }
       std::int32_t Dashes = 0;

@@ -22,6 +22,21 @@ void ResetToken(TEdStream& Stream, std::int32_t Start, std::int32_t& Length, std
   Stream.Next();
 }
 
+// With a character-class body and a character-sequence end, the characters the body takes
+// and the end sequence cannot start on are stepped over in one run.
+bool HasPlainSteps(const TScanPart& Body, const TEndPart& End) {
+  return !Body.ByRoutine && !End.ByRoutine;
+}
+TByteSet PlainStepChars(const TScanPart& Body, const TEndPart& End) {
+  TByteSet Chars = Body.Chars;
+  if (std::clamp(End.Count, 0, MaxEndSequence) > 0) Chars -= End.Sets[0];
+  Chars.Exclude(EndMark);
+  return Chars;
+}
+std::int32_t StepPlainChars(TEdStream& Stream, const TByteSet& Chars) {
+  return Stream.AdvanceWhile([&Chars](std::uint8_t Ch) { return Chars.Contains(Ch); });
+}
+
 } // namespace
 
 void TOrvikParser::StartScan(std::uint8_t TokenValue) {
@@ -82,7 +97,14 @@ bool TOrvikParser::ScanHandler(const THandlerEntry& H, TEdStream& Stream, std::i
   bool Tested = H.Body.Optional != 0;
   bool Done = false;
   const TScanPart& Body = H.Body;
+  const bool Plain = HasPlainSteps(Body, H.EndPart);
+  const TByteSet PlainChars = Plain ? PlainStepChars(Body, H.EndPart) : TByteSet();
   do {
+    if (Tested && Plain) {
+      const std::int32_t Stepped = StepPlainChars(Stream, PlainChars);
+      Length += Stepped;
+      if (Stepped > 0 && Stream.CurrentChar() == EndMark) break;
+    }
     const std::int32_t Before = Stream.GetPos();
     if (Tested) {
       bool SequenceMatched = false;
@@ -136,7 +158,17 @@ void TOrvikParser::ScanTokenEntry(const TTokenEntry& E, TEdStream& Stream, std::
   bool Tested = E.Body.Optional != 0;
   bool Done = false;
   const TScanPart& Body = E.Body;
+  const bool Plain = HasPlainSteps(Body, E.EndPart);
+  const TByteSet PlainChars = Plain ? PlainStepChars(Body, E.EndPart) : TByteSet();
   do {
+    if (Tested && Plain) {
+      const std::int32_t Stepped = StepPlainChars(Stream, PlainChars);
+      Length += Stepped;
+      if (Stepped > 0 && Stream.CurrentChar() == EndMark) {
+        if (E.EndPart.Count == 1 && E.EndPart.Sets[0].Contains(EndMark)) Result = E.TokenValue;
+        return;
+      }
+    }
     const std::int32_t Before = Stream.GetPos();
     if (!Tested) {
       Stream.Next();
