@@ -4,7 +4,9 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
+#include <type_traits>
 
 namespace orvik {
 
@@ -38,20 +40,15 @@ struct TByteSet {
     Bits[Value >> 3] = static_cast<std::uint8_t>(Bits[Value >> 3] & ~(1u << (Value & 7)));
   }
   // Four 64-bit words without early exits: a handful of operations and no reduction.
-  constexpr bool Empty() const {
-    const auto W = Words();
-    return (W[0] | W[1] | W[2] | W[3]) == 0;
-  }
+  constexpr bool Empty() const { return (Word(0) | Word(1) | Word(2) | Word(3)) == 0; }
   constexpr bool Intersects(const TByteSet& Other) const {
-    const auto A = Words();
-    const auto B = Other.Words();
-    return ((A[0] & B[0]) | (A[1] & B[1]) | (A[2] & B[2]) | (A[3] & B[3])) != 0;
+    return ((Word(0) & Other.Word(0)) | (Word(1) & Other.Word(1)) | (Word(2) & Other.Word(2)) |
+            (Word(3) & Other.Word(3))) != 0;
   }
   // The lowest member; 256 when the set is empty.
   constexpr int Lowest() const {
-    const auto W = Words();
     for (int I = 0; I < 4; ++I)
-      if (W[I]) return I * 64 + std::countr_zero(W[I]);
+      if (const std::uint64_t W = Word(I)) return I * 64 + std::countr_zero(W);
     return 256;
   }
 
@@ -75,12 +72,13 @@ struct TByteSet {
 
 private:
   // Word I holds the values I*64 .. I*64+63, value n at bit n mod 64.
-  constexpr std::array<std::uint64_t, 4> Words() const {
-    if constexpr (std::endian::native == std::endian::little)
-      return std::bit_cast<std::array<std::uint64_t, 4>>(Bits);
-    std::array<std::uint64_t, 4> Result{};
-    for (std::size_t Byte = 0; Byte < Bits.size(); ++Byte)
-      Result[Byte / 8] |= std::uint64_t{Bits[Byte]} << (Byte % 8 * 8);
+  constexpr std::uint64_t Word(int I) const {
+    std::uint64_t Result = 0;
+    if (!std::is_constant_evaluated() && std::endian::native == std::endian::little) {
+      std::memcpy(&Result, Bits.data() + I * 8, sizeof(Result));
+      return Result;
+    }
+    for (int Byte = 7; Byte >= 0; --Byte) Result = Result << 8 | Bits[I * 8 + Byte];
     return Result;
   }
 };

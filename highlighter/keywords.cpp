@@ -112,8 +112,6 @@ std::uint32_t TKeywords::MatchChild(const TMatchNode& Node, std::uint8_t Ch) con
 const TKeywordData* TKeywords::Match(TEdStream& Stream, bool CaseSensitive, std::int32_t& Count,
                                      std::int32_t& StartPos, std::int32_t& StartOffset) const {
   if (!FMatchNodesValid) BuildMatchNodes();
-  // Locals, so that the walk keeps them in registers while it steps the stream.
-  const TByteSet Active = FStates;
   const std::int32_t Start = Stream.GetPos();
   StartPos = Start;
   StartOffset = Stream.Offset();
@@ -123,14 +121,14 @@ const TKeywordData* TKeywords::Match(TEdStream& Stream, bool CaseSensitive, std:
   std::uint32_t Index = FMatchFirst[Fold(static_cast<char>(Stream.CurrentChar()), CaseSensitive)];
   while (Index != NoMatchNode) {
     const TMatchNode& Node = FMatchNodes[Index];
-    if (!Node.States.Intersects(Active)) break;
+    if (!Node.States.Intersects(FStates)) break;
     Stream.Next();
     ++Steps;
     const std::uint8_t Next = Stream.CurrentChar();
     const TMatchWord* Words = FMatchWords.data() + Node.FirstWord;
     for (std::uint32_t I = 0; I < Node.WordCount; ++I) {
       const TMatchWord& Word = Words[I];
-      if (Word.States.Intersects(Active) && (Word.AnyFollow || Word.Follow.Contains(Next))) {
+      if (Word.States.Intersects(FStates) && (Word.AnyFollow || Word.Follow.Contains(Next))) {
         Best = Word.Data;
         BestEnd = Stream.GetPos();
         break;
