@@ -150,5 +150,20 @@ TEST_F(KeywordMatch, FollowSetsStatesAndLetterCase) {
   EXPECT_EQ(MatchAt("end", 0).Position, 3);
 }
 
+// Matching uses a layout of the trie made after the words changed.
+TEST_F(KeywordMatch, SeesWordsAddedAfterAMatchAndNoneAfterClear) {
+  Words.FStates = State0;
+  Words.AddWord("do", true, 1, State0, {});
+  EXPECT_EQ(MatchAt("downto", 0).Value, 1);
+  Words.AddWord("downto", true, 2, State0, {});
+  Words.AddWord("dx", true, 3, State0, {});
+  EXPECT_EQ(MatchAt("downto", 0).Value, 2);
+  EXPECT_EQ(MatchAt("dx", 0).Value, 3);
+  Words.Clear();
+  const Result None = MatchAt("downto", 0);
+  EXPECT_EQ(None.Value, -1);
+  EXPECT_EQ(None.Position, 1);
+}
+
 } // namespace
 } // namespace orvik
