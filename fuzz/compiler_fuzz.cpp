@@ -1,11 +1,11 @@
 // Fuzz target: compiles arbitrary bytes as a script; a failure must leave the reset tables.
-#include <cstdint>
-#include <cstdlib>
-
 #include "highlighter/orvik_parser.h"
 #include "highlighter/table_compare.h"
 #include "platform/exceptions.h"
 #include "platform/streams.h"
+
+#include <cstdint>
+#include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
   static const orvik::TOrvikParser Fresh(nullptr);

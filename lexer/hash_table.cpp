@@ -1,10 +1,10 @@
 // THashTable: the preprocessor's macro table.
 #include "lexer/hash_table.h"
 
+#include "platform/strings.h"
+
 #include <algorithm>
 #include <vector>
-
-#include "platform/strings.h"
 
 namespace orvik {
 

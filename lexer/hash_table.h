@@ -1,12 +1,12 @@
 // THashTable: a 128-bucket symbol table keyed by case-insensitive names of up to 64 characters.
 #pragma once
 
+#include "platform/object.h"
+
 #include <array>
 #include <memory>
 #include <string>
 #include <string_view>
-
-#include "platform/object.h"
 
 namespace orvik {
 

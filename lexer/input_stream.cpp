@@ -1,10 +1,10 @@
 // TInputStream: the windowed character source of the script front end.
 #include "lexer/input_stream.h"
 
+#include "platform/sysutils.h"
+
 #include <algorithm>
 #include <limits>
-
-#include "platform/sysutils.h"
 
 namespace orvik {
 
@@ -15,7 +15,9 @@ std::int32_t Clamp32(std::int64_t V) {
 }
 } // namespace
 
-TInputStream::TInputStream(TStream& AStream) { Attach(AStream); }
+TInputStream::TInputStream(TStream& AStream) {
+  Attach(AStream);
+}
 
 TInputStream::~TInputStream() = default;
 
@@ -84,7 +86,9 @@ void TInputStream::yyretard() {
     Fill(Base - 1);
 }
 
-std::int32_t TInputStream::yysize() const { return Clamp32(Stream->Size()); }
+std::int32_t TInputStream::yysize() const {
+  return Clamp32(Stream->Size());
+}
 
 void TInputStream::SetPosition(std::int32_t Position) {
   if (Position == Base + Index) return;

@@ -1,13 +1,13 @@
 // TInputStream: a character source over any TStream for a backtracking lexer.
 #pragma once
 
+#include "platform/object.h"
+#include "platform/streams.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
-
-#include "platform/object.h"
-#include "platform/streams.h"
 
 namespace orvik {
 

@@ -1,9 +1,9 @@
 // TComponent: ownership and notifications.
 #include "platform/component.h"
 
-#include <algorithm>
-
 #include "platform/strings.h"
+
+#include <algorithm>
 
 namespace orvik {
 
@@ -48,7 +48,9 @@ void TComponent::SetDesigning(bool Value) {
   for (TComponent* C : FComponents) C->SetDesigning(Value);
 }
 
-void TComponent::BeginLoading() { FComponentState |= csLoading | csReading; }
+void TComponent::BeginLoading() {
+  FComponentState |= csLoading | csReading;
+}
 
 void TComponent::Loaded() {
   FComponentState &= ~static_cast<std::uint32_t>(csLoading | csReading);

@@ -1,11 +1,11 @@
 // TComponent: owner and owned components, names, component state and notifications.
 #pragma once
 
+#include "platform/object.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "platform/object.h"
 
 namespace orvik {
 
@@ -28,7 +28,9 @@ public:
 
   TComponent* Owner() const { return FOwner; }
   int ComponentCount() const { return static_cast<int>(FComponents.size()); }
-  TComponent* Components(int Index) const { return FComponents.at(static_cast<std::size_t>(Index)); }
+  TComponent* Components(int Index) const {
+    return FComponents.at(static_cast<std::size_t>(Index));
+  }
   TComponent* FindComponent(const std::string& AName) const;
 
   const std::string& Name() const { return FName; }

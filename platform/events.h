@@ -1,9 +1,9 @@
 // Event types in the component style: callables that are empty until assigned.
 #pragma once
 
-#include <functional>
-
 #include "platform/object.h"
+
+#include <functional>
 
 namespace orvik {
 

@@ -112,6 +112,8 @@ std::string Format(std::string_view Fmt, std::initializer_list<FormatArg> Args) 
   return Out;
 }
 
-std::string IntToStr(std::int64_t Value) { return NumberText(Value, 'd'); }
+std::string IntToStr(std::int64_t Value) {
+  return NumberText(Value, 'd');
+}
 
 } // namespace orvik

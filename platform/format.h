@@ -15,8 +15,7 @@ public:
   FormatArg(const std::string& Text) : FValue(Text) {}
   FormatArg(const char* Text) : FValue(std::string(Text)) {}
   template <typename T>
-    requires std::is_integral_v<T>
-  FormatArg(T Number) : FValue(static_cast<std::int64_t>(Number)) {}
+  requires std::is_integral_v<T> FormatArg(T Number) : FValue(static_cast<std::int64_t>(Number)) {}
 
   const std::variant<std::string, std::int64_t>& Value() const { return FValue; }
 

@@ -188,7 +188,9 @@ constexpr std::uint16_t VK_F1 = 0x70;
 constexpr std::uint16_t VK_F12 = 0x7B;
 
 // The high and low 16-bit words of a message parameter.
-constexpr std::uint16_t LoWord(std::uintptr_t V) { return static_cast<std::uint16_t>(V & 0xFFFF); }
+constexpr std::uint16_t LoWord(std::uintptr_t V) {
+  return static_cast<std::uint16_t>(V & 0xFFFF);
+}
 constexpr std::uint16_t HiWord(std::uintptr_t V) {
   return static_cast<std::uint16_t>((V >> 16) & 0xFFFF);
 }

@@ -1,11 +1,11 @@
 // TStream and its memory and file descendants.
 #include "platform/streams.h"
 
+#include "platform/exceptions.h"
+
 #include <algorithm>
 #include <cstring>
 #include <unistd.h>
-
-#include "platform/exceptions.h"
 
 namespace orvik {
 
@@ -40,7 +40,9 @@ std::int64_t TStream::Size() {
   return Result;
 }
 
-void TStream::SetSize(std::int64_t) { throw EStreamError("Stream size cannot be changed"); }
+void TStream::SetSize(std::int64_t) {
+  throw EStreamError("Stream size cannot be changed");
+}
 
 std::int64_t TCustomMemoryStream::Read(void* Buffer, std::int64_t Count) {
   if (Count <= 0 || FPosition >= FSize || FPosition < 0) return 0;
@@ -52,9 +54,15 @@ std::int64_t TCustomMemoryStream::Read(void* Buffer, std::int64_t Count) {
 
 std::int64_t TCustomMemoryStream::Seek(std::int64_t Offset, TSeekOrigin Origin) {
   switch (Origin) {
-  case soFromBeginning: FPosition = Offset; break;
-  case soFromCurrent: FPosition += Offset; break;
-  case soFromEnd: FPosition = FSize + Offset; break;
+  case soFromBeginning:
+    FPosition = Offset;
+    break;
+  case soFromCurrent:
+    FPosition += Offset;
+    break;
+  case soFromEnd:
+    FPosition = FSize + Offset;
+    break;
   }
   if (FPosition < 0) FPosition = 0;
   return FPosition;
@@ -65,7 +73,9 @@ void TCustomMemoryStream::SetPointer(std::uint8_t* Ptr, std::int64_t Size) {
   FSize = Size;
 }
 
-void TCustomMemoryStream::SaveToStream(TStream& Stream) { Stream.WriteBuffer(FMemory, FSize); }
+void TCustomMemoryStream::SaveToStream(TStream& Stream) {
+  Stream.WriteBuffer(FMemory, FSize);
+}
 
 void TCustomMemoryStream::SaveToFile(const std::string& FileName) {
   TFileStream File(FileName, fmCreate);
@@ -119,9 +129,16 @@ TFileStream::TFileStream(const std::string& FileName, std::uint16_t Mode) : FFil
     FCanRead = FCanWrite = true;
   } else {
     switch (Mode & 0x000F) {
-    case fmOpenWrite: OpenMode = "r+b"; FCanWrite = true; break;
-    case fmOpenReadWrite: OpenMode = "r+b"; FCanRead = FCanWrite = true; break;
-    default: FCanRead = true;
+    case fmOpenWrite:
+      OpenMode = "r+b";
+      FCanWrite = true;
+      break;
+    case fmOpenReadWrite:
+      OpenMode = "r+b";
+      FCanRead = FCanWrite = true;
+      break;
+    default:
+      FCanRead = true;
     }
   }
   FHandle = std::fopen(FileName.c_str(), OpenMode);
@@ -148,7 +165,8 @@ std::int64_t TFileStream::Write(const void* Buffer, std::int64_t Count) {
 
 std::int64_t TFileStream::Seek(std::int64_t Offset, TSeekOrigin Origin) {
   int Whence = Origin == soFromBeginning ? SEEK_SET : Origin == soFromCurrent ? SEEK_CUR : SEEK_END;
-  if (!(Origin == soFromCurrent && Offset == 0)) std::fseek(FHandle, static_cast<long>(Offset), Whence);
+  if (!(Origin == soFromCurrent && Offset == 0))
+    std::fseek(FHandle, static_cast<long>(Offset), Whence);
   return std::ftell(FHandle);
 }
 

@@ -1,12 +1,12 @@
 // TStream and its memory and file descendants.
 #pragma once
 
+#include "platform/object.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
-
-#include "platform/object.h"
 
 namespace orvik {
 

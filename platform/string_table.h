@@ -1,10 +1,10 @@
 // The string table: message texts of the control and the compiler by id (4096 to 4303).
 #pragma once
 
+#include "platform/format.h"
+
 #include <initializer_list>
 #include <string>
-
-#include "platform/format.h"
 
 namespace orvik {
 

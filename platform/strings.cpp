@@ -1,15 +1,17 @@
 // TStrings and TStringList.
 #include "platform/strings.h"
 
-#include <algorithm>
-
 #include "platform/exceptions.h"
 #include "platform/format.h"
 #include "platform/streams.h"
 
+#include <algorithm>
+
 namespace orvik {
 
-char FoldCase(char C) { return (C >= 'A' && C <= 'Z') ? static_cast<char>(C + ('a' - 'A')) : C; }
+char FoldCase(char C) {
+  return (C >= 'A' && C <= 'Z') ? static_cast<char>(C + ('a' - 'A')) : C;
+}
 
 std::string LowerCase(std::string_view S) {
   std::string R(S);
@@ -34,7 +36,9 @@ int CompareText(std::string_view A, std::string_view B) {
   return A.size() == B.size() ? 0 : (A.size() < B.size() ? -1 : 1);
 }
 
-bool SameText(std::string_view A, std::string_view B) { return CompareText(A, B) == 0; }
+bool SameText(std::string_view A, std::string_view B) {
+  return CompareText(A, B) == 0;
+}
 
 void TStrings::CheckIndex(int Index, int Limit) const {
   if (Index < 0 || Index >= Limit)
@@ -47,7 +51,9 @@ void TStrings::Put(int Index, const std::string& S) {
   InsertObject(Index, S, Object);
 }
 
-TObject* TStrings::GetObject(int) const { return nullptr; }
+TObject* TStrings::GetObject(int) const {
+  return nullptr;
+}
 void TStrings::PutObject(int, TObject*) {}
 
 int TStrings::Add(const std::string& S) {
@@ -222,9 +228,12 @@ int TStringList::Add(const std::string& S) {
   int Index = 0;
   if (Find(S, Index)) {
     switch (FDuplicates) {
-    case TDuplicates::dupIgnore: return Index;
-    case TDuplicates::dupError: throw EListError("String list does not allow duplicates");
-    case TDuplicates::dupAccept: break;
+    case TDuplicates::dupIgnore:
+      return Index;
+    case TDuplicates::dupError:
+      throw EListError("String list does not allow duplicates");
+    case TDuplicates::dupAccept:
+      break;
     }
   }
   InsertItem(Index, S);

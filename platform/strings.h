@@ -1,13 +1,13 @@
 // TStrings and TStringList: lists of strings, each with an associated object.
 #pragma once
 
+#include "platform/events.h"
+#include "platform/object.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/events.h"
-#include "platform/object.h"
 
 namespace orvik {
 

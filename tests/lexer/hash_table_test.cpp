@@ -1,7 +1,7 @@
 // THashTable: case-insensitive keys cut to 64 characters, owned data.
-#include <gtest/gtest.h>
-
 #include "lexer/hash_table.h"
+
+#include <gtest/gtest.h>
 
 using namespace orvik;
 
@@ -58,7 +58,8 @@ TEST(HashTable, DestroyReleasesEveryEntryAndItsData) {
   int Alive = 0;
   {
     THashTable T;
-    for (int I = 0; I < 500; ++I) T.Insert("name" + std::to_string(I)).Data = std::make_unique<Payload>(Alive);
+    for (int I = 0; I < 500; ++I)
+      T.Insert("name" + std::to_string(I)).Data = std::make_unique<Payload>(Alive);
     EXPECT_EQ(Alive, 500);
   }
   EXPECT_EQ(Alive, 0);

@@ -1,10 +1,9 @@
 // TInputStream: the window, stepping back, positions and the line history.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-
 #include "lexer/input_stream.h"
 #include "platform/exceptions.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
 
 using namespace orvik;
 
@@ -105,7 +104,8 @@ TEST(InputStream, SetPositionReloadsOnlyOutsideTheWindow) {
 
 TEST(InputStream, DataByte255ReadsAsEndOfInput) {
   CountingStream S;
-  Load(S, std::string("a\xFF" "b"));
+  Load(S, std::string("a\xFF"
+                      "b"));
   TInputStream In(S);
   In.yyadvance();
   EXPECT_EQ(In.yychar(), 255);
@@ -126,7 +126,9 @@ TEST(InputStream, LineHistoryKeepsCompletedLinesAndTheCurrentOne) {
   auto In = TInputStream::CreateFromText("x\r\nab\r\ncd", "text");
   In->SetTrackLines(true);
   while (In->GetPosition() < 8) In->yyadvance();
-  EXPECT_EQ(In->RecentLines(), "\r\r\r\r" "ab\r" "cd\r");
+  EXPECT_EQ(In->RecentLines(), "\r\r\r\r"
+                               "ab\r"
+                               "cd\r");
   EXPECT_EQ(In->FileName(), "text");
 }
 

@@ -1,9 +1,8 @@
 // Components: ownership, free notification and the loading state.
-#include <gtest/gtest.h>
-
-#include <vector>
-
 #include "platform/component.h"
+
+#include <gtest/gtest.h>
+#include <vector>
 
 using namespace orvik;
 

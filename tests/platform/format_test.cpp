@@ -1,8 +1,8 @@
 // Message formatting and the string table.
-#include <gtest/gtest.h>
-
 #include "platform/format.h"
 #include "platform/string_table.h"
+
+#include <gtest/gtest.h>
 
 using namespace orvik;
 

@@ -1,11 +1,10 @@
 // Stream positions, verified reads and writes, and file open errors.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-
 #include "platform/exceptions.h"
 #include "platform/streams.h"
 #include "platform/sysutils.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
 
 using namespace orvik;
 

@@ -1,9 +1,9 @@
 // String lists: text round trip, sorted lists, objects, and case folding.
-#include <gtest/gtest.h>
-
 #include "platform/exceptions.h"
 #include "platform/streams.h"
 #include "platform/strings.h"
+
+#include <gtest/gtest.h>
 
 using namespace orvik;
 

@@ -1,7 +1,7 @@
 // The demonstration window starts with its title and takes the files it is given.
-#include <gtest/gtest.h>
-
 #include "demo/main_window.h"
+
+#include <gtest/gtest.h>
 
 TEST(MainWindow, OpensWithItsTitle) {
   orvik::demo::TMainForm Form;

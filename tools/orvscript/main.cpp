@@ -1,10 +1,10 @@
 // orvscript: the command-line tool over the script compiler, stored tables and compressor.
+#include "platform/exceptions.h"
+#include "tools/orvscript/command.h"
+
 #include <algorithm>
 #include <exception>
 #include <iostream>
-
-#include "platform/exceptions.h"
-#include "tools/orvscript/command.h"
 
 namespace orvscript {
 
@@ -29,7 +29,9 @@ bool RegisterCommand(Command C) {
   return true;
 }
 
-const std::vector<Command>& Commands() { return Registry(); }
+const std::vector<Command>& Commands() {
+  return Registry();
+}
 
 } // namespace orvscript
 
@@ -49,7 +51,8 @@ int main(int argc, char** argv) {
     return ExitOk;
   }
   const auto& List = Commands();
-  auto It = std::find_if(List.begin(), List.end(), [&](const Command& C) { return Name == C.Name; });
+  auto It =
+      std::find_if(List.begin(), List.end(), [&](const Command& C) { return Name == C.Name; });
   if (It == List.end()) {
     std::cerr << "orvscript: unknown command '" << Name << "'\n";
     PrintUsage(std::cerr);
