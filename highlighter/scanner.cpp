@@ -37,6 +37,15 @@ std::int32_t StepPlainChars(TEdStream& Stream, const TByteSet& Chars) {
   return Stream.AdvanceWhile([&Chars](std::uint8_t Ch) { return Chars.Contains(Ch); });
 }
 
+// Steps over the current character when it belongs to Chars; the end of the text never does.
+bool StepCharOf(const TByteSet& Chars, TEdStream& Stream, std::int32_t& Length) {
+  const std::uint8_t C = Stream.CurrentChar();
+  if (C == EndMark || !Chars.Contains(C)) return false;
+  ++Length;
+  Stream.Next();
+  return true;
+}
+
 } // namespace
 
 void TOrvikParser::StartScan(std::uint8_t TokenValue) {
@@ -124,12 +133,7 @@ bool TOrvikParser::ScanHandler(const THandlerEntry& H, TEdStream& Stream, std::i
                             : RunRoutine(Body.Value, Stream, Length);
       Result = Body.Custom ? Value : Saved;
     } else {
-      Success = Body.Chars.Contains(Stream.CurrentChar()) && Stream.CurrentChar() != EndMark;
-      if (Success) {
-        ++Length;
-        Stream.Next();
-        Result = Saved;
-      }
+      Success = StepCharOf(Body.Chars, Stream, Length);
     }
     if (!Success) {
       ResetToken(Stream, Start, Length, Result);
@@ -193,12 +197,7 @@ void TOrvikParser::ScanTokenEntry(const TTokenEntry& E, TEdStream& Stream, std::
         Success = RunRoutine(Body.Value, Stream, Length);
         if (Success) Result = Saved;
       } else {
-        Success = Body.Chars.Contains(Stream.CurrentChar()) && Stream.CurrentChar() != EndMark;
-        if (Success) {
-          ++Length;
-          Stream.Next();
-          Result = Saved;
-        }
+        Success = StepCharOf(Body.Chars, Stream, Length);
       }
       if (!Success) {
         ResetToken(Stream, Start, Length, Result);
