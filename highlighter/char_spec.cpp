@@ -1,14 +1,14 @@
 // Reading character specifiers: single characters, ranges, classes and escapes.
 #include "highlighter/char_spec.h"
 
+#include "highlighter/script_messages.h"
 #include "platform/string_table.h"
 
 namespace orvik {
 
+using namespace script_messages;
+
 namespace {
-constexpr int CharacterRangeErrorId = 4107;
-constexpr int SingleSpecifierExpectedId = 4109;
-constexpr int TooManySpecifiersId = 4110;
 
 bool IsOctalDigit(char Ch) {
   return Ch >= '0' && Ch <= '7';

@@ -1,17 +1,13 @@
 // Building the error report of a failed script compilation.
 #include "highlighter/error_report.h"
 
+#include "highlighter/script_messages.h"
 #include "platform/string_table.h"
 #include "platform/sysutils.h"
 
 namespace orvik {
 
-namespace {
-constexpr int ErrorInScriptId = 4121;
-constexpr int OfId = 4122;
-constexpr int SectionId = 4123;
-constexpr int ErrorId = 4125;
-} // namespace
+using namespace script_messages;
 
 std::string ErrorReportHead(const std::string& Script, const std::string& ComponentName,
                             const std::string& Section) {

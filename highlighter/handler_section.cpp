@@ -1,16 +1,12 @@
 // The %%handler section, and the bodies and ends that handlers and tokens share.
 #include "highlighter/char_spec.h"
 #include "highlighter/script_compiler.h"
+#include "highlighter/script_messages.h"
 #include "platform/strings.h"
 
 namespace orvik {
 
-namespace {
-constexpr int LParenExpectedId = 4097;
-constexpr int RParenExpectedId = 4098;
-constexpr int DuplicateHandlerId = 4112;
-constexpr int UnknownIdentifierId = 4117;
-} // namespace
+using namespace script_messages;
 
 bool TScriptCompiler::AtMatch() {
   if (FToken != lkIdentifier) return false;

@@ -1,20 +1,12 @@
 // The %%keys section: the language's key table, and the check for conflicting keys.
 #include "highlighter/error_report.h"
 #include "highlighter/script_compiler.h"
+#include "highlighter/script_messages.h"
 #include "platform/string_table.h"
 
 namespace orvik {
 
-namespace {
-constexpr int RParenExpectedId = 4098;
-constexpr int RBracketExpectedId = 4101;
-constexpr int SingleSpecifierExpectedId = 4109;
-constexpr int BlankKeyNameId = 4118;
-constexpr int KeyRequiredId = 4119;
-constexpr int KeyConflictId = 4120;
-constexpr int KeyConflictAndId = 4124;
-constexpr int ErrorId = 4125;
-} // namespace
+using namespace script_messages;
 
 std::uint16_t TScriptCompiler::ReadKey() {
   std::int32_t Key = 0;

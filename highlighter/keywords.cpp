@@ -1,6 +1,7 @@
 // The keyword trie: adding words, prefix lookup and freeing the nodes.
 #include "highlighter/keywords.h"
 
+#include "highlighter/script_messages.h"
 #include "platform/string_table.h"
 
 #include <algorithm>
@@ -8,8 +9,9 @@
 
 namespace orvik {
 
+using namespace script_messages;
+
 namespace {
-constexpr int DuplicateKeywordId = 4129;
 
 // FoldCase, kept inline: the scanner folds every character it matches.
 std::uint8_t Fold(char Ch, bool CaseSensitive) {

@@ -1,5 +1,6 @@
 // The %%language section: the language's editor settings.
 #include "highlighter/script_compiler.h"
+#include "highlighter/script_messages.h"
 #include "highlighter/tab_columns_text.h"
 #include "platform/string_table.h"
 
@@ -7,17 +8,7 @@
 
 namespace orvik {
 
-namespace {
-constexpr int EqualsExpectedId = 4096;
-constexpr int LParenExpectedId = 4097;
-constexpr int RParenExpectedId = 4098;
-constexpr int CommaExpectedId = 4099;
-constexpr int StringExpectedId = 4102;
-constexpr int TooManyEditableStylesId = 4105;
-constexpr int ValueAbove255Id = 4106;
-constexpr int UnexpectedEofId = 4116;
-constexpr int ContextStateRespecifiedId = 4128;
-} // namespace
+using namespace script_messages;
 
 std::string TScriptCompiler::ReadStringSetting() {
   NextToken();
@@ -154,7 +145,7 @@ void TScriptCompiler::CompileEditableStyles() {
     NextToken();
     Expect(tkComma, CommaExpectedId);
     const std::int32_t Index = ReadValue();
-    if (Index > 255) ScriptError(ValueAbove255Id);
+    if (Index > 255) ScriptError(ValueOutOfByteRangeId);
     Expect(tkRParen, RParenExpectedId);
     Entry->Name.Set(Name);
     Entry->StyleIndex = static_cast<std::uint8_t>(Index);

@@ -3,15 +3,15 @@
 
 #include "highlighter/error_report.h"
 #include "highlighter/orvscript_lexer.h"
+#include "highlighter/script_messages.h"
 #include "lexer/input_stream.h"
 #include "platform/string_table.h"
 
 namespace orvik {
 
+using namespace script_messages;
+
 namespace {
-constexpr int RangeErrorId = 4126;
-constexpr int SyntaxErrorId = 4103;
-constexpr int ExpressionExpectedId = 4104;
 // Parentheses nest at most this deep in a value, so that no script can exhaust the stack.
 constexpr int MaxNesting = 256;
 

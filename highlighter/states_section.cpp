@@ -1,12 +1,10 @@
 // The %%states and %%containers sections: the state changes that follow a token value.
 #include "highlighter/script_compiler.h"
+#include "highlighter/script_messages.h"
 
 namespace orvik {
 
-namespace {
-constexpr int LParenExpectedId = 4097;
-constexpr int RParenExpectedId = 4098;
-} // namespace
+using namespace script_messages;
 
 void TScriptCompiler::CompileStateEntry() {
   CompileStateChanges("%%States - ");

@@ -1,15 +1,11 @@
 // The %%map and %%effects sections: token values to style slots, and the slots' looks.
 #include "highlighter/script_compiler.h"
+#include "highlighter/script_messages.h"
 #include "platform/strings.h"
 
 namespace orvik {
 
-namespace {
-constexpr int LBracketExpectedId = 4100;
-constexpr int RBracketExpectedId = 4101;
-constexpr int DuplicateEffectId = 4114;
-constexpr int BadFontStyleId = 4115;
-} // namespace
+using namespace script_messages;
 
 void TScriptCompiler::CompileMapEntry() {
   const std::int32_t TokenValue = ReadByteValue();

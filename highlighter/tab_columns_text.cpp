@@ -1,6 +1,7 @@
 // Reading the text form of a tab stop table.
 #include "highlighter/tab_columns_text.h"
 
+#include "highlighter/script_messages.h"
 #include "platform/exceptions.h"
 #include "platform/string_table.h"
 
@@ -9,11 +10,9 @@
 
 namespace orvik {
 
+using namespace script_messages;
+
 namespace {
-constexpr int ColumnExpectedId = 4134;
-constexpr int TooManyTabStopsId = 4135;
-constexpr int ColumnsOutOfOrderId = 4136;
-constexpr int ColumnTooSmallId = 4137;
 
 bool IsSeparator(char Ch) {
   return Ch == ' ' || Ch == ';';

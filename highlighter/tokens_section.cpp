@@ -1,13 +1,12 @@
 // The %%tokens section: token entries by first character, in the main and per-state tables.
 #include "highlighter/script_compiler.h"
+#include "highlighter/script_messages.h"
 
 namespace orvik {
 
+using namespace script_messages;
+
 namespace {
-constexpr int LParenExpectedId = 4097;
-constexpr int RParenExpectedId = 4098;
-constexpr int SyntaxErrorId = 4103;
-constexpr int AmbiguousStartId = 4113;
 
 constexpr int FirstStandardRoutine = 10;
 constexpr int LastStandardRoutine = 20;

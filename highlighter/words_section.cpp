@@ -1,14 +1,11 @@
 // The %%words section: fixed words with their follow sets, token values and states.
 #include "highlighter/char_spec.h"
 #include "highlighter/script_compiler.h"
+#include "highlighter/script_messages.h"
 
 namespace orvik {
 
-namespace {
-constexpr int StringExpectedId = 4102;
-constexpr int ValueOutOfByteRangeId = 4106;
-constexpr int DuplicateWordId = 4108;
-} // namespace
+using namespace script_messages;
 
 TByteSet TScriptCompiler::CharSpec(const std::string& Text) {
   try {
