@@ -10,6 +10,8 @@ constexpr std::uint32_t lfPaint = 1;
 constexpr std::uint32_t lfRestyled = 2;
 constexpr std::uint32_t lfTabs = 4;
 constexpr std::uint32_t lfRescan = 16;
+// The line's highlighting began from assumed states, not from the line before it.
+constexpr std::uint32_t lfAssumedStart = 0x200;
 // The line has a gutter glyph or line colours other than the defaults (see TLineDecoration).
 constexpr std::uint32_t lfDecorated = 0x100;
 

@@ -8,6 +8,7 @@
 #include "editor/marks.h"
 #include "editor/named_positions.h"
 #include "editor/orvik_types.h"
+#include "editor/scan_state_numbers.h"
 #include "editor/templates.h"
 #include "editor/undo_stack.h"
 #include "highlighter/style_slot.h"
@@ -511,6 +512,7 @@ private:
   TStyleMap FStyleMap{};
   const TKeyMap* FKeyMap = &DefaultKeyMap();
   std::vector<std::uint8_t> FStyleBuffer;
+  TScanStateNumbers FScanStateNumbers;
 
   // Display layout and painting.
   friend class TLinePainter;

@@ -1,6 +1,7 @@
 // Incremental re-highlighting: restart points, the bounded pass window and lazy rescans.
 #include "editor/ed_stream.h"
 #include "editor/orvik.h"
+#include "editor/scan_checkpoint.h"
 #include "highlighter/custom_parser.h"
 
 #include <algorithm>
@@ -30,10 +31,19 @@ void FillRun(std::uint8_t* Out, std::uint8_t Value, std::int32_t Run) {
 } // namespace
 
 // One run of the scanner over the lines from a restart point, writing their style bytes.
+// With a highlighter that reports its states, every line keeps a checkpoint: the first
+// token that starts in it and the states there. A run resumes at the checkpoint of an
+// earlier line and, past its window, ends where a token starts at an unchanged line's
+// checkpoint in the same states, since from there on the scan repeats the stored one.
+// Without states, a run restarts at the last run of an anchor value and ends past its
+// window at the first line whose styles did not change.
 class TRescanPass {
 public:
   TRescanPass(TOrvik& Editor, TCustomOrvikParser& Parser, std::int32_t Window)
-      : E(Editor), P(Parser), FWindow(Window), FBuffer(Editor.FStyleBuffer) {}
+      : E(Editor), P(Parser), FWindow(Window), FBuffer(Editor.FStyleBuffer) {
+    TByteSet States;
+    FCheckpoints = P.ScanStates(States);
+  }
 
   void Run() {
     TLineNode* Node = E.FRescanFrom;
@@ -43,20 +53,48 @@ public:
       FCounter = -1;
     }
     std::int32_t Index = 0;
-    const std::uint8_t Restart = FindRestart(Node, Index);
+    const TByteSet* Resume = nullptr;
+    const std::uint8_t Restart =
+        FCheckpoints ? FindCheckpoint(Node, Index, Resume) : FindRestart(Node, Index);
     TEdStream& Stream = *E.FScanStream;
     Stream.SetStart(Node, Index, E.NodeStart(Node));
-    P.StartScan(Restart);
-    BeginLine(Node, Index);
+    if (Resume)
+      P.ResumeScan(*Resume);
+    else
+      P.StartScan(Restart);
+    FRestartLine = Node;
+    BeginLine(Node, Index, false);
     while (!FStopped && !Stream.AtEnd()) ScanOne(Stream);
     P.StartScan(Restart);
     E.FRescanFrom = nullptr;
     TLineNode* Next = FLine ? FLine->Next : nullptr;
-    for (std::int32_t I = 0; Next && I < E.FVisibleLines; ++I, Next = Next->Next)
-      Next->Flags |= lfRescan;
+    // At least one line, so that a run that ended early always leaves a mark behind it.
+    const std::int32_t Flagged = std::max(E.FVisibleLines, 1);
+    for (std::int32_t I = 0; Next && I < Flagged; ++I, Next = Next->Next) Next->Flags |= lfRescan;
   }
 
 private:
+  // The nearest line at or before Node whose checkpoint holds: one with styles that no
+  // earlier run left for rescanning. The start of the text restarts in the start states; so
+  // does a line without styles, in assumed states, which the line's lfAssumedStart records.
+  std::uint8_t FindCheckpoint(TLineNode*& Node, std::int32_t& Index, const TByteSet*& Resume) {
+    Index = 0;
+    for (TLineNode* N = Node;; N = N->Prev, --FCounter) {
+      Node = N;
+      if (!N->Styles) {
+        FAssumedStart = N->Prev != nullptr;
+        return 0;
+      }
+      const TScanCheckpoint Checkpoint = LineCheckpoint(*N);
+      if (!(N->Flags & lfRescan) && Checkpoint.Valid()) {
+        Index = Checkpoint.Offset;
+        Resume = &E.FScanStateNumbers.States(Checkpoint.States);
+        return N->Styles[Index];
+      }
+      if (!N->Prev) return 0;
+    }
+  }
+
   // The restart point at or before the end of Node: the first character of the run of
   // an anchor value that comes last, and that value.
   std::uint8_t FindRestart(TLineNode*& Node, std::int32_t& Index) {
@@ -98,9 +136,12 @@ private:
     return Value;
   }
 
-  void BeginLine(TLineNode* Node, std::int32_t Index) {
+  // KeepCheckpoint takes up the line's stored checkpoint again instead of noting a new one.
+  void BeginLine(TLineNode* Node, std::int32_t Index, bool KeepCheckpoint) {
     FLine = Node;
     FWrite = Index;
+    FCheckpoint = KeepCheckpoint ? LineCheckpoint(*Node) : TScanCheckpoint{};
+    FCheckpointNoted = KeepCheckpoint || !FCheckpoints;
     FBuffer.resize(Node->Len);
     if (Node->Styles)
       std::memcpy(FBuffer.data(), Node->Styles, Node->Len);
@@ -111,14 +152,21 @@ private:
   void Install() {
     TLineNode& Line = *FLine;
     if (Line.Len == 0) return;
-    if (!Line.Styles) Line.Styles = static_cast<std::uint8_t*>(E.FTextPool.Allocate(Line.Len));
+    if (!Line.Styles)
+      Line.Styles = static_cast<std::uint8_t*>(E.FTextPool.Allocate(StylesBlockSize(Line.Len)));
     std::memcpy(Line.Styles, FBuffer.data(), Line.Len);
+    SetLineCheckpoint(Line, FCheckpoint);
     Line.Flags = (Line.Flags | lfRestyled) & ~lfRescan;
+    // The restart line keeps what began its run; any other line now follows its predecessor.
+    if (&Line != FRestartLine)
+      Line.Flags &= ~lfAssumedStart;
+    else if (FAssumedStart)
+      Line.Flags |= lfAssumedStart;
   }
 
   void FinishLine() {
     // Only past the window can an unchanged line end the pass.
-    if (FCounter > FWindow && !P.InContainer() && FLine->Styles &&
+    if (!FCheckpoints && FCounter > FWindow && !P.InContainer() && FLine->Styles &&
         std::memcmp(FLine->Styles, FBuffer.data(), FLine->Len) == 0) {
       FStopped = true;
       return;
@@ -126,7 +174,7 @@ private:
     Install();
     if (FLine->Next && FCounter <= FWindow) {
       ++FCounter;
-      BeginLine(FLine->Next, 0);
+      BeginLine(FLine->Next, 0, false);
     } else {
       FStopped = true;
     }
@@ -161,7 +209,24 @@ private:
     return Value;
   }
 
+  // Notes the first token start of the line; true when the pass ends there.
+  bool NoteCheckpoint() {
+    FCheckpointNoted = true;
+    TByteSet States;
+    P.ScanStates(States);
+    const std::optional<std::uint16_t> Number = E.FScanStateNumbers.NumberOf(States);
+    if (!Number) return false;
+    FCheckpoint = {static_cast<std::uint16_t>(FWrite), *Number};
+    if (FCounter <= FWindow || !FLine->Styles || (FLine->Flags & lfRescan) ||
+        !(LineCheckpoint(*FLine) == FCheckpoint))
+      return false;
+    if (std::memcmp(FLine->Styles, FBuffer.data(), FWrite) != 0) Install();
+    FStopped = true;
+    return true;
+  }
+
   void ScanOne(TEdStream& Stream) {
+    if (!FCheckpointNoted && !P.InContainer() && NoteCheckpoint()) return;
     TLineNode* TokenLine = FLine;
     const std::int32_t TokenWrite = FWrite;
     const std::int32_t TokenCounter = FCounter;
@@ -173,7 +238,7 @@ private:
     if (FLine->Len > 0 && FWrite > 0) Install();
     Stream.MoveTo(TokenStart);
     FCounter = TokenCounter;
-    BeginLine(TokenLine, TokenWrite);
+    BeginLine(TokenLine, TokenWrite, true);
     while (P.InContainer() && !Stream.AtEnd() && !FStopped) {
       const std::uint8_t Inner = Scan(Stream, Count);
       Write(Inner, Count, true);
@@ -188,6 +253,11 @@ private:
   std::int32_t FWrite = 0;
   std::int32_t FCounter = 0;
   bool FStopped = false;
+  bool FCheckpoints = false;
+  TScanCheckpoint FCheckpoint;
+  bool FCheckpointNoted = false;
+  TLineNode* FRestartLine = nullptr;
+  bool FAssumedStart = false;
 };
 
 void TOrvik::Rehighlight() {
@@ -204,7 +274,8 @@ void TOrvik::Rescan(TLineNode* Node) {
 void TOrvik::RescanAll() {
   if (FTextLength == 0) return;
   TLineNode* Node = FFirstLine;
-  while (Node && !(Node->Flags & lfRescan) && (Node->Styles || Node->Len == 0)) Node = Node->Next;
+  while (Node && !(Node->Flags & (lfRescan | lfAssumedStart)) && (Node->Styles || Node->Len == 0))
+    Node = Node->Next;
   FRescanFrom = Node;
   if (Node) Node->Flags |= lfRescan;
   RunRescanPass(FullPassWindow);

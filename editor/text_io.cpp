@@ -1,5 +1,6 @@
 // TOrvik loading and saving: stream-in and stream-out, text and style transfer.
 #include "editor/orvik.h"
+#include "editor/scan_checkpoint.h"
 #include "platform/exceptions.h"
 #include "platform/format.h"
 #include "platform/string_table.h"
@@ -251,8 +252,10 @@ void TOrvik::SetStyles(const std::int32_t* Range, const std::uint8_t* Buffer) {
   if (First > Last) return;
   TLineNode* Node = LineByIndex(First).Node;
   for (std::int32_t Line = First; Node && Line <= Last; ++Line, Node = Node->Next) {
-    if (!Node->Styles) Node->Styles = static_cast<std::uint8_t*>(FTextPool.Allocate(Node->Len));
+    if (!Node->Styles)
+      Node->Styles = static_cast<std::uint8_t*>(FTextPool.Allocate(StylesBlockSize(Node->Len)));
     std::memcpy(Node->Styles, Buffer, Node->Len);
+    SetLineCheckpoint(*Node, TScanCheckpoint{});
     Buffer += Node->Len;
     Node->Flags |= lfRestyled;
   }

@@ -1,5 +1,6 @@
 // The line list of TOrvik: nodes, normalisation, insertion, deletion and position lookup.
 #include "editor/orvik.h"
+#include "editor/scan_checkpoint.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -37,7 +38,7 @@ TLineNode* TOrvik::NewNode(const char* Chars, std::int32_t Len, std::uint32_t Fl
 }
 
 void TOrvik::DropStyles(TLineNode& Node) {
-  FTextPool.Release(Node.Styles, Node.Len);
+  FTextPool.Release(Node.Styles, StylesBlockSize(Node.Len));
   Node.Styles = nullptr;
 }
 
@@ -132,14 +133,15 @@ void TOrvik::ResetText() {
   for (TLineNode* Node = FFirstLine; Node; Node = Node->Next) {
     if (!TBlockPool::IsPooled(TextCapacity(Node->Len)))
       FTextPool.Release(Node->Text, TextCapacity(Node->Len));
-    if (Node->Styles && !TBlockPool::IsPooled(Node->Len))
-      FTextPool.Release(Node->Styles, Node->Len);
+    if (Node->Styles && !TBlockPool::IsPooled(StylesBlockSize(Node->Len)))
+      FTextPool.Release(Node->Styles, StylesBlockSize(Node->Len));
   }
   FFirstLine = FLastLine = nullptr;
   std::fill(FLengthCounts.begin(), FLengthCounts.end(), 0);
   FNodePool.Reset();
   FTextPool.Reset();
   FDecorations.clear();
+  FScanStateNumbers.Clear();
   FNamedPositions.Clear();
   InvalidateCaches();
   FRescanFrom = nullptr;
@@ -155,6 +157,7 @@ void TOrvik::ClearAllStyles() {
     DropStyles(*Node);
     Node->Flags |= lfRestyled;
   }
+  FScanStateNumbers.Clear();
   FRescanFrom = FFirstLine;
 }
 

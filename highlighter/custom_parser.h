@@ -27,6 +27,15 @@ public:
   virtual void StartScan(std::uint8_t TokenValue) = 0;
   // The token values whose runs are safe restart points.
   virtual TByteSet GetAnchorSet() const = 0;
+  // The scanner's states between two tokens outside a container, for ResumeScan to take up
+  // again; false when this highlighter cannot report them (runs then restart at anchors).
+  virtual bool ScanStates(TByteSet& States) const {
+    (void)States;
+    return false;
+  }
+  // Resets the scanner for a run that resumes at a token boundary in the states ScanStates
+  // reported there.
+  virtual void ResumeScan(const TByteSet& States) { (void)States; }
   // Lists Editor among the editors that use this highlighter.
   virtual void RegisterEditor(TComponent* Editor) = 0;
   // True while the inside of a container token is scanned again.

@@ -73,6 +73,16 @@ public:
   std::uint8_t ScanToken(TObject* Sender, TEdStream& Stream, std::int32_t& Length) override;
   void StartScan(std::uint8_t TokenValue) override;
   TByteSet GetAnchorSet() const override { return FLanguage.Anchor; }
+  bool ScanStates(TByteSet& States) const override {
+    States = FKeywords->FStates;
+    return true;
+  }
+  void ResumeScan(const TByteSet& States) override {
+    FKeywords->FStates = States;
+    FInContainer = false;
+    FContainerEnd = 0;
+    SelectTable();
+  }
   const TByteSet& ActiveStates() const { return FKeywords->FStates; }
 
   TCustomParseEvent OnCustomParse;

@@ -59,6 +59,28 @@ private:
   TKeyMap Keys = DefaultKeyMap();
 };
 
+constexpr std::uint8_t BracketWord = 3;
+
+// As above, and between "[" and "]" words are 3: a state that blank lines do not show.
+class TBracketHighlighter : public TBraceHighlighter {
+public:
+  std::uint8_t ScanToken(TObject* Sender, TEdStream& S, std::int32_t& Length) override {
+    const std::uint8_t First = S.CurrentChar();
+    const std::uint8_t Value = TBraceHighlighter::ScanToken(Sender, S, Length);
+    if (First == '[' || First == ']') InBracket = First == '[';
+    return Value == Word && InBracket ? BracketWord : Value;
+  }
+  void StartScan(std::uint8_t) override { InBracket = false; }
+  bool ScanStates(TByteSet& States) const override {
+    States = InBracket ? TByteSet{1} : TByteSet{0};
+    return true;
+  }
+  void ResumeScan(const TByteSet& States) override { InBracket = States.Contains(1); }
+
+private:
+  bool InBracket = false;
+};
+
 class RehighlightTest : public ::testing::Test {
 protected:
   void Highlight(const std::string& Text) {
@@ -84,6 +106,17 @@ protected:
 
   TBraceHighlighter Highlighter;
   TOrvik Editor{nullptr};
+};
+
+// With a highlighter that reports its states.
+class StatefulRehighlightTest : public RehighlightTest {
+protected:
+  void Highlight(const std::string& Text) {
+    Editor.SetText(Text);
+    Editor.SetParser(1, &Stateful);
+    Editor.RescanAll();
+  }
+  TBracketHighlighter Stateful;
 };
 
 std::string Lines(int Count, const std::string& Line) {
@@ -147,6 +180,44 @@ TEST_F(RehighlightTest, ClosingTheCommentRestoresTheLinesAfterIt) {
   EXPECT_EQ(StylesOf(0), "5550");
   EXPECT_EQ(StylesOf(1), "220");
   EXPECT_EQ(StylesOf(10), "220");
+}
+
+TEST_F(StatefulRehighlightTest, StateChangeUnderUnchangedStylesReachesTheLinesBeyond) {
+  Highlight(Lines(60, " ") + Lines(60, "abc"));
+  ClearFlags();
+  Type(0, "[");
+  // The blank lines look the same in either state, so the pass cannot end on them; it ends
+  // one line after its window and leaves the next for rescanning.
+  EXPECT_TRUE(Line(43)->Flags & lfRestyled);
+  EXPECT_TRUE(Line(44)->Flags & lfRescan);
+  Editor.RescanAll();
+  for (int I = 60; I < 120; ++I) ASSERT_EQ(StylesOf(I), "3330") << I;
+}
+
+TEST_F(StatefulRehighlightTest, PassEndsWhereALineStartsInItsStoredStates) {
+  Highlight("[\r\n" + Lines(200, "abc"));
+  ClearFlags();
+  const int Before = Stateful.Tokens;
+  Type(Editor.LineByIndex(100).Start + 1, "x");
+  EXPECT_EQ(StylesOf(100), "33330");
+  // Resumed at line 99, through the window of 42 lines, and ended at the first token of
+  // the line after it, whose stored checkpoint matches.
+  EXPECT_TRUE(Line(142)->Flags & lfRestyled);
+  EXPECT_FALSE(Line(143)->Flags & lfRestyled);
+  EXPECT_EQ(Stateful.Tokens - Before, 44 * 2);
+  EXPECT_EQ(StylesOf(150), "3330");
+}
+
+TEST_F(StatefulRehighlightTest, UnstyledTextBeforeAPaintedLineIsAssumedAndRescannedInFull) {
+  Editor.SetText("[\r\n" + Lines(200, "abc"));
+  Editor.SetParser(1, &Stateful);
+  // Painting a line far down, before anything above it was highlighted.
+  Editor.Rescan(Line(150));
+  EXPECT_EQ(StylesOf(150), "2220");
+  EXPECT_TRUE(Line(149)->Flags & lfAssumedStart);
+  Editor.RescanAll();
+  for (int I = 1; I <= 200; ++I) ASSERT_EQ(StylesOf(I), "3330") << I;
+  EXPECT_FALSE(Line(149)->Flags & lfAssumedStart);
 }
 
 TEST_F(RehighlightTest, ParserTakeOverAndRemoval) {

@@ -1,8 +1,11 @@
 // Seeded random edits under the Pascal and HTML highlighters: after the lazy lines are
-// rescanned, every style byte equals a full highlight of the final text.
+// rescanned, every style byte equals a full highlight of the final text. For a longer soak,
+// ORVIK_REHIGHLIGHT_SEED (first seed), ORVIK_REHIGHLIGHT_SEEDS (how many) and
+// ORVIK_REHIGHLIGHT_EDITS (edits per seed) widen the run.
 #include "editor/orvik.h"
 #include "highlighter/orvik_parser.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -10,6 +13,11 @@
 
 namespace orvik::testing {
 namespace {
+
+std::int64_t EnvNumber(const char* Name, std::int64_t Default) {
+  const char* Value = std::getenv(Name);
+  return Value ? std::strtoll(Value, nullptr, 10) : Default;
+}
 
 std::vector<std::uint8_t> AllStyles(const TOrvik& Editor) {
   std::vector<std::uint8_t> R;
@@ -32,6 +40,7 @@ struct TLanguageCase {
 };
 
 void RunEdits(const TLanguageCase& Case, unsigned Seed) {
+  SCOPED_TRACE(::testing::Message() << Case.Script << " seed " << Seed);
   TOrvikParser Parser(nullptr);
   Parser.SetScript(std::string(ORVIK_SOURCE_DIR "/demo/languages/") + Case.Script);
   Parser.CompileScript();
@@ -44,7 +53,8 @@ void RunEdits(const TLanguageCase& Case, unsigned Seed) {
   TOrvik Editor(nullptr);
   Editor.SetText(Text);
   Editor.SetParser(1, &Parser);
-  for (int Edit = 1; Edit <= 80; ++Edit) {
+  const std::int64_t Edits = EnvNumber("ORVIK_REHIGHLIGHT_EDITS", 80);
+  for (int Edit = 1; Edit <= Edits; ++Edit) {
     const std::int32_t Length = Editor.TextLength();
     const auto At = static_cast<std::int32_t>(Pick(static_cast<std::size_t>(Length) + 1));
     const std::int32_t Cut =
@@ -71,21 +81,51 @@ void RunEdits(const TLanguageCase& Case, unsigned Seed) {
   }
 }
 
+void RunSeeds(const TLanguageCase& Case) {
+  const auto First = static_cast<unsigned>(EnvNumber("ORVIK_REHIGHLIGHT_SEED", 1));
+  const auto Count = static_cast<unsigned>(EnvNumber("ORVIK_REHIGHLIGHT_SEEDS", 6));
+  for (unsigned Seed = First; Seed < First + Count; ++Seed) {
+    RunEdits(Case, Seed);
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+}
+
 TEST(RehighlightRandom, PascalEditsEqualAFullHighlight) {
   const TLanguageCase Pascal{"pascal.orv",
                              {"{", "}", "(*", "*)", "// note", "'", "x := 'it''s';", "read := 1;",
                               "#13#$0A", "$FF00", "begin end;", "\r\n", "Total := 1.5e3 + Count;",
-                              "{ one } (* two *)", ";"}};
-  for (unsigned Seed : {1u, 2u, 3u, 4u, 5u, 6u}) RunEdits(Pascal, Seed);
+                              "{ one } (* two *)", ";", "property Size: Integer read FSize;",
+                              "exports Start, Stop;", "read", "write"}};
+  RunSeeds(Pascal);
 }
 
 TEST(RehighlightRandom, HtmlEditsEqualAFullHighlight) {
-  const TLanguageCase Html{
-      "html.orv",
-      {"<!--", "-->", "<a href=\"http://o.example/\">link</a>", "&nbsp;", "&bogus;", "\"", "<", ">",
-       "<p align=center>text</p>", "mailto:a@b.example", "\r\n", "<widget size=3>",
-       "<img src=\"x.png\" width=10>", "plain words", "=", "ftp://files.example/a"}};
-  for (unsigned Seed : {1u, 2u, 3u, 4u, 5u, 6u}) RunEdits(Html, Seed);
+  const TLanguageCase Html{"html.orv",
+                           {"<!--",
+                            "-->",
+                            "<a href=\"http://o.example/\">link</a>",
+                            "&nbsp;",
+                            "&bogus;",
+                            "\"",
+                            "<",
+                            ">",
+                            "<p align=center>text</p>",
+                            "mailto:a@b.example",
+                            "\r\n",
+                            "<widget size=3>",
+                            "<img src=\"x.png\" width=10>",
+                            "plain words",
+                            "=",
+                            "ftp://files.example/a",
+                            "<script language=\"javascript\">",
+                            "<script language=vbscript>",
+                            "</script>",
+                            "var n = 0x1F; // count",
+                            "if (a < b) { s = 'x'; }",
+                            "' a remark",
+                            "Dim s = \"t\"",
+                            "function f() { return 1; }"}};
+  RunSeeds(Html);
 }
 
 } // namespace

@@ -1,0 +1,40 @@
+// TScanCheckpoint: where the first token of a highlighted line starts and the scanner's states
+// there, kept behind the line's style bytes; a re-highlighting pass resumes at one exactly.
+#pragma once
+
+#include "editor/line_node.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+namespace orvik {
+
+struct TScanCheckpoint {
+  static constexpr std::uint16_t None = 0xFFFF;
+  // Index in the line of the first token that starts in it outside a container; None when
+  // no token starts in the line, or its states could not be numbered.
+  std::uint16_t Offset = None;
+  // The editor's number for the scanner's states at that token (TScanStateNumbers).
+  std::uint16_t States = 0;
+
+  bool Valid() const { return Offset != None; }
+  bool operator==(const TScanCheckpoint&) const = default;
+};
+
+// The block behind a line's Styles: its style bytes, then its checkpoint.
+constexpr std::size_t StylesBlockSize(std::int32_t Len) {
+  return static_cast<std::size_t>(Len) + sizeof(TScanCheckpoint);
+}
+
+inline TScanCheckpoint LineCheckpoint(const TLineNode& Node) {
+  TScanCheckpoint Result;
+  if (Node.Styles) std::memcpy(&Result, Node.Styles + Node.Len, sizeof(Result));
+  return Result;
+}
+
+inline void SetLineCheckpoint(TLineNode& Node, const TScanCheckpoint& Value) {
+  std::memcpy(Node.Styles + Node.Len, &Value, sizeof(Value));
+}
+
+} // namespace orvik

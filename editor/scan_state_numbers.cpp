@@ -1,0 +1,33 @@
+// Numbering of scanner state sets for line checkpoints.
+#include "editor/scan_state_numbers.h"
+
+#include "editor/scan_checkpoint.h"
+
+namespace orvik {
+
+std::size_t TScanStateNumbers::THash::operator()(const TByteSet& Set) const {
+  std::uint64_t Hash = 0xCBF29CE484222325ull;
+  for (std::uint8_t Byte : Set.Bits) Hash = (Hash ^ Byte) * 0x100000001B3ull;
+  return static_cast<std::size_t>(Hash);
+}
+
+std::optional<std::uint16_t> TScanStateNumbers::NumberOf(const TByteSet& States) {
+  if (FLast < FList.size() && FList[FLast] == States) return FLast;
+  if (const auto Found = FNumbers.find(States); Found != FNumbers.end()) {
+    FLast = Found->second;
+    return FLast;
+  }
+  if (FList.size() >= TScanCheckpoint::None) return std::nullopt;
+  FLast = static_cast<std::uint16_t>(FList.size());
+  FList.push_back(States);
+  FNumbers.emplace(States, FLast);
+  return FLast;
+}
+
+void TScanStateNumbers::Clear() {
+  FList.clear();
+  FNumbers.clear();
+  FLast = 0;
+}
+
+} // namespace orvik
