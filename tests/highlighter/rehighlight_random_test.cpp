@@ -1,4 +1,4 @@
-// Seeded random edits under the Pascal and HTML highlighters: after the lazy lines are
+// Seeded random edits under the Pascal, HTML and e-mail highlighters: after the lazy lines are
 // rescanned, every style byte equals a full highlight of the final text. For a longer soak,
 // ORVIK_REHIGHLIGHT_SEED (first seed), ORVIK_REHIGHLIGHT_SEEDS (how many) and
 // ORVIK_REHIGHLIGHT_EDITS (edits per seed) widen the run.
@@ -126,6 +126,15 @@ TEST(RehighlightRandom, HtmlEditsEqualAFullHighlight) {
                             "Dim s = \"t\"",
                             "function f() { return 1; }"}};
   RunSeeds(Html);
+}
+
+// Quoted lines are containers: their insides are scanned again.
+TEST(RehighlightRandom, EmailEditsEqualAFullHighlight) {
+  const TLanguageCase Email{"email.orv",
+                            {"> quoted", ">> older", ">:|", "http://plans.example/v2",
+                             "www.x.example", "bob@mail.example", "\r\n", ":", "|", ">",
+                             "plain words", "ftp.files"}};
+  RunSeeds(Email);
 }
 
 } // namespace
