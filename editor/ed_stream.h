@@ -5,6 +5,7 @@
 #include "platform/streams.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace orvik {
 
@@ -25,6 +26,15 @@ public:
   }
   std::int32_t GetPos() const { return FPosition; }
   bool AtEnd() const { return FPosition >= FSize; }
+  // No character stands under the stream: CurrentChar gives EndOfText for the end of the text,
+  // not for a character 255 of the text.
+  bool AtTextEnd() const { return !FNode || FOffset >= FNode->Len; }
+  // The characters from the current one to the end of its node; empty at the end of the text.
+  std::string_view NodeRest() const {
+    return AtTextEnd() ? std::string_view()
+                       : std::string_view(FNode->Text + FOffset,
+                                          static_cast<std::size_t>(FNode->Len - FOffset));
+  }
   // The fast path stays inline: the scanner steps through every character.
   void Next() {
     if (FNode && FOffset + 1 < FNode->Len) {
@@ -35,38 +45,37 @@ public:
     }
   }
   void Prior();
-  // Within the current node the move is a subtraction; the scanner returns to a token's
-  // start after every look-ahead.
+  // Within the current node the move is an addition; the scanner returns to a token's start
+  // after every look-ahead and jumps over the words it matched.
   void MoveTo(std::int32_t Pos) {
-    const std::int64_t Back = std::int64_t{FPosition} - Pos;
-    if (FNode && Back >= 0 && Back <= FOffset && FOffset - Back < FNode->Len) {
-      FOffset -= static_cast<std::int32_t>(Back);
+    const std::int64_t Offset = std::int64_t{FOffset} + Pos - FPosition;
+    if (FNode && Offset >= 0 && Offset < FNode->Len) {
+      FOffset = static_cast<std::int32_t>(Offset);
       FPosition = Pos;
     } else {
       MoveToNode(Pos);
     }
   }
   // Steps over the characters Accepts takes, as Next would one by one, and returns how many;
-  // within a node it reads the node's text directly. EndOfText is offered like any value.
+  // within a node it reads the node's text directly. It stops at the end of the text, where
+  // EndOfText is not offered: a character 255 of the text is offered like any other.
   template <class TPredicate> std::int32_t AdvanceWhile(TPredicate Accepts) {
     std::int32_t Count = 0;
-    while (true) {
-      if (FNode) {
-        const char* Text = FNode->Text;
-        const std::int32_t Last = FNode->Len - 1;
-        std::int32_t Offset = FOffset;
-        while (Offset < Last && Accepts(static_cast<std::uint8_t>(Text[Offset]))) ++Offset;
-        Count += Offset - FOffset;
-        FPosition += Offset - FOffset;
-        FOffset = Offset;
-        if (Offset < Last) return Count;
-      }
-      if (!Accepts(CurrentChar())) return Count;
-      const std::int32_t Before = FPosition;
-      Next();
-      if (FPosition == Before) return Count;
-      ++Count;
+    while (FNode) {
+      const char* Text = FNode->Text;
+      const std::int32_t Len = FNode->Len;
+      std::int32_t Offset = FOffset;
+      while (Offset < Len && Accepts(static_cast<std::uint8_t>(Text[Offset]))) ++Offset;
+      const std::int32_t Stepped = Offset - FOffset;
+      Count += Stepped;
+      FPosition += Stepped;
+      FOffset = Offset;
+      if (Offset < Len || !FNode->Next) return Count;
+      // The node's last character was taken: continue at the first of the next node.
+      FNode = FNode->Next;
+      FOffset = 0;
     }
+    return Count;
   }
 
   std::int64_t Read(void* Buffer, std::int64_t Count) override;

@@ -30,8 +30,9 @@ struct TByteSet {
     return Result;
   }
 
+  // One machine word and one shift: the scanner asks this for every character it steps over.
   constexpr bool Contains(std::uint8_t Value) const {
-    return (Bits[Value >> 3] >> (Value & 7)) & 1;
+    return (Word(Value >> 6) >> (Value & 63)) & 1;
   }
   constexpr void Include(std::uint8_t Value) {
     Bits[Value >> 3] = static_cast<std::uint8_t>(Bits[Value >> 3] | (1u << (Value & 7)));
@@ -70,7 +71,6 @@ struct TByteSet {
   friend constexpr TByteSet operator-(TByteSet A, const TByteSet& B) { return A -= B; }
   constexpr bool operator==(const TByteSet&) const = default;
 
-private:
   // Word I holds the values I*64 .. I*64+63, value n at bit n mod 64.
   constexpr std::uint64_t Word(int I) const {
     std::uint64_t Result = 0;

@@ -12,13 +12,23 @@ namespace orvik {
 using namespace script_messages;
 
 namespace {
-
-// FoldCase, kept inline: the scanner folds every character it matches.
 std::uint8_t Fold(char Ch, bool CaseSensitive) {
-  const auto Code = static_cast<std::uint8_t>(Ch);
-  return !CaseSensitive && Code >= 'A' && Code <= 'Z' ? static_cast<std::uint8_t>(Code + 32) : Code;
+  return TKeywords::FoldChar(static_cast<std::uint8_t>(Ch), CaseSensitive);
 }
+
+constexpr std::array<std::uint8_t, 256> MakeFoldTable(bool CaseSensitive) {
+  std::array<std::uint8_t, 256> Table{};
+  for (int Ch = 0; Ch < 256; ++Ch)
+    Table[Ch] = TKeywords::FoldChar(static_cast<std::uint8_t>(Ch), CaseSensitive);
+  return Table;
+}
+constexpr std::array<std::uint8_t, 256> FoldedTable = MakeFoldTable(false);
+constexpr std::array<std::uint8_t, 256> UnfoldedTable = MakeFoldTable(true);
 } // namespace
+
+const std::array<std::uint8_t, 256>& TKeywords::FoldTable(bool CaseSensitive) {
+  return CaseSensitive ? UnfoldedTable : FoldedTable;
+}
 
 TKeywords::~TKeywords() {
   Clear();
@@ -83,10 +93,11 @@ void TKeywords::BuildMatchNodes() const {
     for (const TKeywordNode* Node = First; Node; Node = Node->Sibling) {
       Sources.push_back(Node);
       TMatchNode Match;
-      Match.States = Node->States;
+      Match.States = TStatesTest(Node->States);
       Match.FirstWord = static_cast<std::uint32_t>(FMatchWords.size());
       for (const TKeywordData* Data = Node->Data; Data; Data = Data->Next, ++Match.WordCount)
-        FMatchWords.push_back({Data->States, Data->Follow, Data, Data->Follow.Empty()});
+        FMatchWords.push_back(
+            {TStatesTest(Data->States), Data->Follow, Data, Data->Follow.Empty()});
       FMatchNodes.push_back(Match);
       FMatchChars.push_back(Node->Ch);
     }
@@ -117,34 +128,75 @@ const TKeywordData* TKeywords::Match(TEdStream& Stream, bool CaseSensitive, std:
   const std::int32_t Start = Stream.GetPos();
   StartPos = Start;
   StartOffset = Stream.Offset();
-  std::int32_t Steps = 0;
+  // Words are walked in the text of the current node; a walk that runs past the node's last
+  // character goes through the stream instead.
+  const std::string_view Text = Stream.NodeRest();
+  if (Text.empty()) return MatchAcrossNodes(Stream, CaseSensitive, Count);
   const TKeywordData* Best = nullptr;
-  std::int32_t BestEnd = Start;
-  std::uint32_t Index = FMatchFirst[Fold(static_cast<char>(Stream.CurrentChar()), CaseSensitive)];
+  std::size_t BestLength = 0;
+  const std::uint64_t ActiveLow = FStates.Word(0);
+  const std::array<std::uint8_t, 256>& Folded = FoldTable(CaseSensitive);
+  std::uint32_t Index = FMatchFirst[Folded[static_cast<std::uint8_t>(Text[0])]];
+  std::size_t Steps = 0;
   while (Index != NoMatchNode) {
     const TMatchNode& Node = FMatchNodes[Index];
-    if (!Node.States.Intersects(FStates)) break;
-    Stream.Next();
-    ++Steps;
-    const std::uint8_t Next = Stream.CurrentChar();
-    const TMatchWord* Words = FMatchWords.data() + Node.FirstWord;
-    for (std::uint32_t I = 0; I < Node.WordCount; ++I) {
-      const TMatchWord& Word = Words[I];
-      if (Word.States.Intersects(FStates) && (Word.AnyFollow || Word.Follow.Contains(Next))) {
-        Best = Word.Data;
-        BestEnd = Stream.GetPos();
-        break;
+    if (!Node.States.Meets(ActiveLow, FStates)) break;
+    if (++Steps == Text.size()) return MatchAcrossNodes(Stream, CaseSensitive, Count);
+    const auto Next = static_cast<std::uint8_t>(Text[Steps]);
+    if (Node.WordCount != 0) {
+      if (const TKeywordData* Word = MatchWordAt(Node, Next, ActiveLow)) {
+        Best = Word;
+        BestLength = Steps;
       }
     }
-    Index = MatchChild(Node, Fold(static_cast<char>(Next), CaseSensitive));
+    Index = MatchChild(Node, Folded[Next]);
+  }
+  if (!Best) {
+    Count = 1;
+    Stream.Next();
+    return nullptr;
+  }
+  Count = static_cast<std::int32_t>(BestLength);
+  Stream.MoveTo(Start + Count);
+  return Best;
+}
+
+const TKeywordData* TKeywords::MatchWordAt(const TMatchNode& Node, std::uint8_t Next,
+                                           std::uint64_t ActiveLow) const {
+  const TMatchWord* Words = FMatchWords.data() + Node.FirstWord;
+  for (std::uint32_t I = 0; I < Node.WordCount; ++I) {
+    const TMatchWord& Word = Words[I];
+    if (Word.States.Meets(ActiveLow, FStates) && (Word.AnyFollow || Word.Follow.Contains(Next)))
+      return Word.Data;
+  }
+  return nullptr;
+}
+
+const TKeywordData* TKeywords::MatchAcrossNodes(TEdStream& Stream, bool CaseSensitive,
+                                                std::int32_t& Count) const {
+  const std::int32_t Start = Stream.GetPos();
+  const TKeywordData* Best = nullptr;
+  std::int32_t BestEnd = Start;
+  const std::uint64_t ActiveLow = FStates.Word(0);
+  std::uint32_t Index = FMatchFirst[FoldChar(Stream.CurrentChar(), CaseSensitive)];
+  // The end mark is no character of a word.
+  while (Index != NoMatchNode && !Stream.AtTextEnd()) {
+    const TMatchNode& Node = FMatchNodes[Index];
+    if (!Node.States.Meets(ActiveLow, FStates)) break;
+    Stream.Next();
+    const std::uint8_t Next = Stream.CurrentChar();
+    if (const TKeywordData* Word = MatchWordAt(Node, Next, ActiveLow)) {
+      Best = Word;
+      BestEnd = Stream.GetPos();
+    }
+    Index = MatchChild(Node, FoldChar(Next, CaseSensitive));
   }
   if (Best) {
     Stream.MoveTo(BestEnd);
     Count = BestEnd - Start;
     return Best;
   }
-  // Most characters start no word: the stream has not moved.
-  if (Steps > 0) Stream.MoveTo(Start);
+  Stream.MoveTo(Start);
   Count = 1;
   Stream.Next();
   return nullptr;

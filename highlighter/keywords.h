@@ -59,6 +59,19 @@ public:
   // starts with its first character.
   const TKeywordNode* FindPrefix(std::string_view Text, int& Index, bool CaseSensitive) const;
 
+  // False when no word valid in FStates starts with Ch, so that Match would only step over it.
+  bool MayStartWord(std::uint8_t Ch, bool CaseSensitive) const {
+    if (!FMatchNodesValid) return true;
+    const std::uint32_t Index = FMatchFirst[FoldTable(CaseSensitive)[Ch]];
+    return Index != NoMatchNode && FMatchNodes[Index].States.Meets(FStates.Word(0), FStates);
+  }
+  // FoldCase of one character, kept inline: the scanner folds every character it matches.
+  static constexpr std::uint8_t FoldChar(std::uint8_t Ch, bool CaseSensitive) {
+    return !CaseSensitive && Ch >= 'A' && Ch <= 'Z' ? static_cast<std::uint8_t>(Ch + 32) : Ch;
+  }
+  // FoldChar as a table per letter case, one load per character.
+  static const std::array<std::uint8_t, 256>& FoldTable(bool CaseSensitive);
+
   const TKeywordNode* Root() const { return FRoot; }
   const TKeywordNode* IndexNode(std::uint8_t Ch) const { return FIndex[Ch]; }
 
@@ -67,17 +80,31 @@ public:
   TByteSet FStates;
 
 private:
+  // A state set tested against the active states at every step: states 0..63 as one word,
+  // the whole set only when it holds a higher state.
+  struct TStatesTest {
+    std::uint64_t Low = 0;
+    bool High = false;
+    TByteSet States;
+
+    TStatesTest() = default;
+    explicit TStatesTest(const TByteSet& Set)
+        : Low(Set.Word(0)), High((Set.Word(1) | Set.Word(2) | Set.Word(3)) != 0), States(Set) {}
+    bool Meets(std::uint64_t ActiveLow, const TByteSet& Active) const {
+      return (Low & ActiveLow) != 0 || (High && States.Intersects(Active));
+    }
+  };
   // The trie laid out for matching: the children of a node are consecutive entries, their
   // characters a run of FMatchChars.
   struct TMatchNode {
-    TByteSet States;
+    TStatesTest States;
     std::uint32_t FirstChild = 0;
     std::uint32_t FirstWord = 0;
     std::uint16_t ChildCount = 0;
     std::uint16_t WordCount = 0;
   };
   struct TMatchWord {
-    TByteSet States;
+    TStatesTest States;
     TByteSet Follow;
     const TKeywordData* Data = nullptr;
     bool AnyFollow = true;
@@ -86,6 +113,12 @@ private:
 
   void BuildMatchNodes() const;
   std::uint32_t MatchChild(const TMatchNode& Node, std::uint8_t Ch) const;
+  // The first word ending at Node that is valid in FStates and admits Next after it.
+  const TKeywordData* MatchWordAt(const TMatchNode& Node, std::uint8_t Next,
+                                  std::uint64_t ActiveLow) const;
+  // Match for a word that reaches beyond the current node's text, walked through the stream.
+  const TKeywordData* MatchAcrossNodes(TEdStream& Stream, bool CaseSensitive,
+                                       std::int32_t& Count) const;
 
   TKeywordNode* FRoot = nullptr;
   std::array<TKeywordNode*, 256> FIndex{};
@@ -108,7 +141,7 @@ public:
 };
 
 // The highlighter's keyword table: the trie plus the words in the order they were added.
-class TSyntaxKeywords : public TKeywords {
+class TSyntaxKeywords final : public TKeywords {
 public:
   TSyntaxKeywords();
 

@@ -1,56 +1,50 @@
 // The fourteen scanning routines of the run-time scanner.
 #include "highlighter/scan_routines.h"
 
+#include "highlighter/byte_set.h"
+
+#include <array>
+
 namespace orvik {
 
 namespace {
 
-constexpr std::uint8_t EndMark = TEdStream::EndOfText;
 constexpr std::uint8_t CR = '\r';
 
 bool IsDigit(std::uint8_t Ch) {
   return Ch >= '0' && Ch <= '9';
 }
-bool IsLetter(std::uint8_t Ch) {
-  return (Ch >= 'A' && Ch <= 'Z') || (Ch >= 'a' && Ch <= 'z');
-}
 
-bool IsUrlChar(std::uint8_t Ch) {
-  switch (Ch) {
-  case '#':
-  case '&':
-  case '-':
-  case '.':
-  case '/':
-  case ':':
-  case '=':
-  case '?':
-  case '@':
-  case '\\':
-  case '_':
-  case '|':
-  case '~':
-    return true;
-  default:
-    return IsDigit(Ch) || IsLetter(Ch);
+// A character class as one byte per character: one load per character tested.
+class TCharTable {
+public:
+  constexpr explicit TCharTable(const TByteSet& Set) {
+    for (int Ch = 0; Ch < 256; ++Ch) FHas[Ch] = Set.Contains(static_cast<std::uint8_t>(Ch));
   }
-}
+  constexpr bool Contains(std::uint8_t Ch) const { return FHas[Ch]; }
 
-bool IsIdentifierChar(std::uint8_t Ch) {
-  return IsLetter(Ch) || IsDigit(Ch) || Ch == '_';
-}
+private:
+  std::array<bool, 256> FHas{};
+};
 
-bool IsMailChar(std::uint8_t Ch) {
-  return Ch == '-' || Ch == '.' || Ch == '@' || Ch == '~' || IsDigit(Ch) || IsLetter(Ch);
-}
+constexpr TByteSet Digits = TByteSet::Range('0', '9');
+constexpr TByteSet Letters = TByteSet::Range('A', 'Z') | TByteSet::Range('a', 'z');
+constexpr TCharTable IdentifierStarts(Letters | TByteSet{'_'});
+constexpr TCharTable IdentifierChars(Letters | TByteSet{'_'} | Digits);
+constexpr TCharTable MailChars(Letters | Digits | TByteSet{'-', '.', '@', '~'});
+constexpr TCharTable UrlCharSet(Letters | Digits |
+                                TByteSet{'#', '&', '-', '.', '/', ':', '=', '?', '@', '\\', '_',
+                                         '|', '~'});
 
 class TRoutineRun {
 public:
   TRoutineRun(TEdStream& Stream, std::int32_t& Length) : S(Stream), L(Length) {}
 
   std::uint8_t Ch() const { return S.CurrentChar(); }
+  // A character 255 of the text is consumed like any other; the end of the text is not.
+  bool AtEnd() const { return Ch() == TEdStream::EndOfText && S.AtTextEnd(); }
   void Consume() {
-    if (Ch() == EndMark) return;
+    if (AtEnd()) return;
     S.Next();
     ++L;
   }
@@ -60,13 +54,13 @@ public:
       --L;
     }
   }
-  // Consume over every character Accepts takes; Accepts never takes the end mark.
+  // Consume over every character Accepts takes, up to the end of the text.
   template <class TPredicate> void ConsumeWhile(TPredicate Accepts) {
     L += S.AdvanceWhile(Accepts);
   }
   void ConsumeDigits() { ConsumeWhile(IsDigit); }
   void ConsumeRestOfLine() {
-    ConsumeWhile([](std::uint8_t C) { return C != CR && C != EndMark; });
+    ConsumeWhile([](std::uint8_t C) { return C != CR; });
   }
 
   bool PascalStringChar() {
@@ -86,7 +80,7 @@ public:
   bool UrlChars() {
     std::int32_t Count = 0;
     std::uint8_t Last = 0;
-    while (Ch() < 128 && Ch() >= 32 && IsUrlChar(Ch())) {
+    while (UrlCharSet.Contains(Ch())) {
       Last = Ch();
       Consume();
       ++Count;
@@ -109,8 +103,8 @@ public:
   }
 
   bool Identifier() {
-    if (!IsLetter(Ch()) && Ch() != '_') return false;
-    ConsumeWhile(IsIdentifierChar);
+    if (!IdentifierStarts.Contains(Ch())) return false;
+    ConsumeWhile([](std::uint8_t C) { return IdentifierChars.Contains(C); });
     return true;
   }
 
@@ -150,7 +144,7 @@ public:
   bool PascalString() {
     Consume();
     while (true) {
-      ConsumeWhile([](std::uint8_t C) { return C != CR && C != EndMark && C != '\''; });
+      ConsumeWhile([](std::uint8_t C) { return C != CR && C != '\''; });
       if (Ch() != '\'') break;
       Consume();
       if (Ch() != '\'') break;
@@ -162,10 +156,9 @@ public:
   bool CString(std::uint8_t Quote) {
     Consume();
     while (true) {
-      ConsumeWhile(
-          [Quote](std::uint8_t C) { return C != CR && C != EndMark && C != Quote && C != '\\'; });
+      ConsumeWhile([Quote](std::uint8_t C) { return C != CR && C != Quote && C != '\\'; });
       const std::uint8_t Here = Ch();
-      if (Here == CR || Here == EndMark) break;
+      if (Here == CR || AtEnd()) break;
       Consume();
       if (Here == Quote) break;
       if (Ch() != CR) Consume();
@@ -178,7 +171,7 @@ public:
     const std::int32_t StartLength = L;
     bool At = false;
     std::uint8_t Last = 0;
-    while (IsMailChar(Ch())) {
+    while (MailChars.Contains(Ch())) {
       At = At || Ch() == '@';
       Last = Ch();
       Consume();
@@ -194,15 +187,15 @@ public:
 
   bool HtmlString() {
     Consume();
-    ConsumeWhile([](std::uint8_t C) { return C != EndMark && C != '"' && C != CR; });
+    ConsumeWhile([](std::uint8_t C) { return C != '"' && C != CR; });
     Consume();
     return true;
   }
 
   bool ScriptLineComment() {
-    while (Ch() != CR && Ch() != EndMark) {
+    while (Ch() != CR && !AtEnd()) {
       if (Ch() != '-') {
-        ConsumeWhile([](std::uint8_t C) { return C != CR && C != EndMark && C != '-'; });
+        ConsumeWhile([](std::uint8_t C) { return C != CR && C != '-'; });
         continue;
       }
       std::int32_t Dashes = 0;

@@ -10,6 +10,11 @@ namespace {
 
 constexpr std::uint8_t EndMark = TEdStream::EndOfText;
 
+// The end of the text, not a character 255 of it; the first compare is all the hot path pays.
+bool AtEndOfText(const TEdStream& Stream) {
+  return Stream.CurrentChar() == EndMark && Stream.AtTextEnd();
+}
+
 bool IsStandardRoutineNumber(std::int32_t Value) {
   return Value >= FirstStandardRoutineNumber && Value - StandardRoutineOffset < ScanRoutineCount;
 }
@@ -30,7 +35,6 @@ bool HasPlainSteps(const TScanPart& Body, const TEndPart& End) {
 TByteSet PlainStepChars(const TScanPart& Body, const TEndPart& End) {
   TByteSet Chars = Body.Chars;
   if (std::clamp(End.Count, 0, MaxEndSequence) > 0) Chars -= End.Sets[0];
-  Chars.Exclude(EndMark);
   return Chars;
 }
 std::int32_t StepPlainChars(TEdStream& Stream, const TByteSet& Chars) {
@@ -40,7 +44,7 @@ std::int32_t StepPlainChars(TEdStream& Stream, const TByteSet& Chars) {
 // Steps over the current character when it belongs to Chars; the end of the text never does.
 bool StepCharOf(const TByteSet& Chars, TEdStream& Stream, std::int32_t& Length) {
   const std::uint8_t C = Stream.CurrentChar();
-  if (C == EndMark || !Chars.Contains(C)) return false;
+  if (!Chars.Contains(C) || (C == EndMark && Stream.AtTextEnd())) return false;
   ++Length;
   Stream.Next();
   return true;
@@ -112,7 +116,7 @@ bool TOrvikParser::ScanHandler(const THandlerEntry& H, TEdStream& Stream, std::i
     if (Tested && Plain) {
       const std::int32_t Stepped = StepPlainChars(Stream, PlainChars);
       Length += Stepped;
-      if (Stepped > 0 && Stream.CurrentChar() == EndMark) break;
+      if (Stepped > 0 && AtEndOfText(Stream)) break;
     }
     const std::int32_t Before = Stream.GetPos();
     if (Tested) {
@@ -142,7 +146,7 @@ bool TOrvikParser::ScanHandler(const THandlerEntry& H, TEdStream& Stream, std::i
     }
     // A step that accepts nothing would be repeated for ever.
     if (Stream.GetPos() == Before) Done = true;
-  } while (!Done && Stream.CurrentChar() != EndMark);
+  } while (!Done && !AtEndOfText(Stream));
   return false;
 }
 
@@ -168,7 +172,7 @@ void TOrvikParser::ScanTokenEntry(const TTokenEntry& E, TEdStream& Stream, std::
     if (Tested && Plain) {
       const std::int32_t Stepped = StepPlainChars(Stream, PlainChars);
       Length += Stepped;
-      if (Stepped > 0 && Stream.CurrentChar() == EndMark) {
+      if (Stepped > 0 && AtEndOfText(Stream)) {
         if (E.EndPart.Count == 1 && E.EndPart.Sets[0].Contains(EndMark)) Result = E.TokenValue;
         return;
       }
@@ -204,14 +208,13 @@ void TOrvikParser::ScanTokenEntry(const TTokenEntry& E, TEdStream& Stream, std::
         return;
       }
       Done = Body.ByRoutine && Body.Custom;
-      if (Stream.CurrentChar() == EndMark && E.EndPart.Count == 1 &&
-          E.EndPart.Sets[0].Contains(EndMark)) {
+      if (E.EndPart.Count == 1 && AtEndOfText(Stream) && E.EndPart.Sets[0].Contains(EndMark)) {
         Done = true;
         Result = E.TokenValue;
       }
     }
     if (Stream.GetPos() == Before) Done = true;
-  } while (!Done && Stream.CurrentChar() != EndMark);
+  } while (!Done && !AtEndOfText(Stream));
 }
 
 std::uint8_t TOrvikParser::ScanToken(TObject* Sender, TEdStream& Stream, std::int32_t& Length) {
@@ -224,10 +227,16 @@ std::uint8_t TOrvikParser::ScanToken(TObject* Sender, TEdStream& Stream, std::in
   const std::uint8_t First = Stream.CurrentChar();
   std::int32_t Result = 0;
 
-  std::int32_t WordStart = 0;
-  std::int32_t WordOffset = 0;
-  const TKeywordData* Word =
-      FKeywords->Match(Stream, FLanguage.CaseSensitive != 0, Length, WordStart, WordOffset);
+  const TKeywordData* Word = nullptr;
+  const bool CaseSensitive = FLanguage.CaseSensitive != 0;
+  if (FKeywords->MayStartWord(First, CaseSensitive)) {
+    std::int32_t WordStart = 0;
+    std::int32_t WordOffset = 0;
+    Word = FKeywords->Match(Stream, CaseSensitive, Length, WordStart, WordOffset);
+  } else {
+    Stream.Next();
+    Length = 1;
+  }
   bool WordLeft = Word != nullptr;
   if (Word) Result = Word->Value & 0xFF;
 
