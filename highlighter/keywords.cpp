@@ -13,22 +13,9 @@ using namespace script_messages;
 
 namespace {
 std::uint8_t Fold(char Ch, bool CaseSensitive) {
-  return TKeywords::FoldChar(static_cast<std::uint8_t>(Ch), CaseSensitive);
+  return FoldKeywordChar(static_cast<std::uint8_t>(Ch), CaseSensitive);
 }
-
-constexpr std::array<std::uint8_t, 256> MakeFoldTable(bool CaseSensitive) {
-  std::array<std::uint8_t, 256> Table{};
-  for (int Ch = 0; Ch < 256; ++Ch)
-    Table[Ch] = TKeywords::FoldChar(static_cast<std::uint8_t>(Ch), CaseSensitive);
-  return Table;
-}
-constexpr std::array<std::uint8_t, 256> FoldedTable = MakeFoldTable(false);
-constexpr std::array<std::uint8_t, 256> UnfoldedTable = MakeFoldTable(true);
 } // namespace
-
-const std::array<std::uint8_t, 256>& TKeywords::FoldTable(bool CaseSensitive) {
-  return CaseSensitive ? UnfoldedTable : FoldedTable;
-}
 
 TKeywords::~TKeywords() {
   Clear();
@@ -135,7 +122,7 @@ const TKeywordData* TKeywords::Match(TEdStream& Stream, bool CaseSensitive, std:
   const TKeywordData* Best = nullptr;
   std::size_t BestLength = 0;
   const std::uint64_t ActiveLow = FStates.Word(0);
-  const std::array<std::uint8_t, 256>& Folded = FoldTable(CaseSensitive);
+  const std::array<std::uint8_t, 256>& Folded = KeywordFolding(CaseSensitive);
   std::uint32_t Index = FMatchFirst[Folded[static_cast<std::uint8_t>(Text[0])]];
   std::size_t Steps = 0;
   while (Index != NoMatchNode) {
@@ -178,7 +165,7 @@ const TKeywordData* TKeywords::MatchAcrossNodes(TEdStream& Stream, bool CaseSens
   const TKeywordData* Best = nullptr;
   std::int32_t BestEnd = Start;
   const std::uint64_t ActiveLow = FStates.Word(0);
-  std::uint32_t Index = FMatchFirst[FoldChar(Stream.CurrentChar(), CaseSensitive)];
+  std::uint32_t Index = FMatchFirst[FoldKeywordChar(Stream.CurrentChar(), CaseSensitive)];
   // The end mark is no character of a word.
   while (Index != NoMatchNode && !Stream.AtTextEnd()) {
     const TMatchNode& Node = FMatchNodes[Index];
@@ -189,7 +176,7 @@ const TKeywordData* TKeywords::MatchAcrossNodes(TEdStream& Stream, bool CaseSens
       Best = Word;
       BestEnd = Stream.GetPos();
     }
-    Index = MatchChild(Node, FoldChar(Next, CaseSensitive));
+    Index = MatchChild(Node, FoldKeywordChar(Next, CaseSensitive));
   }
   if (Best) {
     Stream.MoveTo(BestEnd);

@@ -19,6 +19,23 @@ namespace orvik {
 
 ORVIK_EXCEPTION_CLASS(EKeywords, Exception);
 
+// FoldCase of one character: the words of a case-insensitive trie are held in lower case.
+constexpr std::uint8_t FoldKeywordChar(std::uint8_t Ch, bool CaseSensitive) {
+  return !CaseSensitive && Ch >= 'A' && Ch <= 'Z' ? static_cast<std::uint8_t>(Ch + 32) : Ch;
+}
+// FoldKeywordChar as a table per letter case: one load for every character matched.
+inline constexpr std::array<std::array<std::uint8_t, 256>, 2> KeywordFoldingTables = [] {
+  std::array<std::array<std::uint8_t, 256>, 2> Tables{};
+  for (int Ch = 0; Ch < 256; ++Ch) {
+    Tables[0][Ch] = FoldKeywordChar(static_cast<std::uint8_t>(Ch), false);
+    Tables[1][Ch] = static_cast<std::uint8_t>(Ch);
+  }
+  return Tables;
+}();
+constexpr const std::array<std::uint8_t, 256>& KeywordFolding(bool CaseSensitive) {
+  return KeywordFoldingTables[CaseSensitive ? 1 : 0];
+}
+
 // One word ending at a node, for the states in States.
 struct TKeywordData {
   TByteSet States;
@@ -62,15 +79,9 @@ public:
   // False when no word valid in FStates starts with Ch, so that Match would only step over it.
   bool MayStartWord(std::uint8_t Ch, bool CaseSensitive) const {
     if (!FMatchNodesValid) return true;
-    const std::uint32_t Index = FMatchFirst[FoldTable(CaseSensitive)[Ch]];
+    const std::uint32_t Index = FMatchFirst[KeywordFolding(CaseSensitive)[Ch]];
     return Index != NoMatchNode && FMatchNodes[Index].States.Meets(FStates.Word(0), FStates);
   }
-  // FoldCase of one character, kept inline: the scanner folds every character it matches.
-  static constexpr std::uint8_t FoldChar(std::uint8_t Ch, bool CaseSensitive) {
-    return !CaseSensitive && Ch >= 'A' && Ch <= 'Z' ? static_cast<std::uint8_t>(Ch + 32) : Ch;
-  }
-  // FoldChar as a table per letter case, one load per character.
-  static const std::array<std::uint8_t, 256>& FoldTable(bool CaseSensitive);
 
   const TKeywordNode* Root() const { return FRoot; }
   const TKeywordNode* IndexNode(std::uint8_t Ch) const { return FIndex[Ch]; }

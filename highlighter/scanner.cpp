@@ -87,6 +87,14 @@ bool TOrvikParser::EndTest(const TEndPart& End, TEdStream& Stream, std::int32_t&
   }
   const std::int32_t Count = std::clamp(End.Count, 0, MaxEndSequence);
   if (Count == 0 || !End.Sets[0].Contains(Stream.CurrentChar())) return false;
+  SequenceMatched = Count == 1;
+  if (SequenceMatched) {
+    if (End.Include && !Stream.AtTextEnd()) {
+      Stream.Next();
+      ++Length;
+    }
+    return false;
+  }
   const std::int32_t TestStart = Stream.GetPos();
   for (std::int32_t I = 0; I < Count; ++I) {
     if (!End.Sets[I].Contains(Stream.CurrentChar())) {
@@ -250,7 +258,9 @@ std::uint8_t TOrvikParser::ScanToken(TObject* Sender, TEdStream& Stream, std::in
   }
 
   std::uint8_t Value = static_cast<std::uint8_t>(Result);
-  if (!FInContainer) FSavedStates = FKeywords->FStates;
+  // The states before the token are kept in FSavedStates only when a container that this
+  // token begins will need them: before they change, or when the container begins.
+  bool StatesSaved = false;
   const TTokenValueInfo& Info = FTables->TokenValues[Value];
   if (!Info.ValidStates.Intersects(FKeywords->FStates) || Stream.GetPos() == Start) {
     Stream.MoveTo(Start);
@@ -258,6 +268,10 @@ std::uint8_t TOrvikParser::ScanToken(TObject* Sender, TEdStream& Stream, std::in
     Length = 1;
     Value = 0;
   } else if (!Info.NoChange) {
+    if (!WasInContainer) {
+      FSavedStates = FKeywords->FStates;
+      StatesSaved = true;
+    }
     FKeywords->FStates = (FKeywords->FStates | Info.AddStates) - Info.RemoveStates;
     SelectTable();
   }
@@ -269,6 +283,7 @@ std::uint8_t TOrvikParser::ScanToken(TObject* Sender, TEdStream& Stream, std::in
       FInContainer = false;
     }
   } else if (FTables->TokenValues[Value].Container) {
+    if (!StatesSaved) FSavedStates = FKeywords->FStates;
     FContainerEnd = Stream.GetPos();
     FInContainer = true;
   } else {
