@@ -1,6 +1,8 @@
-// Highlighting benchmarks: full passes over the Pascal and HTML corpora beside a plain read of
-// the same lines, and one keystroke with re-highlighting in the middle of 64 MiB of Pascal.
+// Highlighting benchmarks: full passes over the Pascal and HTML corpora and the scanner alone
+// beside a plain read of the same lines, and one keystroke with re-highlighting in the middle of
+// 64 MiB of Pascal.
 #include "bench/editor_corpus.h"
+#include "editor/ed_stream.h"
 #include "editor/orvik.h"
 #include "highlighter/orvik_parser.h"
 
@@ -59,6 +61,36 @@ void BM_FullHighlightHtml(benchmark::State& State) {
   FullHighlight(State, bench::HtmlCorpus(), "html.orv");
 }
 
+// The scanner alone: every token of the corpus, without storing styles.
+void ScanEveryToken(benchmark::State& State, const std::string& File, const char* Script) {
+  if (File.empty()) {
+    State.SkipWithError("no corpus (bench/make_corpus.sh failed)");
+    return;
+  }
+  THighlightedText& T = Corpus(File, Script);
+  TEdStream Stream(T.Editor.get());
+  std::int64_t Tokens = 0;
+  for (auto _ : State) {
+    Stream.SetStart(T.Editor->FirstLine(), 0, 0);
+    T.Parser->StartScan(0);
+    while (!Stream.AtEnd()) {
+      std::int32_t Length = 0;
+      benchmark::DoNotOptimize(T.Parser->ScanToken(T.Editor.get(), Stream, Length));
+      ++Tokens;
+    }
+  }
+  State.SetBytesProcessed(State.iterations() * T.Editor->TextLength());
+  State.counters["tokens"] =
+      benchmark::Counter(static_cast<double>(Tokens), benchmark::Counter::kAvgIterations);
+}
+
+void BM_ScanTokensPascal(benchmark::State& State) {
+  ScanEveryToken(State, bench::PascalCorpus(), "pascal.orv");
+}
+void BM_ScanTokensHtml(benchmark::State& State) {
+  ScanEveryToken(State, bench::HtmlCorpus(), "html.orv");
+}
+
 // The reference: every stored character of the same lines read once.
 void BM_ReadEveryLine(benchmark::State& State) {
   if (bench::PascalCorpus().empty()) {
@@ -104,6 +136,8 @@ void BM_KeystrokeInHighlightedPascal(benchmark::State& State) {
 BENCHMARK(BM_ReadEveryLine)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullHighlightPascal)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullHighlightHtml)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScanTokensPascal)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScanTokensHtml)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeystrokeInHighlightedPascal)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
