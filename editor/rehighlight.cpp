@@ -142,9 +142,11 @@ private:
     FWrite = Index;
     FCheckpoint = KeepCheckpoint ? LineCheckpoint(*Node) : TScanCheckpoint{};
     FCheckpointNoted = KeepCheckpoint || !FCheckpoints;
+    FLineLen = Node->Len;
     FBuffer.resize(Node->Len);
+    FOut = FBuffer.data();
     if (Node->Styles)
-      std::memcpy(FBuffer.data(), Node->Styles, Node->Len);
+      std::memcpy(FOut, Node->Styles, Node->Len);
     else
       std::fill(FBuffer.begin(), FBuffer.end(), 0);
   }
@@ -154,7 +156,7 @@ private:
     if (Line.Len == 0) return;
     if (!Line.Styles)
       Line.Styles = static_cast<std::uint8_t*>(E.FTextPool.Allocate(StylesBlockSize(Line.Len)));
-    std::memcpy(Line.Styles, FBuffer.data(), Line.Len);
+    std::memcpy(Line.Styles, FOut, Line.Len);
     SetLineCheckpoint(Line, FCheckpoint);
     Line.Flags = (Line.Flags | lfRestyled) & ~lfRescan;
     // The restart line keeps what began its run; any other line now follows its predecessor.
@@ -167,7 +169,7 @@ private:
   void FinishLine() {
     // Only past the window can an unchanged line end the pass.
     if (!FCheckpoints && FCounter > FWindow && !P.InContainer() && FLine->Styles &&
-        std::memcmp(FLine->Styles, FBuffer.data(), FLine->Len) == 0) {
+        std::memcmp(FLine->Styles, FOut, FLine->Len) == 0) {
       FStopped = true;
       return;
     }
@@ -182,13 +184,19 @@ private:
 
   // Writes Value over Count characters; KeepZero leaves the bytes that value 0 would cover.
   void Write(std::uint8_t Value, std::int32_t Count, bool KeepZero) {
+    // Most tokens end inside their line.
+    if (FWrite + Count < FLineLen) {
+      if (!(KeepZero && Value == 0)) FillRun(FOut + FWrite, Value, Count);
+      FWrite += Count;
+      return;
+    }
     while (Count > 0 && !FStopped) {
       if (FWrite >= FLine->Len) {
         FinishLine();
         continue;
       }
       const std::int32_t Run = std::min(Count, FLine->Len - FWrite);
-      if (!(KeepZero && Value == 0)) FillRun(FBuffer.data() + FWrite, Value, Run);
+      if (!(KeepZero && Value == 0)) FillRun(FOut + FWrite, Value, Run);
       FWrite += Run;
       Count -= Run;
       if (FWrite == FLine->Len) FinishLine();
@@ -220,7 +228,7 @@ private:
     if (FCounter <= FWindow || !FLine->Styles || (FLine->Flags & lfRescan) ||
         !(LineCheckpoint(*FLine) == FCheckpoint))
       return false;
-    if (std::memcmp(FLine->Styles, FBuffer.data(), FWrite) != 0) Install();
+    if (std::memcmp(FLine->Styles, FOut, FWrite) != 0) Install();
     FStopped = true;
     return true;
   }
@@ -248,10 +256,14 @@ private:
   TOrvik& E;
   TCustomOrvikParser& P;
   const std::int32_t FWindow;
+  // Apart from FWrite: a load of both at once would wait for the store of FWrite just made.
+  std::int32_t FCounter = 0;
   std::vector<std::uint8_t>& FBuffer;
   TLineNode* FLine = nullptr;
+  // FLine's length and the buffer of its new style bytes.
+  std::int32_t FLineLen = 0;
+  std::uint8_t* FOut = nullptr;
   std::int32_t FWrite = 0;
-  std::int32_t FCounter = 0;
   bool FStopped = false;
   bool FCheckpoints = false;
   TScanCheckpoint FCheckpoint;
