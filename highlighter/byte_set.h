@@ -53,6 +53,13 @@ struct TByteSet {
     return 256;
   }
 
+  // The lowest member of both sets without building their intersection; 256 when none.
+  constexpr int LowestCommon(const TByteSet& Other) const {
+    for (int I = 0; I < 4; ++I)
+      if (const std::uint64_t W = Word(I) & Other.Word(I)) return I * 64 + std::countr_zero(W);
+    return 256;
+  }
+
   constexpr TByteSet& operator|=(const TByteSet& Other) {
     for (std::size_t I = 0; I < Bits.size(); ++I) Bits[I] |= Other.Bits[I];
     return *this;
@@ -84,5 +91,21 @@ struct TByteSet {
 };
 
 static_assert(sizeof(TByteSet) == 32);
+
+// A set tested against others again and again: the values 0..63, where a script's states lie,
+// as one word; the whole set only when it holds a higher value.
+struct TByteSetTest {
+  std::uint64_t Low = 0;
+  bool High = false;
+  TByteSet Set;
+
+  constexpr TByteSetTest() = default;
+  constexpr explicit TByteSetTest(const TByteSet& ASet)
+      : Low(ASet.Word(0)), High((ASet.Word(1) | ASet.Word(2) | ASet.Word(3)) != 0), Set(ASet) {}
+  // OtherLow is Other.Word(0), read once for many tests.
+  constexpr bool Meets(std::uint64_t OtherLow, const TByteSet& Other) const {
+    return (Low & OtherLow) != 0 || (High && Set.Intersects(Other));
+  }
+};
 
 } // namespace orvik

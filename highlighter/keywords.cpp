@@ -80,11 +80,11 @@ void TKeywords::BuildMatchNodes() const {
     for (const TKeywordNode* Node = First; Node; Node = Node->Sibling) {
       Sources.push_back(Node);
       TMatchNode Match;
-      Match.States = TStatesTest(Node->States);
+      Match.States = TByteSetTest(Node->States);
       Match.FirstWord = static_cast<std::uint32_t>(FMatchWords.size());
       for (const TKeywordData* Data = Node->Data; Data; Data = Data->Next, ++Match.WordCount)
         FMatchWords.push_back(
-            {TStatesTest(Data->States), Data->Follow, Data, Data->Follow.Empty()});
+            {TByteSetTest(Data->States), Data->Follow, Data, Data->Follow.Empty()});
       FMatchNodes.push_back(Match);
       FMatchChars.push_back(Node->Ch);
     }

@@ -91,31 +91,17 @@ public:
   TByteSet FStates;
 
 private:
-  // A state set tested against the active states at every step: states 0..63 as one word,
-  // the whole set only when it holds a higher state.
-  struct TStatesTest {
-    std::uint64_t Low = 0;
-    bool High = false;
-    TByteSet States;
-
-    TStatesTest() = default;
-    explicit TStatesTest(const TByteSet& Set)
-        : Low(Set.Word(0)), High((Set.Word(1) | Set.Word(2) | Set.Word(3)) != 0), States(Set) {}
-    bool Meets(std::uint64_t ActiveLow, const TByteSet& Active) const {
-      return (Low & ActiveLow) != 0 || (High && States.Intersects(Active));
-    }
-  };
   // The trie laid out for matching: the children of a node are consecutive entries, their
   // characters a run of FMatchChars.
   struct TMatchNode {
-    TStatesTest States;
+    TByteSetTest States;
     std::uint32_t FirstChild = 0;
     std::uint32_t FirstWord = 0;
     std::uint16_t ChildCount = 0;
     std::uint16_t WordCount = 0;
   };
   struct TMatchWord {
-    TStatesTest States;
+    TByteSetTest States;
     TByteSet Follow;
     const TKeywordData* Data = nullptr;
     bool AnyFollow = true;

@@ -43,6 +43,15 @@ void TOrvikParser::FinishTables() {
   for (TByteSet& States : FTables->ContextStates)
     if (States.Empty()) States = FLanguage.StartState;
   FTables->NoStateTables = FTables->TableStates.Empty();
+  IndexTables();
+}
+
+void TOrvikParser::IndexTables() {
+  for (int Value = 0; Value < 256; ++Value) {
+    const TTokenValueInfo& Info = FTables->TokenValues[Value];
+    FTables->ValueTests[Value] = {TByteSetTest(Info.ValidStates), Info.NoChange != 0,
+                                  Info.Container != 0};
+  }
 }
 
 void TOrvikParser::CompileStream(TStream& Source) {

@@ -19,6 +19,14 @@ namespace orvik {
 
 class TScriptCompiler;
 
+// The parts of a TTokenValueInfo that the scanner tests after every token; the defaults are
+// those of a reset entry.
+struct TTokenValueTest {
+  TByteSetTest ValidStates{TByteSet{0}};
+  bool NoChange = true;
+  bool Container = false;
+};
+
 // The custom match routine: ParseID is the id a script wrote in match(id); the event adds
 // every character it consumes to Length and may change Value; true when it matched.
 using TCustomParseEvent =
@@ -121,10 +129,14 @@ private:
     TByteSet TableStates;
     bool NoStateTables = true;
     std::array<TTokenValueInfo, 256> TokenValues{};
+    // What the scanner asks of TokenValues after every token, rebuilt by IndexTables.
+    std::array<TTokenValueTest, 256> ValueTests{};
   };
 
   // Fills the remaining empty context states and notes whether any state has a table.
   void FinishTables();
+  // Rebuilds what the scanner derives from the tables; after compiling and loading.
+  void IndexTables();
   // The main token table, or the table of the lowest active state that has one.
   void SelectTable();
   // Runs the scanning routine Index or OnCustomParse; false for an index without a routine.

@@ -63,7 +63,7 @@ void TOrvikParser::StartScan(std::uint8_t TokenValue) {
 void TOrvikParser::SelectTable() {
   FActiveTable = &FTables->MainTokens;
   if (FTables->NoStateTables) return;
-  const int State = (FTables->TableStates & FKeywords->FStates).Lowest();
+  const int State = FTables->TableStates.LowestCommon(FKeywords->FStates);
   if (State < 256 && FTables->StateTables[State]) FActiveTable = FTables->StateTables[State].get();
 }
 
@@ -261,13 +261,15 @@ std::uint8_t TOrvikParser::ScanToken(TObject* Sender, TEdStream& Stream, std::in
   // The states before the token are kept in FSavedStates only when a container that this
   // token begins will need them: before they change, or when the container begins.
   bool StatesSaved = false;
-  const TTokenValueInfo& Info = FTables->TokenValues[Value];
-  if (!Info.ValidStates.Intersects(FKeywords->FStates) || Stream.GetPos() == Start) {
+  const TTokenValueTest& Test = FTables->ValueTests[Value];
+  if (!Test.ValidStates.Meets(FKeywords->FStates.Word(0), FKeywords->FStates) ||
+      Stream.GetPos() == Start) {
     Stream.MoveTo(Start);
     Stream.Next();
     Length = 1;
     Value = 0;
-  } else if (!Info.NoChange) {
+  } else if (!Test.NoChange) {
+    const TTokenValueInfo& Info = FTables->TokenValues[Value];
     if (!WasInContainer) {
       FSavedStates = FKeywords->FStates;
       StatesSaved = true;
@@ -282,7 +284,7 @@ std::uint8_t TOrvikParser::ScanToken(TObject* Sender, TEdStream& Stream, std::in
       SelectTable();
       FInContainer = false;
     }
-  } else if (FTables->TokenValues[Value].Container) {
+  } else if (FTables->ValueTests[Value].Container) {
     if (!StatesSaved) FSavedStates = FKeywords->FStates;
     FContainerEnd = Stream.GetPos();
     FInContainer = true;

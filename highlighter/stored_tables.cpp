@@ -191,6 +191,7 @@ void TOrvikParser::ReadPayload(TStream& S) {
     Entry.Key2 = static_cast<TShortCut>(ReadRaw<std::int32_t>(S));
   }
   T.NoStateTables = T.TableStates.Empty();
+  IndexTables();
 }
 
 void TOrvikParser::LoadTables(TStream& Stream) {

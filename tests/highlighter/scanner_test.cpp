@@ -137,6 +137,21 @@ TEST_F(ScannerTest, RoutineWithNoNumberMatchesNothing) {
   EXPECT_EQ(ScanAll("@a"), (Tokens{{0, 1, 1}, {0, 1, 1}}));
 }
 
+// What the scanner derives from the tables follows them when they are reset and loaded; a
+// state above 63 lies past the first word of every set.
+TEST_F(ScannerTest, ResetAndLoadedTablesScanAsTheyRead) {
+  Compile("%%words '#' '' 6\n'foo' '[^a-z]' 3 [100]\n%%states 6 ( + [100] - [0] )");
+  const Tokens Compiled = ScanAll("#foo x");
+  EXPECT_EQ(Compiled, (Tokens{{6, 1, 1}, {3, 3, 3}, {0, 1, 1}, {0, 1, 1}}));
+  TMemoryStream Stored;
+  Parser.StoreTables(Stored);
+  Parser.ResetTables();
+  EXPECT_EQ(ScanAll("#f"), (Tokens{{0, 1, 1}, {0, 1, 1}}));
+  Stored.SetPosition(0);
+  Parser.LoadTables(Stored);
+  EXPECT_EQ(ScanAll("#foo x"), Compiled);
+}
+
 TEST_F(ScannerTest, ScanningListsTheEditorOnce) {
   Compile("%%words 'a' '' 1");
   ScanAll("aaa");
