@@ -71,7 +71,7 @@ void TKeywords::AddWord(std::string_view Word, bool CaseSensitive, std::int32_t 
 
 void TKeywords::BuildMatchNodes() const {
   FMatchNodes.clear();
-  FMatchChars.clear();
+  FMatchNodeChars.clear();
   FMatchWords.clear();
   FMatchFirst.fill(NoMatchNode);
   // Breadth first, so that each level's siblings land next to each other.
@@ -86,27 +86,29 @@ void TKeywords::BuildMatchNodes() const {
         FMatchWords.push_back(
             {TByteSetTest(Data->States), Data->Follow, Data, Data->Follow.Empty()});
       FMatchNodes.push_back(Match);
-      FMatchChars.push_back(Node->Ch);
+      FMatchNodeChars.push_back(Node->Ch);
     }
   };
   AddLevel(FRoot);
   for (std::size_t I = 0; I < Sources.size(); ++I)
-    if (FMatchFirst[Sources[I]->Ch] == NoMatchNode)
-      FMatchFirst[Sources[I]->Ch] = static_cast<std::uint32_t>(I);
+    FMatchFirst[Sources[I]->Ch] = static_cast<std::uint32_t>(I);
   for (std::size_t I = 0; I < Sources.size(); ++I) {
     const auto First = static_cast<std::uint32_t>(FMatchNodes.size());
     AddLevel(Sources[I]->Child);
-    FMatchNodes[I].FirstChild = First;
-    FMatchNodes[I].ChildCount = static_cast<std::uint16_t>(FMatchNodes.size() - First);
+    TMatchNode& Match = FMatchNodes[I];
+    Match.FirstChild = First;
+    for (std::size_t Child = First; Child < FMatchNodes.size(); ++Child)
+      Match.ChildChars.Include(Sources[Child]->Ch);
   }
   FMatchNodesValid = true;
 }
 
 std::uint32_t TKeywords::MatchChild(const TMatchNode& Node, std::uint8_t Ch) const {
-  const std::uint8_t* Chars = FMatchChars.data() + Node.FirstChild;
-  for (std::uint32_t I = 0; I < Node.ChildCount; ++I)
-    if (Chars[I] == Ch) return Node.FirstChild + I;
-  return NoMatchNode;
+  // Most walks end at a character that no child has.
+  if (!Node.ChildChars.Contains(Ch)) return NoMatchNode;
+  std::uint32_t Child = Node.FirstChild;
+  while (FMatchNodeChars[Child] != Ch) ++Child;
+  return Child;
 }
 
 const TKeywordData* TKeywords::Match(TEdStream& Stream, bool CaseSensitive, std::int32_t& Count,

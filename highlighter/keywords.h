@@ -91,13 +91,13 @@ public:
   TByteSet FStates;
 
 private:
-  // The trie laid out for matching: the children of a node are consecutive entries, their
-  // characters a run of FMatchChars.
+  // The trie laid out for matching: the children of a node are consecutive entries.
   struct TMatchNode {
     TByteSetTest States;
+    // The characters of the children, which follow each other from FirstChild.
+    TByteSet ChildChars;
     std::uint32_t FirstChild = 0;
     std::uint32_t FirstWord = 0;
-    std::uint16_t ChildCount = 0;
     std::uint16_t WordCount = 0;
   };
   struct TMatchWord {
@@ -122,7 +122,8 @@ private:
   // Rebuilt by the first Match after the words changed.
   mutable bool FMatchNodesValid = false;
   mutable std::vector<TMatchNode> FMatchNodes;
-  mutable std::vector<std::uint8_t> FMatchChars;
+  // The character of each match node, for the search among siblings.
+  mutable std::vector<std::uint8_t> FMatchNodeChars;
   mutable std::vector<TMatchWord> FMatchWords;
   mutable std::array<std::uint32_t, 256> FMatchFirst{};
 };
