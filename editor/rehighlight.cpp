@@ -143,20 +143,24 @@ private:
     FCheckpoint = KeepCheckpoint ? LineCheckpoint(*Node) : TScanCheckpoint{};
     FCheckpointNoted = KeepCheckpoint || !FCheckpoints;
     FLineLen = Node->Len;
-    FBuffer.resize(Node->Len);
-    FOut = FBuffer.data();
-    if (Node->Styles)
-      std::memcpy(FOut, Node->Styles, Node->Len);
-    else
-      std::fill(FBuffer.begin(), FBuffer.end(), 0);
+    FHadStyles = Node->Styles != nullptr;
+    if (FHadStyles || Node->Len == 0) {
+      FBuffer.resize(Node->Len);
+      FOut = FBuffer.data();
+      if (FHadStyles) std::memcpy(FOut, Node->Styles, Node->Len);
+      return;
+    }
+    // Nothing to compare with: the new bytes go straight into the line's own block.
+    Node->Styles = static_cast<std::uint8_t*>(E.FTextPool.Allocate(StylesBlockSize(Node->Len)));
+    FOut = Node->Styles;
+    std::memset(FOut, 0, StylesBlockSize(Node->Len));
+    SetLineCheckpoint(*Node, TScanCheckpoint{});
   }
 
   void Install() {
     TLineNode& Line = *FLine;
     if (Line.Len == 0) return;
-    if (!Line.Styles)
-      Line.Styles = static_cast<std::uint8_t*>(E.FTextPool.Allocate(StylesBlockSize(Line.Len)));
-    std::memcpy(Line.Styles, FOut, Line.Len);
+    if (FOut != Line.Styles) std::memcpy(Line.Styles, FOut, Line.Len);
     SetLineCheckpoint(Line, FCheckpoint);
     Line.Flags = (Line.Flags | lfRestyled) & ~lfRescan;
     // The restart line keeps what began its run; any other line now follows its predecessor.
@@ -168,7 +172,7 @@ private:
 
   void FinishLine() {
     // Only past the window can an unchanged line end the pass.
-    if (!FCheckpoints && FCounter > FWindow && !P.InContainer() && FLine->Styles &&
+    if (!FCheckpoints && FCounter > FWindow && !P.InContainer() && FHadStyles &&
         std::memcmp(FLine->Styles, FOut, FLine->Len) == 0) {
       FStopped = true;
       return;
@@ -225,7 +229,7 @@ private:
     const std::optional<std::uint16_t> Number = E.FScanStateNumbers.NumberOf(States);
     if (!Number) return false;
     FCheckpoint = {static_cast<std::uint16_t>(FWrite), *Number};
-    if (FCounter <= FWindow || !FLine->Styles || (FLine->Flags & lfRescan) ||
+    if (FCounter <= FWindow || !FHadStyles || (FLine->Flags & lfRescan) ||
         !(LineCheckpoint(*FLine) == FCheckpoint))
       return false;
     if (std::memcmp(FLine->Styles, FOut, FWrite) != 0) Install();
@@ -263,6 +267,8 @@ private:
   // FLine's length and the buffer of its new style bytes.
   std::int32_t FLineLen = 0;
   std::uint8_t* FOut = nullptr;
+  // FLine had styles when the pass came to it; without, FOut is the line's own block.
+  bool FHadStyles = false;
   std::int32_t FWrite = 0;
   bool FStopped = false;
   bool FCheckpoints = false;

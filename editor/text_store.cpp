@@ -153,7 +153,8 @@ void TOrvik::ResetText() {
 }
 
 void TOrvik::ClearAllStyles() {
-  for (TLineNode* Node = FFirstLine; Node; Node = Node->Next) {
+  // Released from the last line up, the blocks come back in text order for the next pass.
+  for (TLineNode* Node = FLastLine; Node; Node = Node->Prev) {
     DropStyles(*Node);
     Node->Flags |= lfRestyled;
   }
