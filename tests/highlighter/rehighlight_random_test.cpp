@@ -92,10 +92,27 @@ void RunSeeds(const TLanguageCase& Case) {
 
 TEST(RehighlightRandom, PascalEditsEqualAFullHighlight) {
   const TLanguageCase Pascal{"pascal.orv",
-                             {"{", "}", "(*", "*)", "// note", "'", "x := 'it''s';", "read := 1;",
-                              "#13#$0A", "$FF00", "begin end;", "\r\n", "Total := 1.5e3 + Count;",
-                              "{ one } (* two *)", ";", "property Size: Integer read FSize;",
-                              "exports Start, Stop;", "read", "write"}};
+                             {"{",
+                              "}",
+                              "(*",
+                              "*)",
+                              "// note",
+                              "'",
+                              "x := 'it''s';",
+                              "read := 1;",
+                              "#13#$0A",
+                              "$FF00",
+                              "begin end;",
+                              "\r\n",
+                              "Total := 1.5e3 + Count;",
+                              "{ one } (* two *)",
+                              ";",
+                              "property Size: Integer read FSize;",
+                              "exports Start, Stop;",
+                              "read",
+                              "write",
+                              "{ na\xefve \xff }",
+                              "\xff"}};
   RunSeeds(Pascal);
 }
 
@@ -124,7 +141,9 @@ TEST(RehighlightRandom, HtmlEditsEqualAFullHighlight) {
                             "if (a < b) { s = 'x'; }",
                             "' a remark",
                             "Dim s = \"t\"",
-                            "function f() { return 1; }"}};
+                            "function f() { return 1; }",
+                            "<!-- \xff -->",
+                            "\xff"}};
   RunSeeds(Html);
 }
 
