@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <vector>
 
 namespace orvik {
@@ -99,6 +100,10 @@ protected:
     std::int32_t Value; // -1 when no word matched
     std::int32_t Count;
     std::int32_t Position;
+    bool operator==(const Result&) const = default;
+    friend void PrintTo(const Result& R, std::ostream* Out) {
+      *Out << "{" << R.Value << ", " << R.Count << ", " << R.Position << "}";
+    }
   };
 
   // Matches at Position of Text.
@@ -163,6 +168,28 @@ TEST_F(KeywordMatch, SeesWordsAddedAfterAMatchAndNoneAfterClear) {
   const Result None = MatchAt("downto", 0);
   EXPECT_EQ(None.Value, -1);
   EXPECT_EQ(None.Position, 1);
+}
+
+TEST_F(KeywordMatch, WordWithALineBreakMatchesIntoTheNextLine) {
+  Words.FStates = State0;
+  Words.AddWord("a\rb", true, 1, State0, {});
+  Words.AddWord("a", true, 2, State0, {});
+  EXPECT_EQ(MatchAt("xa\nb", 1), (Result{1, 3, 4}));
+  // The longer walk gives back what it read past the shorter word.
+  EXPECT_EQ(MatchAt("xa\nc", 1), (Result{2, 1, 2}));
+}
+
+TEST_F(KeywordMatch, WordAtTheEndOfTheTextSeesTheEndMarkAfterIt) {
+  const std::string Y = "\xff";
+  Words.FStates = State0;
+  const TByteSet NotALetter = TByteSet::All() - TByteSet::Range('a', 'z');
+  Words.AddWord("end", true, 3, State0, NotALetter);
+  Words.AddWord(Y, true, 4, State0, {});
+  EXPECT_EQ(MatchAt("x end", 2), (Result{3, 3, 5}));
+  EXPECT_EQ(MatchAt("x endx", 2), (Result{-1, 1, 3}));
+  // The letter is a word; the end of the text, which reads as the same value, is none.
+  EXPECT_EQ(MatchAt(Y + "x", 0), (Result{4, 1, 1}));
+  EXPECT_EQ(MatchAt("x", 1), (Result{-1, 1, 1}));
 }
 
 } // namespace

@@ -72,44 +72,5 @@ INSTANTIATE_TEST_SUITE_P(Table, LetterTwoFiftyFiveInRoutines,
                                            TLetterRoutineCase{12, "// " + Y + " -->", 5},
                                            TLetterRoutineCase{13, "'" + Y + "' x", 3}));
 
-// Words walked in a line's text and, where they reach past its line break, through the stream.
-class WordsAcrossLines : public ::testing::Test {
-protected:
-  // The value of the word matched at Position (-1 for none), its length and the position after.
-  std::vector<int> MatchAt(const std::string& Text, int Position) {
-    Editor.SetText(Text);
-    TEdStream Stream(&Editor);
-    Stream.SetStart(Editor.FirstLine(), 0, 0);
-    Stream.MoveTo(Position);
-    std::int32_t Count = 0, StartPos = 0, StartOffset = 0;
-    const TKeywordData* Data = Words.Match(Stream, true, Count, StartPos, StartOffset);
-    return {Data ? Data->Value : -1, Count, Stream.GetPos()};
-  }
-
-  TOrvik Editor{nullptr};
-  TKeywords Words;
-};
-
-TEST_F(WordsAcrossLines, WordWithALineBreakMatchesIntoTheNextLine) {
-  Words.FStates = TByteSet{0};
-  Words.AddWord("a\rb", true, 1, TByteSet{0}, {});
-  Words.AddWord("a", true, 2, TByteSet{0}, {});
-  EXPECT_EQ(MatchAt("xa\nb", 1), (std::vector<int>{1, 3, 4}));
-  // The longer walk gives back what it read past the shorter word.
-  EXPECT_EQ(MatchAt("xa\nc", 1), (std::vector<int>{2, 1, 2}));
-}
-
-TEST_F(WordsAcrossLines, WordAtTheEndOfTheTextSeesTheEndMarkAfterIt) {
-  Words.FStates = TByteSet{0};
-  const TByteSet NotALetter = TByteSet::All() - TByteSet::Range('a', 'z');
-  Words.AddWord("end", true, 3, TByteSet{0}, NotALetter);
-  Words.AddWord(Y, true, 4, TByteSet{0}, {});
-  EXPECT_EQ(MatchAt("x end", 2), (std::vector<int>{3, 3, 5}));
-  EXPECT_EQ(MatchAt("x endx", 2), (std::vector<int>{-1, 1, 3}));
-  // The letter is a word; the end of the text, which reads as the same value, is none.
-  EXPECT_EQ(MatchAt(Y + "x", 0), (std::vector<int>{4, 1, 1}));
-  EXPECT_EQ(MatchAt("x", 1), (std::vector<int>{-1, 1, 1}));
-}
-
 } // namespace
 } // namespace orvik::testing
