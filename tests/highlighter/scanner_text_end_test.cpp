@@ -1,5 +1,5 @@
-// The scanner at line ends and at the end of the text: a character 255 of the text is an
-// ordinary character, words run across line breaks, and the end of the text still ends tokens.
+// The scanner at the end of the text: a character 255 of the text is an ordinary character,
+// and the end of the text still ends tokens.
 #include "highlighter/scan_routines.h"
 #include "scanner_test_support.h"
 
