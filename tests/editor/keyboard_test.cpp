@@ -1,7 +1,7 @@
 // Keyboard: the default key table, chords, Shift with the extending keys, the commands, a
 // highlighter's key table taking over, and templates.
 #include "editor_fixture.h"
-#include "highlighter/custom_parser.h"
+#include "test_highlighter.h"
 
 #include <gtest/gtest.h>
 
@@ -324,33 +324,17 @@ TEST_F(KeyboardTest, CtrlTabTypesATabWhenTheTabKeyIsNotWanted) {
 }
 
 // A highlighter whose key table moves caDELETELINE to Ctrl+D.
-class TKeyedHighlighter : public TCustomOrvikParser {
+class TKeyedHighlighter : public TTestHighlighter {
 public:
-  TKeyedHighlighter() : TCustomOrvikParser(nullptr) {
-    FSettings = &FOwnSettings;
-    FKeyTable = &FOwnKeys;
-    FOwnKeys = DefaultKeyMap();
+  TKeyedHighlighter() {
     FOwnKeys[caDELETELINE].Key1 = ShortCut('D', ssCtrl);
     FOwnKeys[caWORDLEFT].Key1 = ShortCut(VK_F1, ssCtrl);
-    FOwnSettings.Options = DefaultOptionWord;
-    FOwnSettings.GutterWidth = 34;
-    FOwnSettings.RightMargin = 80;
-    FOwnSettings.IndentStep = 1;
-    FOwnSettings.TabDefault = 4;
-    FOwnSettings.TabColumns.fill(-1);
-    FStyleSlots = DefaultStyleSlots();
   }
   std::uint8_t ScanToken(TObject*, TEdStream& Stream, std::int32_t& Length) override {
     Stream.Next();
     Length = 1;
     return 0;
   }
-  void StartScan(std::uint8_t) override {}
-  TByteSet GetAnchorSet() const override { return {}; }
-  void RegisterEditor(TComponent*) override {}
-
-  TLanguageSettings FOwnSettings;
-  TKeyMap FOwnKeys;
 };
 
 TEST_F(KeyboardTest, ActiveHighlighterKeyTableReplacesTheDefault) {

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "editor/orvik.h"
-#include "highlighter/custom_parser.h"
 #include "platform/testing/memory_window_host.h"
 #include "platform/testing/recording_canvas.h"
+#include "test_highlighter.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -19,21 +19,11 @@ constexpr TColor NumberColor = RGB(0, 0, 255);
 constexpr TColor NumberBack = RGB(255, 255, 0);
 
 // Runs of letters are words (red, bold), runs of digits numbers (blue on yellow).
-class TLetterDigitHighlighter : public TCustomOrvikParser {
+class TLetterDigitHighlighter : public TTestHighlighter {
 public:
-  TLetterDigitHighlighter() : TCustomOrvikParser(nullptr) {
-    FSettings = &FOwnSettings;
-    FKeyTable = &FOwnKeys;
-    FOwnKeys = DefaultKeyMap();
-    FOwnSettings.Options = DefaultOptionWord;
-    FOwnSettings.GutterWidth = 34;
-    FOwnSettings.RightMargin = 80;
-    FOwnSettings.IndentStep = 1;
-    FOwnSettings.TabDefault = 4;
-    FOwnSettings.TabColumns.fill(-1);
+  TLetterDigitHighlighter() {
     FOwnSettings.SelTextColor = static_cast<std::uint32_t>(clWhite);
     FOwnSettings.SelTextBack = static_cast<std::uint32_t>(clMaroon);
-    FStyleSlots = DefaultStyleSlots();
     FStyleSlots[tvWord] = Slot(fsBold, WordColor, clWhite);
     FStyleSlots[tvNumber] = Slot(0, NumberColor, NumberBack);
     FStyleMap[tvWord] = tvWord;
@@ -51,15 +41,7 @@ public:
     } while (Kind != 0 && !Stream.AtEnd() && KindOf(Stream.CurrentChar()) == Kind);
     return Kind;
   }
-  void StartScan(std::uint8_t) override {}
-  TByteSet GetAnchorSet() const override {
-    TByteSet All;
-    for (int V = 0; V < 256; ++V) All.Include(static_cast<std::uint8_t>(V));
-    return All;
-  }
-  void RegisterEditor(TComponent*) override {}
-
-  TLanguageSettings FOwnSettings;
+  TByteSet GetAnchorSet() const override { return TByteSet::All(); }
 
 private:
   static std::uint8_t KindOf(std::uint8_t C) {
@@ -75,8 +57,6 @@ private:
     S.Defined = 1;
     return S;
   }
-
-  TKeyMap FOwnKeys;
 };
 
 // 400 x 170 pixels: ten rows of 17 pixels, cells 7 pixels wide; the text starts at 36.
