@@ -5,6 +5,7 @@
 #include "highlighter/custom_parser.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstring>
 
@@ -12,6 +13,7 @@ namespace orvik {
 
 namespace {
 constexpr std::int32_t FullPassWindow = INT_MAX;
+constexpr std::int32_t MaxTokenRun = 64;
 
 // Most tokens are short: two overlapping stores instead of a call.
 void FillRun(std::uint8_t* Out, std::uint8_t Value, std::int32_t Run) {
@@ -207,18 +209,45 @@ private:
     }
   }
 
+  // The tokens of a run before its last, which end inside the line: a token with 16 bytes of
+  // room behind its start fills them all, and the tokens after it write over the rest.
+  void WriteWithinLine(const TRunToken* Tokens, std::int32_t Count) {
+    std::uint8_t* Out = FOut + FWrite;
+    std::uint8_t* const End = FOut + FLineLen;
+    for (std::int32_t I = 0; I < Count; ++I) {
+      const std::int32_t Run = Tokens[I].Count;
+      if (Run > End - Out - 1) {
+        FWrite = static_cast<std::int32_t>(Out - FOut);
+        for (; I < Count && !FStopped; ++I) Write(Tokens[I].Value, Tokens[I].Count, false);
+        return;
+      }
+      if (Run <= 16 && End - Out >= 16) {
+        const std::uint64_t Pattern = Tokens[I].Value * 0x0101010101010101ull;
+        std::memcpy(Out, &Pattern, 8);
+        std::memcpy(Out + 8, &Pattern, 8);
+      } else {
+        FillRun(Out, Tokens[I].Value, Run);
+      }
+      Out += Run;
+    }
+    FWrite = static_cast<std::int32_t>(Out - FOut);
+  }
+
   // The token at the stream; its value covers the characters the scanner stepped over.
   std::uint8_t Scan(TEdStream& Stream, std::int32_t& Count) {
     const std::int32_t Start = Stream.GetPos();
     std::int32_t Length = 0;
     const std::uint8_t Value = P.ScanToken(&E, Stream, Length);
     Count = Stream.GetPos() - Start;
-    if (Count <= 0) {
-      Stream.MoveTo(Start);
-      Stream.Next();
-      Count = std::max(Stream.GetPos() - Start, 1);
-    }
+    if (Count <= 0) StepOverEmptyToken(Stream, Start, Count);
     return Value;
+  }
+
+  // A token that moved the stream by no character covers one, so that the pass goes on.
+  static void StepOverEmptyToken(TEdStream& Stream, std::int32_t Start, std::int32_t& Count) {
+    Stream.MoveTo(Start);
+    Stream.Next();
+    Count = std::max(Stream.GetPos() - Start, 1);
   }
 
   // Notes the first token start of the line; true when the pass ends there.
@@ -237,15 +266,22 @@ private:
     return true;
   }
 
+  // The tokens up to the end of the line, or up to one that begins a container, which is
+  // then scanned again inside.
   void ScanOne(TEdStream& Stream) {
     if (!FCheckpointNoted && !P.InContainer() && NoteCheckpoint()) return;
+    std::array<TRunToken, MaxTokenRun> Tokens;
+    const std::int32_t Scanned = P.ScanTokenRun(&E, Stream, Tokens.data(), MaxTokenRun);
+    WriteWithinLine(Tokens.data(), Scanned - 1);
+    if (FStopped) return;
     TLineNode* TokenLine = FLine;
     const std::int32_t TokenWrite = FWrite;
     const std::int32_t TokenCounter = FCounter;
-    const std::int32_t TokenStart = Stream.GetPos();
-    std::int32_t Count = 0;
-    const std::uint8_t Value = Scan(Stream, Count);
-    Write(Value, Count, false);
+    const TRunToken Last = Tokens[Scanned - 1];
+    const std::int32_t TokenStart = Stream.GetPos() - Last.Count;
+    std::int32_t Count = Last.Count;
+    if (Count <= 0) StepOverEmptyToken(Stream, TokenStart, Count);
+    Write(Last.Value, Count, false);
     if (!P.InContainer() || FStopped) return;
     if (FLine->Len > 0 && FWrite > 0) Install();
     Stream.MoveTo(TokenStart);

@@ -46,6 +46,10 @@ struct TByteSet {
     return ((Word(0) & Other.Word(0)) | (Word(1) & Other.Word(1)) | (Word(2) & Other.Word(2)) |
             (Word(3) & Other.Word(3))) != 0;
   }
+  constexpr int Count() const {
+    return std::popcount(Word(0)) + std::popcount(Word(1)) + std::popcount(Word(2)) +
+           std::popcount(Word(3));
+  }
   // The lowest member; 256 when the set is empty.
   constexpr int Lowest() const {
     for (int I = 0; I < 4; ++I)
@@ -76,7 +80,11 @@ struct TByteSet {
   friend constexpr TByteSet operator|(TByteSet A, const TByteSet& B) { return A |= B; }
   friend constexpr TByteSet operator&(TByteSet A, const TByteSet& B) { return A &= B; }
   friend constexpr TByteSet operator-(TByteSet A, const TByteSet& B) { return A -= B; }
-  constexpr bool operator==(const TByteSet&) const = default;
+  // Four words at once: checkpoints and dispatches compare state sets often.
+  constexpr bool operator==(const TByteSet& Other) const {
+    return ((Word(0) ^ Other.Word(0)) | (Word(1) ^ Other.Word(1)) | (Word(2) ^ Other.Word(2)) |
+            (Word(3) ^ Other.Word(3))) == 0;
+  }
 
   // Word I holds the values I*64 .. I*64+63, value n at bit n mod 64.
   constexpr std::uint64_t Word(int I) const {

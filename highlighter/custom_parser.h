@@ -16,6 +16,12 @@
 
 namespace orvik {
 
+// One token of a run: how far the stream moved over it, and its value.
+struct TRunToken {
+  std::int32_t Count;
+  std::uint8_t Value;
+};
+
 class TCustomOrvikParser : public TComponent {
 public:
   using TComponent::TComponent;
@@ -23,6 +29,18 @@ public:
   // The value of the token at the stream's position; the stream stands after it and Length
   // holds its number of characters. Sender is the editor that scans.
   virtual std::uint8_t ScanToken(TObject* Sender, TEdStream& Stream, std::int32_t& Length) = 0;
+  // Scans up to Max tokens, at least one, as ScanToken would one after another, into Tokens
+  // and returns how many. The run ends after a token that leaves the line node it began in,
+  // reaches the end of the text, moves the stream by no character or begins a container.
+  virtual std::int32_t ScanTokenRun(TObject* Sender, TEdStream& Stream, TRunToken* Tokens,
+                                    std::int32_t Max) {
+    (void)Max;
+    const std::int32_t Start = Stream.GetPos();
+    std::int32_t Length = 0;
+    Tokens[0].Value = ScanToken(Sender, Stream, Length);
+    Tokens[0].Count = Stream.GetPos() - Start;
+    return 1;
+  }
   // Resets the scanner's states for a run that restarts after a token of TokenValue.
   virtual void StartScan(std::uint8_t TokenValue) = 0;
   // The token values whose runs are safe restart points.

@@ -103,14 +103,6 @@ void TKeywords::BuildMatchNodes() const {
   FMatchNodesValid = true;
 }
 
-std::uint32_t TKeywords::MatchChild(const TMatchNode& Node, std::uint8_t Ch) const {
-  // Most walks end at a character that no child has.
-  if (!Node.ChildChars.Contains(Ch)) return NoMatchNode;
-  std::uint32_t Child = Node.FirstChild;
-  while (FMatchNodeChars[Child] != Ch) ++Child;
-  return Child;
-}
-
 const TKeywordData* TKeywords::Match(TEdStream& Stream, bool CaseSensitive, std::int32_t& Count,
                                      std::int32_t& StartPos, std::int32_t& StartOffset) const {
   if (!FMatchNodesValid) BuildMatchNodes();
@@ -150,15 +142,73 @@ const TKeywordData* TKeywords::Match(TEdStream& Stream, bool CaseSensitive, std:
   return Best;
 }
 
-const TKeywordData* TKeywords::MatchWordAt(const TMatchNode& Node, std::uint8_t Next,
-                                           std::uint64_t ActiveLow) const {
-  const TMatchWord* Words = FMatchWords.data() + Node.FirstWord;
-  for (std::uint32_t I = 0; I < Node.WordCount; ++I) {
-    const TMatchWord& Word = Words[I];
-    if (Word.States.Meets(ActiveLow, FStates) && (Word.AnyFollow || Word.Follow.Contains(Next)))
-      return Word.Data;
+const TKeywordData* TKeywords::SettledWord(std::uint8_t Ch, bool CaseSensitive) const {
+  if (!FMatchNodesValid) BuildMatchNodes();
+  const std::uint32_t Index = FMatchFirst[KeywordFolding(CaseSensitive)[Ch]];
+  if (Index == NoMatchNode) return nullptr;
+  const std::uint64_t ActiveLow = FStates.Word(0);
+  const TMatchNode& Node = FMatchNodes[Index];
+  if (!Node.States.Meets(ActiveLow, FStates)) return nullptr;
+  const auto Children = static_cast<std::uint32_t>(Node.ChildChars.Count());
+  for (std::uint32_t Child = Node.FirstChild; Child < Node.FirstChild + Children; ++Child)
+    if (FMatchNodes[Child].States.Meets(ActiveLow, FStates)) return nullptr;
+  return FirstValidWord(Node, ActiveLow);
+}
+
+bool TKeywords::WordPairs(std::uint8_t Ch, bool CaseSensitive, const TKeywordData*& Single,
+                          TByteSet& Values) const {
+  if (!FMatchNodesValid) BuildMatchNodes();
+  const std::uint32_t Index = FMatchFirst[KeywordFolding(CaseSensitive)[Ch]];
+  if (Index == NoMatchNode) return false;
+  const std::uint64_t ActiveLow = FStates.Word(0);
+  const TMatchNode& Node = FMatchNodes[Index];
+  if (!Node.States.Meets(ActiveLow, FStates)) return false;
+  Single = FirstValidWord(Node, ActiveLow);
+  if (!Single) return false;
+  TByteSet PairValues;
+  const auto Children = static_cast<std::uint32_t>(Node.ChildChars.Count());
+  for (std::uint32_t Child = Node.FirstChild; Child < Node.FirstChild + Children; ++Child) {
+    const TMatchNode& Second = FMatchNodes[Child];
+    if (!Second.States.Meets(ActiveLow, FStates)) continue;
+    const TKeywordData* Word = FirstValidWord(Second, ActiveLow);
+    if (!Word) return false;
+    const auto Further = static_cast<std::uint32_t>(Second.ChildChars.Count());
+    for (std::uint32_t Third = Second.FirstChild; Third < Second.FirstChild + Further; ++Third)
+      if (FMatchNodes[Third].States.Meets(ActiveLow, FStates)) return false;
+    PairValues.Include(static_cast<std::uint8_t>(Word->Value & 0xFF));
   }
-  return nullptr;
+  Values |= PairValues;
+  return true;
+}
+
+bool TKeywords::WordsAreWholeRuns(std::uint8_t Ch, bool CaseSensitive, const TByteSet& RunChars,
+                                  TByteSet& Values) const {
+  if (!FMatchNodesValid) BuildMatchNodes();
+  const std::uint64_t ActiveLow = FStates.Word(0);
+  TByteSet RunValues;
+  std::vector<std::uint32_t> Pending;
+  if (const std::uint32_t First = FMatchFirst[KeywordFolding(CaseSensitive)[Ch]];
+      First != NoMatchNode)
+    Pending.push_back(First);
+  while (!Pending.empty()) {
+    const std::uint32_t Index = Pending.back();
+    Pending.pop_back();
+    const TMatchNode& Node = FMatchNodes[Index];
+    // A walk ends at a node that no word valid in the states passes.
+    if (!Node.States.Meets(ActiveLow, FStates)) continue;
+    if (!RunChars.Contains(FMatchNodeChars[Index])) return false;
+    const TMatchWord* Words = FMatchWords.data() + Node.FirstWord;
+    for (std::uint32_t I = 0; I < Node.WordCount; ++I) {
+      if (!Words[I].States.Meets(ActiveLow, FStates)) continue;
+      if (Words[I].AnyFollow || Words[I].Follow.Intersects(RunChars)) return false;
+      RunValues.Include(static_cast<std::uint8_t>(Words[I].Data->Value & 0xFF));
+    }
+    const auto Children = static_cast<std::uint32_t>(Node.ChildChars.Count());
+    for (std::uint32_t Child = Node.FirstChild; Child < Node.FirstChild + Children; ++Child)
+      Pending.push_back(Child);
+  }
+  Values |= RunValues;
+  return true;
 }
 
 const TKeywordData* TKeywords::MatchAcrossNodes(TEdStream& Stream, bool CaseSensitive,

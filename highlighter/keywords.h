@@ -83,6 +83,29 @@ public:
     return Index != NoMatchNode && FMatchNodes[Index].States.Meets(FStates.Word(0), FStates);
   }
 
+  // The word that Match finds for Ch in FStates whatever follows Ch: a word of that one
+  // character that is valid in FStates, admits any next character, and that no longer word
+  // valid in FStates continues. Null when the character alone does not settle the match.
+  const TKeywordData* SettledWord(std::uint8_t Ch, bool CaseSensitive) const;
+
+  // True when a word of Ch alone valid in FStates admits any character after it, and every
+  // longer word valid in FStates that starts with Ch has two characters and admits any
+  // character after it. Single receives the word of Ch alone and Values the low bytes of the
+  // longer words' values.
+  bool WordPairs(std::uint8_t Ch, bool CaseSensitive, const TKeywordData*& Single,
+                 TByteSet& Values) const;
+  // The word of Ch and Next valid in FStates, for a Ch of which WordPairs holds; null when none.
+  const TKeywordData* SecondWord(std::uint8_t Ch, std::uint8_t Next, bool CaseSensitive) const;
+  // True when every word valid in FStates that starts with Ch consists of RunChars and
+  // admits no character of RunChars after it, so that a word can match only a whole run of
+  // them; Values receives the low bytes of those words' values.
+  bool WordsAreWholeRuns(std::uint8_t Ch, bool CaseSensitive, const TByteSet& RunChars,
+                         TByteSet& Values) const;
+  // The word valid in FStates that is Run exactly and admits Next after it, as Match finds it
+  // for a run of which WordsAreWholeRuns holds; null when there is none.
+  const TKeywordData* MatchWholeRun(std::string_view Run, std::uint8_t Next,
+                                    bool CaseSensitive) const;
+
   const TKeywordNode* Root() const { return FRoot; }
   const TKeywordNode* IndexNode(std::uint8_t Ch) const { return FIndex[Ch]; }
 
@@ -110,6 +133,9 @@ private:
 
   void BuildMatchNodes() const;
   std::uint32_t MatchChild(const TMatchNode& Node, std::uint8_t Ch) const;
+  // The first word ending at Node that is valid in FStates, when it admits any character
+  // after it; null otherwise.
+  const TKeywordData* FirstValidWord(const TMatchNode& Node, std::uint64_t ActiveLow) const;
   // The first word ending at Node that is valid in FStates and admits Next after it.
   const TKeywordData* MatchWordAt(const TMatchNode& Node, std::uint8_t Next,
                                   std::uint64_t ActiveLow) const;
@@ -127,6 +153,60 @@ private:
   mutable std::vector<TMatchWord> FMatchWords;
   mutable std::array<std::uint32_t, 256> FMatchFirst{};
 };
+
+// The lookups of every token, kept inline for the scanner.
+
+inline std::uint32_t TKeywords::MatchChild(const TMatchNode& Node, std::uint8_t Ch) const {
+  // Most walks end at a character that no child has.
+  if (!Node.ChildChars.Contains(Ch)) return NoMatchNode;
+  std::uint32_t Child = Node.FirstChild;
+  while (FMatchNodeChars[Child] != Ch) ++Child;
+  return Child;
+}
+
+inline const TKeywordData* TKeywords::MatchWordAt(const TMatchNode& Node, std::uint8_t Next,
+                                                  std::uint64_t ActiveLow) const {
+  const TMatchWord* Words = FMatchWords.data() + Node.FirstWord;
+  for (std::uint32_t I = 0; I < Node.WordCount; ++I) {
+    const TMatchWord& Word = Words[I];
+    if (Word.States.Meets(ActiveLow, FStates) && (Word.AnyFollow || Word.Follow.Contains(Next)))
+      return Word.Data;
+  }
+  return nullptr;
+}
+
+inline const TKeywordData* TKeywords::FirstValidWord(const TMatchNode& Node,
+                                                     std::uint64_t ActiveLow) const {
+  const TMatchWord* Words = FMatchWords.data() + Node.FirstWord;
+  for (std::uint32_t I = 0; I < Node.WordCount; ++I)
+    if (Words[I].States.Meets(ActiveLow, FStates))
+      return Words[I].AnyFollow ? Words[I].Data : nullptr;
+  return nullptr;
+}
+
+inline const TKeywordData* TKeywords::SecondWord(std::uint8_t Ch, std::uint8_t Next,
+                                                 bool CaseSensitive) const {
+  const std::array<std::uint8_t, 256>& Folded = KeywordFolding(CaseSensitive);
+  const std::uint32_t Child = MatchChild(FMatchNodes[FMatchFirst[Folded[Ch]]], Folded[Next]);
+  if (Child == NoMatchNode) return nullptr;
+  const std::uint64_t ActiveLow = FStates.Word(0);
+  const TMatchNode& Second = FMatchNodes[Child];
+  return Second.States.Meets(ActiveLow, FStates) ? FirstValidWord(Second, ActiveLow) : nullptr;
+}
+
+inline const TKeywordData* TKeywords::MatchWholeRun(std::string_view Run, std::uint8_t Next,
+                                                    bool CaseSensitive) const {
+  const std::uint64_t ActiveLow = FStates.Word(0);
+  const std::array<std::uint8_t, 256>& Folded = KeywordFolding(CaseSensitive);
+  std::uint32_t Index = FMatchFirst[Folded[static_cast<std::uint8_t>(Run[0])]];
+  for (std::size_t I = 1;; ++I) {
+    if (Index == NoMatchNode) return nullptr;
+    const TMatchNode& Node = FMatchNodes[Index];
+    if (!Node.States.Meets(ActiveLow, FStates)) return nullptr;
+    if (I == Run.size()) return Node.WordCount != 0 ? MatchWordAt(Node, Next, ActiveLow) : nullptr;
+    Index = MatchChild(Node, Folded[static_cast<std::uint8_t>(Run[I])]);
+  }
+}
 
 // The words of one entry of the word list, so that the compiled words can be written out.
 class TEndStyleObject : public TObject {

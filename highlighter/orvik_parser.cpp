@@ -36,7 +36,7 @@ void TOrvikParser::ResetTables() {
   FStyleMap.fill(0);
   FStyleSlots = DefaultStyleSlots();
   FKeyMap = DefaultKeyMap();
-  FActiveTable = &FTables->MainTokens;
+  TablesChanged();
 }
 
 void TOrvikParser::FinishTables() {
@@ -52,6 +52,14 @@ void TOrvikParser::IndexTables() {
     FTables->ValueTests[Value] = {TByteSetTest(Info.ValidStates), Info.NoChange != 0,
                                   Info.Container != 0};
   }
+  TablesChanged();
+}
+
+void TOrvikParser::TablesChanged() {
+  FDispatches.Clear();
+  FDispatch = nullptr;
+  FDispatchCase = FLanguage.CaseSensitive;
+  SelectTable();
 }
 
 void TOrvikParser::CompileStream(TStream& Source) {

@@ -6,6 +6,7 @@
 #include "highlighter/custom_parser.h"
 #include "highlighter/keywords.h"
 #include "highlighter/scanner_tables.h"
+#include "highlighter/token_dispatch.h"
 #include "platform/events.h"
 #include "platform/streams.h"
 
@@ -79,6 +80,8 @@ public:
 
   // The scanner.
   std::uint8_t ScanToken(TObject* Sender, TEdStream& Stream, std::int32_t& Length) override;
+  std::int32_t ScanTokenRun(TObject* Sender, TEdStream& Stream, TRunToken* Tokens,
+                            std::int32_t Max) override;
   void StartScan(std::uint8_t TokenValue) override;
   TByteSet GetAnchorSet() const override { return FLanguage.Anchor; }
   bool ScanStates(TByteSet& States) const override {
@@ -137,8 +140,26 @@ private:
   void FinishTables();
   // Rebuilds what the scanner derives from the tables; after compiling and loading.
   void IndexTables();
-  // The main token table, or the table of the lowest active state that has one.
+  // Forgets what was derived from the tables for the state sets met so far.
+  void TablesChanged();
+  // The main token table, or the table of the lowest active state that has one, and the
+  // dispatch of the active states.
   void SelectTable();
+  // Settles the kind of Ch in the active dispatch.
+  TFirstChar ClassifyFirstChar(std::uint8_t Ch);
+  // Entry, the token entry of Ch, takes identifiers, and the words that start with Ch can match
+  // only whole identifiers and have no handlers; WordValues receives their values.
+  bool TakesWholeIdentifiers(const TTokenEntry& Entry, std::uint8_t Ch, TByteSet& WordValues) const;
+  // The end of the token at Offset of a line's text as Kind settles it inside the line, and
+  // its Value; -1 when it does not.
+  std::int32_t SettleInLine(TFirstChar Kind, const char* Text, std::int32_t Len,
+                            std::int32_t Offset, std::uint8_t& Value) const;
+  // A ClassRun token that reaches the end of its line, with its first character taken.
+  void ScanClassRun(const TTokenEntry& E, TEdStream& Stream, std::int32_t Start,
+                    std::int32_t& Length, std::int32_t& Result);
+  // A token from its first character: words, then the handler, then the token entry.
+  void ScanWordsAndEntries(TEdStream& Stream, std::uint8_t First, std::int32_t Start,
+                           std::int32_t& Length, std::int32_t& Result);
   // Runs the scanning routine Index or OnCustomParse; false for an index without a routine.
   bool RunRoutine(std::int32_t Index, TEdStream& Stream, std::int32_t& Length);
   bool CustomMatch(std::int32_t ParseID, TEdStream& Stream, std::int32_t& Length,
@@ -164,6 +185,11 @@ private:
   bool FApplied = false;
   TCompressor FCompressor;
   const TTokenTable* FActiveTable = nullptr;
+  TTokenDispatches FDispatches;
+  // The dispatch of the active states; never null.
+  TTokenDispatch* FDispatch = nullptr;
+  // The letter case the dispatches were settled for.
+  std::uint8_t FDispatchCase = 0;
   std::int32_t FContainerEnd = 0;
   TByteSet FSavedStates;
   TLanguageSettings FLanguage;

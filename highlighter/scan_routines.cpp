@@ -15,22 +15,9 @@ bool IsDigit(std::uint8_t Ch) {
   return Ch >= '0' && Ch <= '9';
 }
 
-// A character class as one byte per character: one load per character tested.
-class TCharTable {
-public:
-  constexpr explicit TCharTable(const TByteSet& Set) {
-    for (int Ch = 0; Ch < 256; ++Ch) FHas[Ch] = Set.Contains(static_cast<std::uint8_t>(Ch));
-  }
-  constexpr bool Contains(std::uint8_t Ch) const { return FHas[Ch]; }
-
-private:
-  std::array<bool, 256> FHas{};
-};
-
 constexpr TByteSet Digits = TByteSet::Range('0', '9');
 constexpr TByteSet Letters = TByteSet::Range('A', 'Z') | TByteSet::Range('a', 'z');
-constexpr TCharTable IdentifierStarts(Letters | TByteSet{'_'});
-constexpr TCharTable IdentifierChars(Letters | TByteSet{'_'} | Digits);
+constexpr TCharTable IdentifierStarts(IdentifierStartSet);
 constexpr TCharTable MailChars(Letters | Digits | TByteSet{'-', '.', '@', '~'});
 constexpr TCharTable UrlCharSet(Letters | Digits |
                                 TByteSet{'#', '&', '-', '.', '/', ':', '=', '?', '@', '\\', '_',
@@ -227,7 +214,7 @@ bool RunScanRoutine(std::int32_t Index, TEdStream& Stream, std::int32_t& Length)
     return Run.UrlChars();
   case 2:
     return Run.RestOfLineAtLineStart();
-  case 3:
+  case IdentifierRoutine:
     return Run.Identifier();
   case 4:
     return Run.Number();

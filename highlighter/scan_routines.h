@@ -2,15 +2,40 @@
 #pragma once
 
 #include "editor/ed_stream.h"
+#include "highlighter/byte_set.h"
 
+#include <array>
 #include <cstdint>
 
 namespace orvik {
+
+// A character class as one byte per character: one load per character tested.
+class TCharTable {
+public:
+  constexpr explicit TCharTable(const TByteSet& Set) {
+    for (int Ch = 0; Ch < 256; ++Ch) FHas[Ch] = Set.Contains(static_cast<std::uint8_t>(Ch));
+  }
+  constexpr bool Contains(std::uint8_t Ch) const { return FHas[Ch]; }
+
+private:
+  std::array<bool, 256> FHas{};
+};
+
+inline constexpr TByteSet IdentifierStartSet =
+    TByteSet::Range('A', 'Z') | TByteSet::Range('a', 'z') | TByteSet{'_'};
+inline constexpr TByteSet IdentifierCharSet = IdentifierStartSet | TByteSet::Range('0', '9');
+inline constexpr TCharTable IdentifierChars(IdentifierCharSet);
+// The routine that takes an identifier: a start character, then identifier characters.
+constexpr std::int32_t IdentifierRoutine = 3;
 
 constexpr std::int32_t ScanRoutineCount = 14;
 // Script routine numbers 10..20 name the standard routines from this index on.
 constexpr std::int32_t FirstStandardRoutineNumber = 10;
 constexpr std::int32_t StandardRoutineOffset = 7;
+
+inline bool IsStandardRoutineNumber(std::int32_t Value) {
+  return Value >= FirstStandardRoutineNumber && Value - StandardRoutineOffset < ScanRoutineCount;
+}
 
 // Runs routine Index at the stream's character: it advances over what it accepts, adds the
 // count to Length and tells whether it matched. An index without a routine matches nothing

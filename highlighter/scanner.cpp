@@ -15,10 +15,6 @@ bool AtEndOfText(const TEdStream& Stream) {
   return Stream.CurrentChar() == EndMark && Stream.AtTextEnd();
 }
 
-bool IsStandardRoutineNumber(std::int32_t Value) {
-  return Value >= FirstStandardRoutineNumber && Value - StandardRoutineOffset < ScanRoutineCount;
-}
-
 // Back to the token's first character as a one-character token of value 0.
 void ResetToken(TEdStream& Stream, std::int32_t Start, std::int32_t& Length, std::int32_t& Result) {
   Stream.MoveTo(Start);
@@ -61,9 +57,11 @@ void TOrvikParser::StartScan(std::uint8_t TokenValue) {
 }
 
 void TOrvikParser::SelectTable() {
+  const TByteSet& States = FKeywords->FStates;
+  if (!FDispatch || !(FDispatch->States == States)) FDispatch = &FDispatches.Find(States);
   FActiveTable = &FTables->MainTokens;
   if (FTables->NoStateTables) return;
-  const int State = FTables->TableStates.LowestCommon(FKeywords->FStates);
+  const int State = FTables->TableStates.LowestCommon(States);
   if (State < 256 && FTables->StateTables[State]) FActiveTable = FTables->StateTables[State].get();
 }
 
@@ -225,16 +223,8 @@ void TOrvikParser::ScanTokenEntry(const TTokenEntry& E, TEdStream& Stream, std::
   } while (!Done && !AtEndOfText(Stream));
 }
 
-std::uint8_t TOrvikParser::ScanToken(TObject* Sender, TEdStream& Stream, std::int32_t& Length) {
-  if (Sender != FLastSender) {
-    FLastSender = Sender;
-    RegisterEditor(dynamic_cast<TComponent*>(Sender));
-  }
-  const bool WasInContainer = FInContainer;
-  const std::int32_t Start = Stream.GetPos();
-  const std::uint8_t First = Stream.CurrentChar();
-  std::int32_t Result = 0;
-
+void TOrvikParser::ScanWordsAndEntries(TEdStream& Stream, std::uint8_t First, std::int32_t Start,
+                                       std::int32_t& Length, std::int32_t& Result) {
   const TKeywordData* Word = nullptr;
   const bool CaseSensitive = FLanguage.CaseSensitive != 0;
   if (FKeywords->MayStartWord(First, CaseSensitive)) {
@@ -256,8 +246,124 @@ std::uint8_t TOrvikParser::ScanToken(TObject* Sender, TEdStream& Stream, std::in
     if (Entry.Used && Entry.States.Intersects(FKeywords->FStates))
       ScanTokenEntry(Entry, Stream, Start, Length, Result);
   }
+}
 
-  std::uint8_t Value = static_cast<std::uint8_t>(Result);
+// A ClassRun token through the stream, its first character taken: as SettleInLine takes it,
+// over line nodes and up to the end of the text.
+void TOrvikParser::ScanClassRun(const TTokenEntry& E, TEdStream& Stream, std::int32_t Start,
+                                std::int32_t& Length, std::int32_t& Result) {
+  const TByteSet& Body = E.Body.Chars;
+  const TByteSet& End = E.EndPart.Sets[0];
+  if (!StepCharOf(Body, Stream, Length)) return;
+  if (!AtEndOfText(Stream))
+    Length += Stream.AdvanceWhile(
+        [&Body, &End](std::uint8_t Ch) { return Body.Contains(Ch) && !End.Contains(Ch); });
+  if (AtEndOfText(Stream)) {
+    if (End.Contains(EndMark)) Result = E.TokenValue;
+    return;
+  }
+  if (!End.Contains(Stream.CurrentChar())) {
+    ResetToken(Stream, Start, Length, Result);
+    return;
+  }
+  if (E.EndPart.Include) {
+    Stream.Next();
+    ++Length;
+  }
+  Result = E.TokenValue;
+}
+
+// The end of the token that the character at Offset begins, as Kind settles it, when it ends
+// inside the line's text; -1 when Kind does not settle it there, and the token takes the
+// stream's way through words, handlers and token entries.
+[[gnu::always_inline]] inline std::int32_t
+TOrvikParser::SettleInLine(TFirstChar Kind, const char* Text, std::int32_t Len, std::int32_t Offset,
+                           std::uint8_t& Value) const {
+  const auto At = [Text](std::int32_t I) { return static_cast<std::uint8_t>(Text[I]); };
+  const bool CaseSensitive = FLanguage.CaseSensitive != 0;
+  const std::uint8_t First = At(Offset);
+  std::int32_t End = Offset + 1;
+  switch (Kind) {
+  case TFirstChar::Single:
+    Value = 0;
+    break;
+  case TFirstChar::Word:
+    Value = FDispatch->Values[First];
+    break;
+  case TFirstChar::WordPair:
+    if (End >= Len) return -1;
+    if (const TKeywordData* Second = FKeywords->SecondWord(First, At(End), CaseSensitive)) {
+      Value = static_cast<std::uint8_t>(Second->Value & 0xFF);
+      // A handler, as for a comment opener, takes the token on.
+      if (FTables->Handlers[Value].Used) return -1;
+      ++End;
+    } else {
+      Value = FDispatch->Values[First];
+    }
+    break;
+  case TFirstChar::ClassRun: {
+    // A body character after the first, then a run of body characters that are no end
+    // characters, and an end character; anything else leaves the first character alone.
+    const TTokenEntry& Entry = (*FActiveTable)[First];
+    const TByteSet& Body = Entry.Body.Chars;
+    const TByteSet& EndChars = Entry.EndPart.Sets[0];
+    Value = 0;
+    if (End >= Len) return -1;
+    if (!Body.Contains(At(End))) break;
+    std::int32_t I = End + 1;
+    while (I < Len && Body.Contains(At(I)) && !EndChars.Contains(At(I))) ++I;
+    if (I >= Len) return -1;
+    if (!EndChars.Contains(At(I))) break;
+    End = Entry.EndPart.Include ? I + 1 : I;
+    Value = Entry.TokenValue;
+    break;
+  }
+  case TFirstChar::Identifier: {
+    while (End < Len && IdentifierChars.Contains(At(End))) ++End;
+    if (End >= Len) return -1;
+    const TKeywordData* Word = FKeywords->MatchWholeRun(
+        std::string_view(Text + Offset, static_cast<std::size_t>(End - Offset)), At(End),
+        CaseSensitive);
+    Value =
+        Word ? static_cast<std::uint8_t>(Word->Value & 0xFF) : (*FActiveTable)[First].TokenValue;
+    break;
+  }
+  default:
+    return -1;
+  }
+  return End < Len ? End : -1;
+}
+
+std::uint8_t TOrvikParser::ScanToken(TObject* Sender, TEdStream& Stream, std::int32_t& Length) {
+  if (Sender != FLastSender) {
+    FLastSender = Sender;
+    RegisterEditor(dynamic_cast<TComponent*>(Sender));
+  }
+  const bool WasInContainer = FInContainer;
+  const std::int32_t Start = Stream.GetPos();
+  const std::uint8_t First = Stream.CurrentChar();
+  if (FLanguage.CaseSensitive != FDispatchCase) TablesChanged();
+  TFirstChar Kind = FDispatch->Kinds[First];
+  if (Kind == TFirstChar::Unknown) Kind = ClassifyFirstChar(First);
+  std::int32_t Result = 0;
+  std::uint8_t Settled = 0;
+  const std::int32_t End =
+      Stream.AtTextEnd()
+          ? -1
+          : SettleInLine(Kind, Stream.Node()->Text, Stream.Node()->Len, Stream.Offset(), Settled);
+  if (End >= 0) {
+    Length = End - Stream.Offset();
+    Stream.MoveTo(Start + Length);
+    Result = Settled;
+  } else if (Kind == TFirstChar::ClassRun) {
+    Stream.Next();
+    Length = 1;
+    ScanClassRun((*FActiveTable)[First], Stream, Start, Length, Result);
+  } else {
+    ScanWordsAndEntries(Stream, First, Start, Length, Result);
+  }
+
+  auto Value = static_cast<std::uint8_t>(Result);
   // The states before the token are kept in FSavedStates only when a container that this
   // token begins will need them: before they change, or when the container begins.
   bool StatesSaved = false;
@@ -292,6 +398,54 @@ std::uint8_t TOrvikParser::ScanToken(TObject* Sender, TEdStream& Stream, std::in
     FInContainer = false;
   }
   return Value;
+}
+
+std::int32_t TOrvikParser::ScanTokenRun(TObject* Sender, TEdStream& Stream, TRunToken* Tokens,
+                                        std::int32_t Max) {
+  const TLineNode* Line = Stream.Node();
+  // What ScanToken checks first holds for the whole run once it holds for its first token.
+  const bool Settled = Sender == FLastSender && FLanguage.CaseSensitive == FDispatchCase;
+  std::int32_t Scanned = 0;
+  while (true) {
+    // The tokens that need nothing after their characters (no test, state or container) and
+    // end inside the line are read from the line's text; their states stay as they are.
+    if (Settled && !FInContainer && !Stream.AtTextEnd()) {
+      const TTokenDispatch& Dispatch = *FDispatch;
+      const std::int32_t From = Stream.Offset();
+      std::int32_t Offset = From;
+      while (Scanned < Max) {
+        const auto First = static_cast<std::uint8_t>(Line->Text[Offset]);
+        if (!Dispatch.Final[First]) break;
+        std::uint8_t Value = 0;
+        const std::int32_t End =
+            SettleInLine(Dispatch.Kinds[First], Line->Text, Line->Len, Offset, Value);
+        if (End < 0) break;
+        Tokens[Scanned++] = {End - Offset, Value};
+        Offset = End;
+      }
+      if (Offset != From) Stream.MoveTo(Stream.GetPos() + Offset - From);
+      if (Scanned >= Max) return Scanned;
+    }
+    const std::int32_t Start = Stream.GetPos();
+    const std::uint8_t First = Stream.CurrentChar();
+    std::int32_t Length = 0;
+    std::uint8_t Value;
+    // Most lines end in a run of white space that goes on into the next line.
+    if (Settled && !FInContainer && FDispatch->Final[First] &&
+        FDispatch->Kinds[First] == TFirstChar::ClassRun) {
+      std::int32_t Result = 0;
+      Stream.Next();
+      Length = 1;
+      ScanClassRun((*FActiveTable)[First], Stream, Start, Length, Result);
+      Value = static_cast<std::uint8_t>(Result);
+    } else {
+      Value = TOrvikParser::ScanToken(Sender, Stream, Length);
+    }
+    const std::int32_t Count = Stream.GetPos() - Start;
+    Tokens[Scanned++] = {Count, Value};
+    if (Scanned >= Max || Count <= 0 || FInContainer || Stream.Node() != Line || Stream.AtEnd())
+      return Scanned;
+  }
 }
 
 } // namespace orvik

@@ -1,0 +1,58 @@
+// TTokenDispatch: what the first character of a token settles in one state set, so that the
+// scanner takes the common tokens without walking words, handlers and token entries.
+#pragma once
+
+#include "highlighter/byte_set.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace orvik {
+
+// How the scanner goes on from a token's first character.
+enum class TFirstChar : std::uint8_t {
+  // Not looked at yet in this state set.
+  Unknown,
+  // Words, handlers and token entries, each tried in turn.
+  General,
+  // A token of one character and value 0: no word, handler or token entry takes it.
+  Single,
+  // A word of this one character that no longer word continues and that has no handler.
+  Word,
+  // A word of this character without a handler that only words of two characters continue,
+  // each admitting any character after it.
+  WordPair,
+  // No word starts with it and its token entry has a character-class body and one end set.
+  ClassRun,
+  // It starts an identifier, its token entry takes one, and a word can match only a whole one.
+  Identifier,
+};
+
+struct TTokenDispatch {
+  TByteSet States;
+  std::array<TFirstChar, 256> Kinds{};
+  // The token value of a Word character, or of the WordPair character alone.
+  std::array<std::uint8_t, 256> Values{};
+  // The token this character starts, outside a container, is done when its characters are:
+  // every value it can have is valid in States, changes no state and begins no container.
+  std::array<bool, 256> Final{};
+};
+
+// The dispatches of the state sets met since the tables last changed. Their number is bounded:
+// past it the least recently created one is taken over.
+class TTokenDispatches {
+public:
+  static constexpr std::size_t MaxDispatches = 32;
+
+  void Clear();
+  TTokenDispatch& Find(const TByteSet& States);
+
+private:
+  std::vector<std::unique_ptr<TTokenDispatch>> FItems;
+  std::size_t FNextReuse = 0;
+};
+
+} // namespace orvik

@@ -1,0 +1,172 @@
+// Tokens that the first character settles, inside a line and at its end, and runs of tokens as
+// the re-highlighting pass asks for them: the same tokens as one ScanToken after another.
+#include "scanner_test_support.h"
+
+#include <string>
+
+namespace orvik::testing {
+namespace {
+
+using Tokens = std::vector<TScannedToken>;
+
+const char* const PairWords = "%%words ':' '' 10\n':=' '' 11\n'(' '' 10\n'(*' '' 9\n"
+                              "%%handler 9 '[\\x00-\\xff]' ? '*)' _use_";
+
+TEST_F(ScannerTest, WordOfOneOrTwoCharactersAndAPairWithAHandler) {
+  Compile(PairWords);
+  EXPECT_EQ(ScanAll("a:=b:c(x(*c*)y"), (Tokens{{0, 1, 1},
+                                               {11, 2, 2},
+                                               {0, 1, 1},
+                                               {10, 1, 1},
+                                               {0, 1, 1},
+                                               {10, 1, 1},
+                                               {0, 1, 1},
+                                               {9, 5, 5},
+                                               {0, 1, 1}}));
+}
+
+TEST_F(ScannerTest, PairWordsAtTheEndOfALineAndOfTheText) {
+  Compile(PairWords);
+  // The pair does not reach over the line break; the text's last character stands alone.
+  EXPECT_EQ(ScanAll(":\r=:"), (Tokens{{10, 1, 1}, {0, 1, 1}, {0, 1, 1}, {10, 1, 1}}));
+  EXPECT_EQ(ScanAll("x:="), (Tokens{{0, 1, 1}, {11, 2, 2}}));
+  EXPECT_EQ(ScanAll("(*\r*)"), (Tokens{{9, 5, 5}}));
+}
+
+const char* const IdentifierWords =
+    "%%words 'end' '[^0-9A-Z_a-z]' 7\n'endif' '[^0-9A-Z_a-z]' 8\n"
+    "'property' '[^0-9A-Z_a-z]' 21\n'read' '[^0-9A-Z_a-z]' 23 [1]\n';' '' 20 [0 1]\n"
+    "%%tokens 2 __STD_IDENTIFIER\n"
+    "%%states 21 ( + [1] - [0] )\n20 ( + [0] - [1] )";
+
+TEST_F(ScannerTest, IdentifierOrWordIsDecidedOnTheWholeIdentifier) {
+  Compile(std::string("%%language case = __insensitive\n") + IdentifierWords);
+  EXPECT_EQ(ScanAll("END ends endif end_ end1 e end"), (Tokens{{7, 3, 3},
+                                                               {0, 1, 1},
+                                                               {2, 4, 4},
+                                                               {0, 1, 1},
+                                                               {8, 5, 5},
+                                                               {0, 1, 1},
+                                                               {2, 4, 4},
+                                                               {0, 1, 1},
+                                                               {2, 4, 4},
+                                                               {0, 1, 1},
+                                                               {2, 1, 1},
+                                                               {0, 1, 1},
+                                                               {7, 3, 3}}));
+  // At the end of a line the identifier ends at the line break.
+  EXPECT_EQ(ScanAll("end\rendx"), (Tokens{{7, 3, 3}, {0, 1, 1}, {2, 4, 4}}));
+}
+
+TEST_F(ScannerTest, CaseSensitiveWordsMatchOnlyTheirOwnLetters) {
+  Compile(std::string("%%language case = __sensitive\n") + IdentifierWords);
+  EXPECT_EQ(ScanAll("END end"), (Tokens{{2, 3, 3}, {0, 1, 1}, {7, 3, 3}}));
+}
+
+// A word of another state is an identifier here; in its own state, where the identifier entry
+// is not valid, a name is a run of single characters. The semicolon changes nothing in state
+// 0 and ends state 1.
+TEST_F(ScannerTest, StatesDecideWhichWordsAndEntriesTheFirstCharacterSettles) {
+  Compile(IdentifierWords);
+  EXPECT_EQ(ScanAll("read;property read x;read"), (Tokens{{2, 4, 4},
+                                                          {20, 1, 1},
+                                                          {21, 8, 8},
+                                                          {0, 1, 1},
+                                                          {23, 4, 4},
+                                                          {0, 1, 1},
+                                                          {0, 1, 1},
+                                                          {20, 1, 1},
+                                                          {2, 4, 4}}));
+}
+
+TEST_F(ScannerTest, ClassRunOverALineBreakAndIntoTheEndOfTheText) {
+  Compile("%%tokens 0 '[\\t\\n ]' '[\\t\\n ]' '[^\\t\\n ]' _discard_\n"
+          "4 '[0-9]' '[0-9]' '[^0-9]' _discard_\n6 '[a-z]' '[a-z]' '[;]' _use_");
+  // A body that runs into the end of the text ends with its value when the end set holds 255.
+  EXPECT_EQ(ScanAll("12 \r  34"), (Tokens{{4, 2, 2}, {0, 4, 4}, {4, 2, 2}}));
+  // A body character and then one that neither the body nor the end takes leaves the first
+  // character alone; without 255 in the end set, the end of the text leaves value 0.
+  EXPECT_EQ(ScanAll("ab;cd+ef"), (Tokens{{6, 3, 3}, {0, 1, 1}, {0, 1, 1}, {0, 1, 1}, {0, 2, 2}}));
+  EXPECT_EQ(ScanAll("ab\r;"), (Tokens{{0, 1, 1}, {0, 1, 1}, {0, 1, 1}, {0, 1, 1}}));
+}
+
+// The highlighter's letter case can be changed after the tables were taken: what the scanner
+// derived from the words follows it.
+TEST_F(ScannerTest, ChangedLetterCaseTakesEffectAtOnce) {
+  Compile(std::string("%%language case = __insensitive\n") + IdentifierWords);
+  EXPECT_EQ(ScanAll("END"), (Tokens{{7, 3, 3}}));
+  Parser.EditableSettings().CaseSensitive = 1;
+  EXPECT_EQ(ScanAll("END end"), (Tokens{{2, 3, 3}, {0, 1, 1}, {7, 3, 3}}));
+}
+
+TEST_F(ScannerTest, NewTablesReplaceWhatWasDerivedFromTheOldOnes) {
+  Compile(IdentifierWords);
+  EXPECT_EQ(ScanAll("end:"), (Tokens{{7, 3, 3}, {0, 1, 1}}));
+  Compile(PairWords);
+  EXPECT_EQ(ScanAll("end:"), (Tokens{{0, 1, 1}, {0, 1, 1}, {0, 1, 1}, {10, 1, 1}}));
+}
+
+// More state sets than the scanner keeps derived tables for, visited again and again.
+TEST_F(ScannerTest, ManyStateSetsInTurn) {
+  std::string Script = "%%words";
+  std::string States = "%%states";
+  std::string Text;
+  for (int State = 1; State <= 40; ++State) {
+    const std::string Name = "s" + std::to_string(State);
+    Script += " '" + Name + "' '[^0-9a-z]' " + std::to_string(State + 100) + " [" +
+              std::to_string(State - 1) + "]";
+    States += " " + std::to_string(State + 100) + " ( + [" + std::to_string(State) + "] - [" +
+              std::to_string(State - 1) + "] )";
+    Text += Name + " x ";
+  }
+  Script += " 'x' '[^0-9a-z]' 7 [40]\n%%tokens 2 __STD_IDENTIFIER\n" + States;
+  Compile(Script);
+  for (int Round = 0; Round < 3; ++Round) {
+    const Tokens Scanned = ScanAll(Text);
+    ASSERT_EQ(Scanned.size(), 40u * 4);
+    // The word of each state leads to the next; x is a word only in the last state and a single
+    // character before it, where the identifier entry is not valid.
+    EXPECT_EQ(Scanned[0], (TScannedToken{101, 2, 2}));
+    EXPECT_EQ(Scanned[2], (TScannedToken{0, 1, 1}));
+    EXPECT_EQ(Scanned[39 * 4], (TScannedToken{140, 3, 3}));
+    EXPECT_EQ(Scanned[39 * 4 + 2], (TScannedToken{7, 1, 1}));
+  }
+}
+
+// The run ends after the token that leaves the line, and it holds what ScanToken gives.
+TEST_F(ScannerTest, TokenRunEndsWithTheLineAndAgreesWithSingleTokens) {
+  Compile(std::string(IdentifierWords) +
+          "\n%%tokens 0 '[\\t\\n ]' '[\\t\\n ]' '[^\\t\\n ]' _discard_");
+  const std::string Text = "end x:=y; property read z;\r  endif\r";
+  const Tokens Single = ScanAll(Text);
+  Load(Text);
+  Parser.StartScan(0);
+  Tokens Runs;
+  std::vector<int> RunEnds;
+  std::vector<TRunToken> Run(64);
+  while (!Stream.AtEnd()) {
+    const std::int32_t Scanned = Parser.ScanTokenRun(&Editor, Stream, Run.data(), 64);
+    for (std::int32_t I = 0; I < Scanned; ++I)
+      Runs.push_back({Run[I].Value, Run[I].Count, Run[I].Count});
+    RunEnds.push_back(Stream.GetPos());
+  }
+  ASSERT_EQ(Runs.size(), Single.size());
+  for (std::size_t I = 0; I < Runs.size(); ++I) {
+    EXPECT_EQ(Runs[I].Value, Single[I].Value) << I;
+    EXPECT_EQ(Runs[I].Stepped, Single[I].Stepped) << I;
+  }
+  // The first run ends with the white space that runs into the second line.
+  EXPECT_EQ(RunEnds, (std::vector<int>{29, static_cast<int>(Text.size())}));
+}
+
+TEST_F(ScannerTest, TokenRunStopsAtItsLimit) {
+  Compile(IdentifierWords);
+  Load("a b c d");
+  Parser.StartScan(0);
+  std::vector<TRunToken> Run(3);
+  EXPECT_EQ(Parser.ScanTokenRun(&Editor, Stream, Run.data(), 3), 3);
+  EXPECT_EQ(Stream.GetPos(), 3);
+}
+
+} // namespace
+} // namespace orvik::testing
