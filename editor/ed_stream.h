@@ -5,6 +5,7 @@
 #include "platform/streams.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace orvik {
@@ -76,6 +77,27 @@ public:
       FOffset = 0;
     }
     return Count;
+  }
+
+  // Steps over a run of Ch inside the current node eight characters at a time, as Next would
+  // one by one, leaving its last eight or fewer characters; returns how many it stepped over.
+  std::int32_t SkipRepeated(char Ch) {
+    if (!FNode) return 0;
+    const std::int32_t Stepped = SkipRepeatedIn(FNode->Text, FNode->Len, FOffset, Ch);
+    FOffset += Stepped;
+    FPosition += Stepped;
+    return Stepped;
+  }
+  // The same over a node's text from Offset.
+  static std::int32_t SkipRepeatedIn(const char* Text, std::int32_t Len, std::int32_t Offset,
+                                     char Ch) {
+    const std::uint64_t Pattern = static_cast<std::uint8_t>(Ch) * 0x0101010101010101ull;
+    std::int32_t End = Offset;
+    for (std::uint64_t Word; Len - End > 8; End += 8) {
+      std::memcpy(&Word, Text + End, sizeof(Word));
+      if (Word != Pattern) break;
+    }
+    return End - Offset;
   }
 
   std::int64_t Read(void* Buffer, std::int64_t Count) override;

@@ -155,8 +155,7 @@ const TKeywordData* TKeywords::SettledWord(std::uint8_t Ch, bool CaseSensitive) 
   return FirstValidWord(Node, ActiveLow);
 }
 
-bool TKeywords::WordPairs(std::uint8_t Ch, bool CaseSensitive, const TKeywordData*& Single,
-                          TByteSet& Values) const {
+bool TKeywords::WordPairs(std::uint8_t Ch, bool CaseSensitive, const TKeywordData*& Single) const {
   if (!FMatchNodesValid) BuildMatchNodes();
   const std::uint32_t Index = FMatchFirst[KeywordFolding(CaseSensitive)[Ch]];
   if (Index == NoMatchNode) return false;
@@ -165,19 +164,15 @@ bool TKeywords::WordPairs(std::uint8_t Ch, bool CaseSensitive, const TKeywordDat
   if (!Node.States.Meets(ActiveLow, FStates)) return false;
   Single = FirstValidWord(Node, ActiveLow);
   if (!Single) return false;
-  TByteSet PairValues;
   const auto Children = static_cast<std::uint32_t>(Node.ChildChars.Count());
   for (std::uint32_t Child = Node.FirstChild; Child < Node.FirstChild + Children; ++Child) {
     const TMatchNode& Second = FMatchNodes[Child];
     if (!Second.States.Meets(ActiveLow, FStates)) continue;
-    const TKeywordData* Word = FirstValidWord(Second, ActiveLow);
-    if (!Word) return false;
+    if (!FirstValidWord(Second, ActiveLow)) return false;
     const auto Further = static_cast<std::uint32_t>(Second.ChildChars.Count());
     for (std::uint32_t Third = Second.FirstChild; Third < Second.FirstChild + Further; ++Third)
       if (FMatchNodes[Third].States.Meets(ActiveLow, FStates)) return false;
-    PairValues.Include(static_cast<std::uint8_t>(Word->Value & 0xFF));
   }
-  Values |= PairValues;
   return true;
 }
 

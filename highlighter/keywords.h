@@ -90,10 +90,8 @@ public:
 
   // True when a word of Ch alone valid in FStates admits any character after it, and every
   // longer word valid in FStates that starts with Ch has two characters and admits any
-  // character after it. Single receives the word of Ch alone and Values the low bytes of the
-  // longer words' values.
-  bool WordPairs(std::uint8_t Ch, bool CaseSensitive, const TKeywordData*& Single,
-                 TByteSet& Values) const;
+  // character after it. Single receives the word of Ch alone.
+  bool WordPairs(std::uint8_t Ch, bool CaseSensitive, const TKeywordData*& Single) const;
   // The word of Ch and Next valid in FStates, for a Ch of which WordPairs holds; null when none.
   const TKeywordData* SecondWord(std::uint8_t Ch, std::uint8_t Next, bool CaseSensitive) const;
   // True when every word valid in FStates that starts with Ch consists of RunChars and

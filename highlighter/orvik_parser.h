@@ -145,11 +145,15 @@ private:
   // The main token table, or the table of the lowest active state that has one, and the
   // dispatch of the active states.
   void SelectTable();
+  // The states after a token of Value that changes them.
+  void ChangeStates(std::uint8_t Value, const TTokenValueInfo& Info);
+  // Settles which values need nothing after their characters in the active dispatch.
+  void SettleFinalValues();
   // Settles the kind of Ch in the active dispatch.
   TFirstChar ClassifyFirstChar(std::uint8_t Ch);
   // Entry, the token entry of Ch, takes identifiers, and the words that start with Ch can match
-  // only whole identifiers and have no handlers; WordValues receives their values.
-  bool TakesWholeIdentifiers(const TTokenEntry& Entry, std::uint8_t Ch, TByteSet& WordValues) const;
+  // only whole identifiers and have no handlers.
+  bool TakesWholeIdentifiers(const TTokenEntry& Entry, std::uint8_t Ch) const;
   // The end of the token at Offset of a line's text as Kind settles it inside the line, and
   // its Value; -1 when it does not.
   std::int32_t SettleInLine(TFirstChar Kind, const char* Text, std::int32_t Len,

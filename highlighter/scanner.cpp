@@ -59,10 +59,29 @@ void TOrvikParser::StartScan(std::uint8_t TokenValue) {
 void TOrvikParser::SelectTable() {
   const TByteSet& States = FKeywords->FStates;
   if (!FDispatch || !(FDispatch->States == States)) FDispatch = &FDispatches.Find(States);
-  FActiveTable = &FTables->MainTokens;
-  if (FTables->NoStateTables) return;
-  const int State = FTables->TableStates.LowestCommon(States);
-  if (State < 256 && FTables->StateTables[State]) FActiveTable = FTables->StateTables[State].get();
+  if (!FDispatch->Table) {
+    SettleFinalValues();
+    FDispatch->Table = &FTables->MainTokens;
+    const int State = FTables->TableStates.LowestCommon(States);
+    if (!FTables->NoStateTables && State < 256 && FTables->StateTables[State])
+      FDispatch->Table = FTables->StateTables[State].get();
+  }
+  FActiveTable = FDispatch->Table;
+}
+
+// The states a token of Value leaves depend on the states before it alone: the dispatch
+// remembers where each value led.
+void TOrvikParser::ChangeStates(std::uint8_t Value, const TTokenValueInfo& Info) {
+  TTokenDispatch* const Before = FDispatch;
+  if (TTokenDispatch* After = Before->After[Value]) {
+    FKeywords->FStates = After->States;
+    FDispatch = After;
+    FActiveTable = After->Table;
+    return;
+  }
+  FKeywords->FStates = (FKeywords->FStates | Info.AddStates) - Info.RemoveStates;
+  SelectTable();
+  FDispatches.NoteTransition(*Before, Value, *FDispatch);
 }
 
 bool TOrvikParser::CustomMatch(std::int32_t ParseID, TEdStream& Stream, std::int32_t& Length,
@@ -255,6 +274,8 @@ void TOrvikParser::ScanClassRun(const TTokenEntry& E, TEdStream& Stream, std::in
   const TByteSet& Body = E.Body.Chars;
   const TByteSet& End = E.EndPart.Sets[0];
   if (!StepCharOf(Body, Stream, Length)) return;
+  // Indentation: runs of spaces.
+  if (Body.Contains(' ') && !End.Contains(' ')) Length += Stream.SkipRepeated(' ');
   if (!AtEndOfText(Stream))
     Length += Stream.AdvanceWhile(
         [&Body, &End](std::uint8_t Ch) { return Body.Contains(Ch) && !End.Contains(Ch); });
@@ -311,6 +332,8 @@ TOrvikParser::SettleInLine(TFirstChar Kind, const char* Text, std::int32_t Len, 
     if (End >= Len) return -1;
     if (!Body.Contains(At(End))) break;
     std::int32_t I = End + 1;
+    if (Body.Contains(' ') && !EndChars.Contains(' '))
+      I += TEdStream::SkipRepeatedIn(Text, Len, I, ' ');
     while (I < Len && Body.Contains(At(I)) && !EndChars.Contains(At(I))) ++I;
     if (I >= Len) return -1;
     if (!EndChars.Contains(At(I))) break;
@@ -380,8 +403,7 @@ std::uint8_t TOrvikParser::ScanToken(TObject* Sender, TEdStream& Stream, std::in
       FSavedStates = FKeywords->FStates;
       StatesSaved = true;
     }
-    FKeywords->FStates = (FKeywords->FStates | Info.AddStates) - Info.RemoveStates;
-    SelectTable();
+    ChangeStates(Value, Info);
   }
 
   if (WasInContainer) {
@@ -415,11 +437,11 @@ std::int32_t TOrvikParser::ScanTokenRun(TObject* Sender, TEdStream& Stream, TRun
       std::int32_t Offset = From;
       while (Scanned < Max) {
         const auto First = static_cast<std::uint8_t>(Line->Text[Offset]);
-        if (!Dispatch.Final[First]) break;
         std::uint8_t Value = 0;
         const std::int32_t End =
             SettleInLine(Dispatch.Kinds[First], Line->Text, Line->Len, Offset, Value);
-        if (End < 0) break;
+        // A token that changes states is taken again by ScanToken.
+        if (End < 0 || !Dispatch.Final[Value]) break;
         Tokens[Scanned++] = {End - Offset, Value};
         Offset = End;
       }
@@ -431,12 +453,13 @@ std::int32_t TOrvikParser::ScanTokenRun(TObject* Sender, TEdStream& Stream, TRun
     std::int32_t Length = 0;
     std::uint8_t Value;
     // Most lines end in a run of white space that goes on into the next line.
-    if (Settled && !FInContainer && FDispatch->Final[First] &&
-        FDispatch->Kinds[First] == TFirstChar::ClassRun) {
+    const TTokenEntry& Entry = (*FActiveTable)[First];
+    if (Settled && !FInContainer && FDispatch->Kinds[First] == TFirstChar::ClassRun &&
+        FDispatch->Final[0] && FDispatch->Final[Entry.TokenValue]) {
       std::int32_t Result = 0;
       Stream.Next();
       Length = 1;
-      ScanClassRun((*FActiveTable)[First], Stream, Start, Length, Result);
+      ScanClassRun(Entry, Stream, Start, Length, Result);
       Value = static_cast<std::uint8_t>(Result);
     } else {
       Value = TOrvikParser::ScanToken(Sender, Stream, Length);

@@ -18,6 +18,8 @@ TTokenDispatch& TTokenDispatches::Find(const TByteSet& States) {
   }
   TTokenDispatch& Reused = *FItems[FNextReuse];
   FNextReuse = (FNextReuse + 1) % MaxDispatches;
+  // Transitions may lead to the one taken over.
+  for (const std::unique_ptr<TTokenDispatch>& Item : FItems) Item->After.fill(nullptr);
   Reused = TTokenDispatch{};
   Reused.States = States;
   return Reused;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "highlighter/byte_set.h"
+#include "highlighter/scanner_tables.h"
 
 #include <array>
 #include <cstddef>
@@ -33,11 +34,15 @@ enum class TFirstChar : std::uint8_t {
 
 struct TTokenDispatch {
   TByteSet States;
+  // The token table of States, once selected.
+  const TTokenTable* Table = nullptr;
+  // The dispatch of the states that a token of each value led to from States.
+  std::array<TTokenDispatch*, 256> After{};
   std::array<TFirstChar, 256> Kinds{};
   // The token value of a Word character, or of the WordPair character alone.
   std::array<std::uint8_t, 256> Values{};
-  // The token this character starts, outside a container, is done when its characters are:
-  // every value it can have is valid in States, changes no state and begins no container.
+  // A token of this value, outside a container, is done when its characters are: the value
+  // is valid in States, changes no state and begins no container.
   std::array<bool, 256> Final{};
 };
 
@@ -49,6 +54,10 @@ public:
 
   void Clear();
   TTokenDispatch& Find(const TByteSet& States);
+  // Remembers that a token of Value leads from Before to After; kept while both are.
+  static void NoteTransition(TTokenDispatch& Before, std::uint8_t Value, TTokenDispatch& After) {
+    Before.After[Value] = &After;
+  }
 
 private:
   std::vector<std::unique_ptr<TTokenDispatch>> FItems;

@@ -84,6 +84,11 @@ TEST_F(ScannerTest, ClassRunOverALineBreakAndIntoTheEndOfTheText) {
           "4 '[0-9]' '[0-9]' '[^0-9]' _discard_\n6 '[a-z]' '[a-z]' '[;]' _use_");
   // A body that runs into the end of the text ends with its value when the end set holds 255.
   EXPECT_EQ(ScanAll("12 \r  34"), (Tokens{{4, 2, 2}, {0, 4, 4}, {4, 2, 2}}));
+  // Long runs of spaces, inside a line and after a line break, up to the end of the line.
+  const std::string Spaces(20, ' ');
+  EXPECT_EQ(ScanAll("1" + Spaces + "2\r" + Spaces + "3"),
+            (Tokens{{0, 1, 1}, {0, 20, 20}, {0, 1, 1}, {0, 21, 21}, {0, 1, 1}}));
+  EXPECT_EQ(ScanAll("12" + Spaces + "\r" + Spaces), (Tokens{{4, 2, 2}, {0, 41, 41}}));
   // A body character and then one that neither the body nor the end takes leaves the first
   // character alone; without 255 in the end set, the end of the text leaves value 0.
   EXPECT_EQ(ScanAll("ab;cd+ef"), (Tokens{{6, 3, 3}, {0, 1, 1}, {0, 1, 1}, {0, 1, 1}, {0, 2, 2}}));
