@@ -79,6 +79,24 @@ public:
     return Count;
   }
 
+  // AdvanceWhile for a predicate that takes every character but Ch: the characters up to the
+  // first Ch or to the end of the text, found with memchr in each node.
+  std::int32_t AdvanceTo(char Ch) {
+    std::int32_t Count = 0;
+    while (FNode) {
+      const char* Text = FNode->Text + FOffset;
+      const auto Rest = static_cast<std::size_t>(FNode->Len - FOffset);
+      const auto* Found = static_cast<const char*>(std::memchr(Text, Ch, Rest));
+      const auto Stepped = static_cast<std::int32_t>(Found ? Found - Text : Rest);
+      Count += Stepped;
+      FPosition += Stepped;
+      FOffset += Stepped;
+      if (Found || !FNode->Next) return Count;
+      FNode = FNode->Next;
+      FOffset = 0;
+    }
+    return Count;
+  }
   // Steps over a run of Ch inside the current node eight characters at a time, as Next would
   // one by one, leaving its last eight or fewer characters; returns how many it stepped over.
   std::int32_t SkipRepeated(char Ch) {

@@ -26,8 +26,11 @@ void FillRun(std::uint8_t* Out, std::uint8_t Value, std::int32_t Run) {
   } else if (Run >= 4) {
     std::memcpy(Out, &Pattern, 4);
     std::memcpy(Out + Run - 4, &Pattern, 4);
-  } else {
-    for (std::int32_t I = 0; I < Run; ++I) Out[I] = Value;
+  } else if (Run >= 2) {
+    std::memcpy(Out, &Pattern, 2);
+    std::memcpy(Out + Run - 2, &Pattern, 2);
+  } else if (Run == 1) {
+    *Out = Value;
   }
 }
 } // namespace

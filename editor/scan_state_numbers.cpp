@@ -11,8 +11,7 @@ std::size_t TScanStateNumbers::THash::operator()(const TByteSet& Set) const {
   return static_cast<std::size_t>(Hash);
 }
 
-std::optional<std::uint16_t> TScanStateNumbers::NumberOf(const TByteSet& States) {
-  if (FLast < FList.size() && FList[FLast] == States) return FLast;
+std::optional<std::uint16_t> TScanStateNumbers::Find(const TByteSet& States) {
   if (const auto Found = FNumbers.find(States); Found != FNumbers.end()) {
     FLast = Found->second;
     return FLast;

@@ -13,7 +13,11 @@ namespace orvik {
 class TScanStateNumbers {
 public:
   // The number of States, given a new one on first sight; none when every number is taken.
-  std::optional<std::uint16_t> NumberOf(const TByteSet& States);
+  std::optional<std::uint16_t> NumberOf(const TByteSet& States) {
+    // Lines in a row mostly start in the same states.
+    if (FLast < FList.size() && FList[FLast] == States) return FLast;
+    return Find(States);
+  }
   const TByteSet& States(std::uint16_t Number) const { return FList[Number]; }
   // Forgets every number: the checkpoints that used them are gone.
   void Clear();
@@ -23,9 +27,10 @@ private:
     std::size_t operator()(const TByteSet& Set) const;
   };
 
+  std::optional<std::uint16_t> Find(const TByteSet& States);
+
   std::vector<TByteSet> FList;
   std::unordered_map<TByteSet, std::uint16_t, THash> FNumbers;
-  // Lines in a row mostly start in the same states.
   std::uint16_t FLast = 0;
 };
 

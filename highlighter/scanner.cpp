@@ -34,11 +34,15 @@ TByteSet PlainStepChars(const TScanPart& Body, const TEndPart& End) {
   return Chars;
 }
 std::int32_t StepPlainChars(TEdStream& Stream, const TByteSet& Chars) {
+  // Comments and strings take every character but the one that may end them.
+  if (Chars.Count() == 255)
+    return Stream.AdvanceTo(static_cast<char>((TByteSet::All() - Chars).Lowest()));
   return Stream.AdvanceWhile([&Chars](std::uint8_t Ch) { return Chars.Contains(Ch); });
 }
 
 // Steps over the current character when it belongs to Chars; the end of the text never does.
-bool StepCharOf(const TByteSet& Chars, TEdStream& Stream, std::int32_t& Length) {
+[[gnu::always_inline]] inline bool StepCharOf(const TByteSet& Chars, TEdStream& Stream,
+                                              std::int32_t& Length) {
   const std::uint8_t C = Stream.CurrentChar();
   if (!Chars.Contains(C) || (C == EndMark && Stream.AtTextEnd())) return false;
   ++Length;
@@ -274,11 +278,11 @@ void TOrvikParser::ScanClassRun(const TTokenEntry& E, TEdStream& Stream, std::in
   const TByteSet& Body = E.Body.Chars;
   const TByteSet& End = E.EndPart.Sets[0];
   if (!StepCharOf(Body, Stream, Length)) return;
+  const TByteSet Plain = Body - End;
   // Indentation: runs of spaces.
-  if (Body.Contains(' ') && !End.Contains(' ')) Length += Stream.SkipRepeated(' ');
+  if (Plain.Contains(' ')) Length += Stream.SkipRepeated(' ');
   if (!AtEndOfText(Stream))
-    Length += Stream.AdvanceWhile(
-        [&Body, &End](std::uint8_t Ch) { return Body.Contains(Ch) && !End.Contains(Ch); });
+    Length += Stream.AdvanceWhile([&Plain](std::uint8_t Ch) { return Plain.Contains(Ch); });
   if (AtEndOfText(Stream)) {
     if (End.Contains(EndMark)) Result = E.TokenValue;
     return;

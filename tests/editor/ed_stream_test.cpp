@@ -78,5 +78,45 @@ TEST_F(EdStreamSteps, AdvanceWhileStepsLikeNext) {
   }
 }
 
+TEST_F(EdStreamSteps, AdvanceToStepsLikeAdvanceWhile) {
+  const std::int32_t Size = Editor.TextLength();
+  for (const char Ch : {' ', '\r', 'z', '\xff', 'q'}) {
+    for (std::int32_t From = 0; From <= Size; ++From) {
+      TEdStream Fast(&Editor), Slow(&Editor);
+      StepTo(Fast, From);
+      StepTo(Slow, From);
+      const std::int32_t Count = Fast.AdvanceTo(Ch);
+      const auto Target = static_cast<std::uint8_t>(Ch);
+      EXPECT_EQ(Count, Slow.AdvanceWhile([Target](std::uint8_t C) { return C != Target; }))
+          << int(Target) << " from " << From;
+      EXPECT_EQ(StateOf(Fast), StateOf(Slow)) << int(Target) << " from " << From;
+    }
+  }
+}
+
+// Runs of spaces longer and shorter than eight, at the start, inside and at the end of lines.
+TEST(EdStreamRuns, SkipRepeatedStepsOverEightsOfTheCharacterInsideTheNode) {
+  TOrvik Editor{nullptr};
+  const std::string Text = std::string(9, ' ') + "x" + std::string(20, ' ') + "\r" +
+                           std::string(16, ' ') + "\r" + std::string(7, ' ');
+  Editor.SetText(Text);
+  for (std::int32_t From = 0; From < Editor.TextLength(); ++From) {
+    TEdStream Stream(&Editor);
+    Stream.SetStart(Editor.FirstLine(), 0, 0);
+    Stream.MoveTo(From);
+    const TLineNode* Node = Stream.Node();
+    const std::int32_t Skipped = Stream.SkipRepeated(' ');
+    std::int32_t Run = 0;
+    while (From + Run < Editor.TextLength() && Text[From + Run] == ' ') ++Run;
+    EXPECT_EQ(Skipped % 8, 0) << From;
+    EXPECT_LE(Skipped, Run) << From;
+    // Eight more spaces before the node's end would have been taken.
+    EXPECT_TRUE(Run - Skipped < 8 || Stream.Offset() + 8 >= Node->Len) << From;
+    EXPECT_EQ(Stream.Node(), Node) << From;
+    EXPECT_LT(Stream.Offset(), Node->Len) << From;
+    EXPECT_EQ(Stream.GetPos(), From + Skipped) << From;
+  }
+}
+
 } // namespace
 } // namespace orvik
