@@ -2,10 +2,10 @@
 #include "editor/ed_stream.h"
 #include "editor/orvik.h"
 #include "editor/scan_checkpoint.h"
+#include "editor/style_runs.h"
 #include "highlighter/custom_parser.h"
 
 #include <algorithm>
-#include <array>
 #include <climits>
 #include <cstring>
 
@@ -13,26 +13,7 @@ namespace orvik {
 
 namespace {
 constexpr std::int32_t FullPassWindow = INT_MAX;
-constexpr std::int32_t MaxTokenRun = 64;
 
-// Most tokens are short: two overlapping stores instead of a call.
-void FillRun(std::uint8_t* Out, std::uint8_t Value, std::int32_t Run) {
-  const std::uint64_t Pattern = Value * 0x0101010101010101ull;
-  if (Run > 16) {
-    std::memset(Out, Value, static_cast<std::size_t>(Run));
-  } else if (Run >= 8) {
-    std::memcpy(Out, &Pattern, 8);
-    std::memcpy(Out + Run - 8, &Pattern, 8);
-  } else if (Run >= 4) {
-    std::memcpy(Out, &Pattern, 4);
-    std::memcpy(Out + Run - 4, &Pattern, 4);
-  } else if (Run >= 2) {
-    std::memcpy(Out, &Pattern, 2);
-    std::memcpy(Out + Run - 2, &Pattern, 2);
-  } else if (Run == 1) {
-    *Out = Value;
-  }
-}
 } // namespace
 
 // One run of the scanner over the lines from a restart point, writing their style bytes.
@@ -195,7 +176,7 @@ private:
   void Write(std::uint8_t Value, std::int32_t Count, bool KeepZero) {
     // Most tokens end inside their line.
     if (FWrite + Count < FLineLen) {
-      if (!(KeepZero && Value == 0)) FillRun(FOut + FWrite, Value, Count);
+      if (!(KeepZero && Value == 0)) FillStyleRun(FOut + FWrite, Value, Count);
       FWrite += Count;
       return;
     }
@@ -205,35 +186,11 @@ private:
         continue;
       }
       const std::int32_t Run = std::min(Count, FLine->Len - FWrite);
-      if (!(KeepZero && Value == 0)) FillRun(FOut + FWrite, Value, Run);
+      if (!(KeepZero && Value == 0)) FillStyleRun(FOut + FWrite, Value, Run);
       FWrite += Run;
       Count -= Run;
       if (FWrite == FLine->Len) FinishLine();
     }
-  }
-
-  // The tokens of a run before its last, which end inside the line: a token with 16 bytes of
-  // room behind its start fills them all, and the tokens after it write over the rest.
-  void WriteWithinLine(const TRunToken* Tokens, std::int32_t Count) {
-    std::uint8_t* Out = FOut + FWrite;
-    std::uint8_t* const End = FOut + FLineLen;
-    for (std::int32_t I = 0; I < Count; ++I) {
-      const std::int32_t Run = Tokens[I].Count;
-      if (Run > End - Out - 1) {
-        FWrite = static_cast<std::int32_t>(Out - FOut);
-        for (; I < Count && !FStopped; ++I) Write(Tokens[I].Value, Tokens[I].Count, false);
-        return;
-      }
-      if (Run <= 16 && End - Out >= 16) {
-        const std::uint64_t Pattern = Tokens[I].Value * 0x0101010101010101ull;
-        std::memcpy(Out, &Pattern, 8);
-        std::memcpy(Out + 8, &Pattern, 8);
-      } else {
-        FillRun(Out, Tokens[I].Value, Run);
-      }
-      Out += Run;
-    }
-    FWrite = static_cast<std::int32_t>(Out - FOut);
   }
 
   // The token at the stream; its value covers the characters the scanner stepped over.
@@ -258,9 +215,9 @@ private:
     FCheckpointNoted = true;
     TByteSet States;
     P.ScanStates(States);
-    const std::optional<std::uint16_t> Number = E.FScanStateNumbers.NumberOf(States);
-    if (!Number) return false;
-    FCheckpoint = {static_cast<std::uint16_t>(FWrite), *Number};
+    const std::int32_t Number = E.FScanStateNumbers.NumberOf(States);
+    if (Number == TScanStateNumbers::NoNumber) return false;
+    FCheckpoint = {static_cast<std::uint16_t>(FWrite), static_cast<std::uint16_t>(Number)};
     if (FCounter <= FWindow || !FHadStyles || (FLine->Flags & lfRescan) ||
         !(LineCheckpoint(*FLine) == FCheckpoint))
       return false;
@@ -270,18 +227,18 @@ private:
   }
 
   // The tokens up to the end of the line, or up to one that begins a container, which is
-  // then scanned again inside.
+  // then scanned again inside. The scanner writes the styles of the tokens that end inside
+  // the line into its buffer; the last one is written here.
   void ScanOne(TEdStream& Stream) {
     if (!FCheckpointNoted && !P.InContainer() && NoteCheckpoint()) return;
-    std::array<TRunToken, MaxTokenRun> Tokens;
-    const std::int32_t Scanned = P.ScanTokenRun(&E, Stream, Tokens.data(), MaxTokenRun);
-    WriteWithinLine(Tokens.data(), Scanned - 1);
-    if (FStopped) return;
+    const std::int32_t RunStart = Stream.GetPos();
+    const bool InStep = Stream.Node() == FLine && Stream.Offset() == FWrite;
+    const TRunToken Last = P.ScanTokenRun(&E, Stream, InStep ? FOut + FWrite : nullptr);
+    const std::int32_t TokenStart = Stream.GetPos() - Last.Count;
+    FWrite += TokenStart - RunStart;
     TLineNode* TokenLine = FLine;
     const std::int32_t TokenWrite = FWrite;
     const std::int32_t TokenCounter = FCounter;
-    const TRunToken Last = Tokens[Scanned - 1];
-    const std::int32_t TokenStart = Stream.GetPos() - Last.Count;
     std::int32_t Count = Last.Count;
     if (Count <= 0) StepOverEmptyToken(Stream, TokenStart, Count);
     Write(Last.Value, Count, false);

@@ -11,12 +11,12 @@ std::size_t TScanStateNumbers::THash::operator()(const TByteSet& Set) const {
   return static_cast<std::size_t>(Hash);
 }
 
-std::optional<std::uint16_t> TScanStateNumbers::Find(const TByteSet& States) {
+std::int32_t TScanStateNumbers::Find(const TByteSet& States) {
   if (const auto Found = FNumbers.find(States); Found != FNumbers.end()) {
     FLast = Found->second;
     return FLast;
   }
-  if (FList.size() >= TScanCheckpoint::None) return std::nullopt;
+  if (FList.size() >= TScanCheckpoint::None) return NoNumber;
   FLast = static_cast<std::uint16_t>(FList.size());
   FList.push_back(States);
   FNumbers.emplace(States, FLast);

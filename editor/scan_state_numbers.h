@@ -4,7 +4,6 @@
 #include "highlighter/byte_set.h"
 
 #include <cstdint>
-#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -12,8 +11,11 @@ namespace orvik {
 
 class TScanStateNumbers {
 public:
-  // The number of States, given a new one on first sight; none when every number is taken.
-  std::optional<std::uint16_t> NumberOf(const TByteSet& States) {
+  static constexpr std::int32_t NoNumber = -1;
+
+  // The number of States, given a new one on first sight; NoNumber when every number is taken.
+  // A plain integer: an optional built in two stores and read in one stalls the pass.
+  std::int32_t NumberOf(const TByteSet& States) {
     // Lines in a row mostly start in the same states.
     if (FLast < FList.size() && FList[FLast] == States) return FLast;
     return Find(States);
@@ -27,7 +29,7 @@ private:
     std::size_t operator()(const TByteSet& Set) const;
   };
 
-  std::optional<std::uint16_t> Find(const TByteSet& States);
+  std::int32_t Find(const TByteSet& States);
 
   std::vector<TByteSet> FList;
   std::unordered_map<TByteSet, std::uint16_t, THash> FNumbers;

@@ -16,7 +16,7 @@
 
 namespace orvik {
 
-// One token of a run: how far the stream moved over it, and its value.
+// The token that ends a run of ScanTokenRun: how far the stream moved over it, and its value.
 struct TRunToken {
   std::int32_t Count;
   std::uint8_t Value;
@@ -29,17 +29,17 @@ public:
   // The value of the token at the stream's position; the stream stands after it and Length
   // holds its number of characters. Sender is the editor that scans.
   virtual std::uint8_t ScanToken(TObject* Sender, TEdStream& Stream, std::int32_t& Length) = 0;
-  // Scans up to Max tokens, at least one, as ScanToken would one after another, into Tokens
-  // and returns how many. The run ends after a token that leaves the line node it began in,
-  // reaches the end of the text, moves the stream by no character or begins a container.
-  virtual std::int32_t ScanTokenRun(TObject* Sender, TEdStream& Stream, TRunToken* Tokens,
-                                    std::int32_t Max) {
-    (void)Max;
+  // Scans tokens from the stream's position as ScanToken would, one after another. Styles
+  // holds a style byte for each character from the stream's to the end of its line node; the
+  // tokens that end inside that node have their values written over their characters there.
+  // The run ends with the first token that does not end inside the node, moves the stream by
+  // no character or begins a container, and returns it. Without Styles the run is one token.
+  virtual TRunToken ScanTokenRun(TObject* Sender, TEdStream& Stream, std::uint8_t* Styles) {
+    (void)Styles;
     const std::int32_t Start = Stream.GetPos();
     std::int32_t Length = 0;
-    Tokens[0].Value = ScanToken(Sender, Stream, Length);
-    Tokens[0].Count = Stream.GetPos() - Start;
-    return 1;
+    const std::uint8_t Value = ScanToken(Sender, Stream, Length);
+    return {Stream.GetPos() - Start, Value};
   }
   // Resets the scanner's states for a run that restarts after a token of TokenValue.
   virtual void StartScan(std::uint8_t TokenValue) = 0;

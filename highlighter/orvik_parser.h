@@ -80,8 +80,7 @@ public:
 
   // The scanner.
   std::uint8_t ScanToken(TObject* Sender, TEdStream& Stream, std::int32_t& Length) override;
-  std::int32_t ScanTokenRun(TObject* Sender, TEdStream& Stream, TRunToken* Tokens,
-                            std::int32_t Max) override;
+  TRunToken ScanTokenRun(TObject* Sender, TEdStream& Stream, std::uint8_t* Styles) override;
   void StartScan(std::uint8_t TokenValue) override;
   TByteSet GetAnchorSet() const override { return FLanguage.Anchor; }
   bool ScanStates(TByteSet& States) const override {

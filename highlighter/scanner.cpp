@@ -1,4 +1,5 @@
 // The run-time scanner of TOrvikParser: words, handlers, token entries, states and containers.
+#include "editor/style_runs.h"
 #include "highlighter/orvik_parser.h"
 #include "highlighter/scan_routines.h"
 
@@ -426,31 +427,31 @@ std::uint8_t TOrvikParser::ScanToken(TObject* Sender, TEdStream& Stream, std::in
   return Value;
 }
 
-std::int32_t TOrvikParser::ScanTokenRun(TObject* Sender, TEdStream& Stream, TRunToken* Tokens,
-                                        std::int32_t Max) {
+TRunToken TOrvikParser::ScanTokenRun(TObject* Sender, TEdStream& Stream, std::uint8_t* Styles) {
   const TLineNode* Line = Stream.Node();
   // What ScanToken checks first holds for the whole run once it holds for its first token.
   const bool Settled = Sender == FLastSender && FLanguage.CaseSensitive == FDispatchCase;
-  std::int32_t Scanned = 0;
+  // Styles[0] belongs to the character at RunStart, at offset Base of the line's text.
+  const std::int32_t RunStart = Stream.GetPos();
+  const std::int32_t Base = Stream.Offset();
   while (true) {
     // The tokens that need nothing after their characters (no test, state or container) and
     // end inside the line are read from the line's text; their states stay as they are.
-    if (Settled && !FInContainer && !Stream.AtTextEnd()) {
+    if (Styles && Settled && !FInContainer && !Stream.AtTextEnd()) {
       const TTokenDispatch& Dispatch = *FDispatch;
       const std::int32_t From = Stream.Offset();
       std::int32_t Offset = From;
-      while (Scanned < Max) {
+      while (true) {
         const auto First = static_cast<std::uint8_t>(Line->Text[Offset]);
         std::uint8_t Value = 0;
         const std::int32_t End =
             SettleInLine(Dispatch.Kinds[First], Line->Text, Line->Len, Offset, Value);
         // A token that changes states is taken again by ScanToken.
         if (End < 0 || !Dispatch.Final[Value]) break;
-        Tokens[Scanned++] = {End - Offset, Value};
+        FillStyleRunAhead(Styles + (Offset - Base), Value, End - Offset, Line->Len - Offset);
         Offset = End;
       }
       if (Offset != From) Stream.MoveTo(Stream.GetPos() + Offset - From);
-      if (Scanned >= Max) return Scanned;
     }
     const std::int32_t Start = Stream.GetPos();
     const std::uint8_t First = Stream.CurrentChar();
@@ -469,9 +470,10 @@ std::int32_t TOrvikParser::ScanTokenRun(TObject* Sender, TEdStream& Stream, TRun
       Value = TOrvikParser::ScanToken(Sender, Stream, Length);
     }
     const std::int32_t Count = Stream.GetPos() - Start;
-    Tokens[Scanned++] = {Count, Value};
-    if (Scanned >= Max || Count <= 0 || FInContainer || Stream.Node() != Line || Stream.AtEnd())
-      return Scanned;
+    if (!Styles || Count <= 0 || FInContainer || Stream.Node() != Line || Stream.AtEnd())
+      return {Count, Value};
+    const std::int32_t Offset = Base + (Start - RunStart);
+    FillStyleRunAhead(Styles + (Start - RunStart), Value, Count, Line->Len - Offset);
   }
 }
 

@@ -138,38 +138,42 @@ TEST_F(ScannerTest, ManyStateSetsInTurn) {
   }
 }
 
-// The run ends after the token that leaves the line, and it holds what ScanToken gives.
-TEST_F(ScannerTest, TokenRunEndsWithTheLineAndAgreesWithSingleTokens) {
+// The run writes the values of the tokens inside the line and returns the one that leaves it:
+// together the same values over the same characters as ScanToken one token after another.
+TEST_F(ScannerTest, TokenRunWritesItsLineAndReturnsTheTokenThatLeavesIt) {
   Compile(std::string(IdentifierWords) +
           "\n%%tokens 0 '[\\t\\n ]' '[\\t\\n ]' '[^\\t\\n ]' _discard_");
-  const std::string Text = "end x:=y; property read z;\r  endif\r";
-  const Tokens Single = ScanAll(Text);
+  const std::string Text = "end x:=y; property read z;\r  endif (*c*)\r";
+  std::vector<std::uint8_t> Expected;
+  for (const TScannedToken& Token : ScanAll(Text))
+    Expected.insert(Expected.end(), static_cast<std::size_t>(Token.Stepped),
+                    static_cast<std::uint8_t>(Token.Value));
   Load(Text);
   Parser.StartScan(0);
-  Tokens Runs;
+  std::vector<std::uint8_t> Styles(Text.size() + 16, 0xEE);
   std::vector<int> RunEnds;
-  std::vector<TRunToken> Run(64);
+  std::size_t Written = 0;
   while (!Stream.AtEnd()) {
-    const std::int32_t Scanned = Parser.ScanTokenRun(&Editor, Stream, Run.data(), 64);
-    for (std::int32_t I = 0; I < Scanned; ++I)
-      Runs.push_back({Run[I].Value, Run[I].Count, Run[I].Count});
+    const std::int32_t RunStart = Stream.GetPos();
+    const TRunToken Last = Parser.ScanTokenRun(&Editor, Stream, Styles.data() + RunStart);
+    const std::int32_t LastStart = Stream.GetPos() - Last.Count;
+    std::fill_n(Styles.begin() + LastStart, Last.Count, Last.Value);
+    Written = static_cast<std::size_t>(Stream.GetPos());
     RunEnds.push_back(Stream.GetPos());
   }
-  ASSERT_EQ(Runs.size(), Single.size());
-  for (std::size_t I = 0; I < Runs.size(); ++I) {
-    EXPECT_EQ(Runs[I].Value, Single[I].Value) << I;
-    EXPECT_EQ(Runs[I].Stepped, Single[I].Stepped) << I;
-  }
+  Styles.resize(Written);
+  EXPECT_EQ(Styles, Expected);
   // The first run ends with the white space that runs into the second line.
   EXPECT_EQ(RunEnds, (std::vector<int>{29, static_cast<int>(Text.size())}));
 }
 
-TEST_F(ScannerTest, TokenRunStopsAtItsLimit) {
+TEST_F(ScannerTest, TokenRunWithoutStylesIsOneToken) {
   Compile(IdentifierWords);
-  Load("a b c d");
+  Load("end x");
   Parser.StartScan(0);
-  std::vector<TRunToken> Run(3);
-  EXPECT_EQ(Parser.ScanTokenRun(&Editor, Stream, Run.data(), 3), 3);
+  const TRunToken Token = Parser.ScanTokenRun(&Editor, Stream, nullptr);
+  EXPECT_EQ(Token.Count, 3);
+  EXPECT_EQ(Token.Value, 7);
   EXPECT_EQ(Stream.GetPos(), 3);
 }
 
