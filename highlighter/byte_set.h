@@ -50,6 +50,18 @@ struct TByteSet {
     return std::popcount(Word(0)) + std::popcount(Word(1)) + std::popcount(Word(2)) +
            std::popcount(Word(3));
   }
+  // The only member; -1 when the set is empty or holds more than one value. No population
+  // count: without the processor's instruction that is a call per word.
+  constexpr int OnlyMember() const {
+    int Member = -1;
+    for (int I = 0; I < 4; ++I) {
+      const std::uint64_t W = Word(I);
+      if (W == 0) continue;
+      if (Member >= 0 || (W & (W - 1)) != 0) return -1;
+      Member = I * 64 + std::countr_zero(W);
+    }
+    return Member;
+  }
   // The lowest member; 256 when the set is empty.
   constexpr int Lowest() const {
     for (int I = 0; I < 4; ++I)

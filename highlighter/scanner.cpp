@@ -36,8 +36,8 @@ TByteSet PlainStepChars(const TScanPart& Body, const TEndPart& End) {
 }
 std::int32_t StepPlainChars(TEdStream& Stream, const TByteSet& Chars) {
   // Comments and strings take every character but the one that may end them.
-  if (Chars.Count() == 255)
-    return Stream.AdvanceTo(static_cast<char>((TByteSet::All() - Chars).Lowest()));
+  if (const int Stop = (TByteSet::All() - Chars).OnlyMember(); Stop >= 0)
+    return Stream.AdvanceTo(static_cast<char>(Stop));
   return Stream.AdvanceWhile([&Chars](std::uint8_t Ch) { return Chars.Contains(Ch); });
 }
 
@@ -376,7 +376,7 @@ std::uint8_t TOrvikParser::ScanToken(TObject* Sender, TEdStream& Stream, std::in
   std::int32_t Result = 0;
   std::uint8_t Settled = 0;
   const std::int32_t End =
-      Stream.AtTextEnd()
+      Kind == TFirstChar::General || Stream.AtTextEnd()
           ? -1
           : SettleInLine(Kind, Stream.Node()->Text, Stream.Node()->Len, Stream.Offset(), Settled);
   if (End >= 0) {

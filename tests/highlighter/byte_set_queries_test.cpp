@@ -52,5 +52,26 @@ TEST(ByteSetQueries, LowestCommonAndRepeatedTestsAgreeWithTheReference) {
   EXPECT_FALSE(TByteSetTest(High).Meets(TByteSet{0, 63}.Word(0), TByteSet{0, 63}));
 }
 
+TEST(ByteSetQueries, OnlyMemberAndCountAgreeWithTheMembers) {
+  std::mt19937 Random(23);
+  for (int Round = 0; Round < 4000; ++Round) {
+    const TByteSet Set = RandomSparseSet(Random);
+    int Members = 0;
+    int Last = -1;
+    for (int Value = 0; Value < 256; ++Value)
+      if (Set.Contains(static_cast<std::uint8_t>(Value))) {
+        ++Members;
+        Last = Value;
+      }
+    EXPECT_EQ(Set.Count(), Members);
+    EXPECT_EQ(Set.OnlyMember(), Members == 1 ? Last : -1);
+  }
+  for (const int Value : {0, 63, 64, 127, 128, 255})
+    EXPECT_EQ(TByteSet{static_cast<std::uint8_t>(Value)}.OnlyMember(), Value);
+  EXPECT_EQ((TByteSet::All() - TByteSet{'}'}).Count(), 255);
+  EXPECT_EQ(TByteSet{}.OnlyMember(), -1);
+  EXPECT_EQ((TByteSet{3, 200}).OnlyMember(), -1);
+}
+
 } // namespace
 } // namespace orvik
