@@ -142,36 +142,38 @@ const TKeywordData* TKeywords::Match(TEdStream& Stream, bool CaseSensitive, std:
   return Best;
 }
 
-const TKeywordData* TKeywords::SettledWord(std::uint8_t Ch, bool CaseSensitive) const {
+const TKeywords::TMatchNode* TKeywords::ValidFirstNode(std::uint8_t Ch, bool CaseSensitive) const {
   if (!FMatchNodesValid) BuildMatchNodes();
   const std::uint32_t Index = FMatchFirst[KeywordFolding(CaseSensitive)[Ch]];
   if (Index == NoMatchNode) return nullptr;
-  const std::uint64_t ActiveLow = FStates.Word(0);
   const TMatchNode& Node = FMatchNodes[Index];
-  if (!Node.States.Meets(ActiveLow, FStates)) return nullptr;
+  return Node.States.Meets(FStates.Word(0), FStates) ? &Node : nullptr;
+}
+
+bool TKeywords::HasValidChild(const TMatchNode& Node) const {
   const auto Children = static_cast<std::uint32_t>(Node.ChildChars.Count());
   for (std::uint32_t Child = Node.FirstChild; Child < Node.FirstChild + Children; ++Child)
-    if (FMatchNodes[Child].States.Meets(ActiveLow, FStates)) return nullptr;
-  return FirstValidWord(Node, ActiveLow);
+    if (FMatchNodes[Child].States.Meets(FStates.Word(0), FStates)) return true;
+  return false;
+}
+
+const TKeywordData* TKeywords::SettledWord(std::uint8_t Ch, bool CaseSensitive) const {
+  const TMatchNode* Node = ValidFirstNode(Ch, CaseSensitive);
+  return Node && !HasValidChild(*Node) ? FirstValidWord(*Node, FStates.Word(0)) : nullptr;
 }
 
 bool TKeywords::WordPairs(std::uint8_t Ch, bool CaseSensitive, const TKeywordData*& Single) const {
-  if (!FMatchNodesValid) BuildMatchNodes();
-  const std::uint32_t Index = FMatchFirst[KeywordFolding(CaseSensitive)[Ch]];
-  if (Index == NoMatchNode) return false;
+  const TMatchNode* Node = ValidFirstNode(Ch, CaseSensitive);
+  if (!Node) return false;
   const std::uint64_t ActiveLow = FStates.Word(0);
-  const TMatchNode& Node = FMatchNodes[Index];
-  if (!Node.States.Meets(ActiveLow, FStates)) return false;
-  Single = FirstValidWord(Node, ActiveLow);
+  Single = FirstValidWord(*Node, ActiveLow);
   if (!Single) return false;
-  const auto Children = static_cast<std::uint32_t>(Node.ChildChars.Count());
-  for (std::uint32_t Child = Node.FirstChild; Child < Node.FirstChild + Children; ++Child) {
+  const auto Children = static_cast<std::uint32_t>(Node->ChildChars.Count());
+  for (std::uint32_t Child = Node->FirstChild; Child < Node->FirstChild + Children; ++Child) {
     const TMatchNode& Second = FMatchNodes[Child];
-    if (!Second.States.Meets(ActiveLow, FStates)) continue;
-    if (!FirstValidWord(Second, ActiveLow)) return false;
-    const auto Further = static_cast<std::uint32_t>(Second.ChildChars.Count());
-    for (std::uint32_t Third = Second.FirstChild; Third < Second.FirstChild + Further; ++Third)
-      if (FMatchNodes[Third].States.Meets(ActiveLow, FStates)) return false;
+    if (Second.States.Meets(ActiveLow, FStates) &&
+        (!FirstValidWord(Second, ActiveLow) || HasValidChild(Second)))
+      return false;
   }
   return true;
 }

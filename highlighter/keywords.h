@@ -131,6 +131,9 @@ private:
 
   void BuildMatchNodes() const;
   std::uint32_t MatchChild(const TMatchNode& Node, std::uint8_t Ch) const;
+  // The node of Ch at the top of the trie when a word valid in FStates passes it; else null.
+  const TMatchNode* ValidFirstNode(std::uint8_t Ch, bool CaseSensitive) const;
+  bool HasValidChild(const TMatchNode& Node) const;
   // The first word ending at Node that is valid in FStates, when it admits any character
   // after it; null otherwise.
   const TKeywordData* FirstValidWord(const TMatchNode& Node, std::uint64_t ActiveLow) const;
