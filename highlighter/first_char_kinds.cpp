@@ -4,19 +4,20 @@
 
 namespace orvik {
 
-bool TOrvikParser::TakesWholeIdentifiers(const TTokenEntry& Entry, std::uint8_t Ch) const {
+bool TOrvikParser::TakesWholeIdentifiers(const TTokenEntry& Entry, std::uint8_t Ch,
+                                         std::uint64_t& WordLengths) const {
   if (!IdentifierStartSet.Contains(Ch) || !Entry.Used ||
       !Entry.States.Intersects(FKeywords->FStates) || !Entry.Start.ByRoutine ||
       Entry.Start.Custom || !IsStandardRoutineNumber(Entry.Start.Value) ||
       Entry.Start.Value - StandardRoutineOffset != IdentifierRoutine)
     return false;
-  TByteSet WordValues;
-  if (!FKeywords->WordsAreWholeRuns(Ch, FLanguage.CaseSensitive != 0, IdentifierCharSet,
-                                    WordValues))
+  TKeywords::TWholeRunWords Words;
+  if (!FKeywords->WordsAreWholeRuns(Ch, FLanguage.CaseSensitive != 0, IdentifierCharSet, Words))
     return false;
   for (int Value = 0; Value < 256; ++Value)
-    if (WordValues.Contains(static_cast<std::uint8_t>(Value)) && FTables->Handlers[Value].Used)
+    if (Words.Values.Contains(static_cast<std::uint8_t>(Value)) && FTables->Handlers[Value].Used)
       return false;
+  WordLengths = Words.Lengths;
   return true;
 }
 
@@ -38,7 +39,7 @@ TFirstChar TOrvikParser::ClassifyFirstChar(std::uint8_t Ch) {
              FKeywords->WordPairs(Ch, CaseSensitive, Single)) {
     TakeWord(*Single, TFirstChar::WordPair);
   } else if (FTables->Handlers[0].Used) {
-  } else if (TakesWholeIdentifiers(Entry, Ch)) {
+  } else if (TakesWholeIdentifiers(Entry, Ch, FDispatch->WordLengths[Ch])) {
     Kind = TFirstChar::Identifier;
   } else if (FKeywords->MayStartWord(Ch, CaseSensitive)) {
   } else if (!Entry.Used || !Entry.States.Intersects(FKeywords->FStates)) {

@@ -5,6 +5,7 @@
 #include "platform/string_table.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace orvik {
@@ -179,32 +180,34 @@ bool TKeywords::WordPairs(std::uint8_t Ch, bool CaseSensitive, const TKeywordDat
 }
 
 bool TKeywords::WordsAreWholeRuns(std::uint8_t Ch, bool CaseSensitive, const TByteSet& RunChars,
-                                  TByteSet& Values) const {
+                                  TWholeRunWords& Words) const {
   if (!FMatchNodesValid) BuildMatchNodes();
   const std::uint64_t ActiveLow = FStates.Word(0);
-  TByteSet RunValues;
-  std::vector<std::uint32_t> Pending;
+  TWholeRunWords Found;
+  // Nodes with their depth, the length of the words that end at them.
+  std::vector<std::pair<std::uint32_t, int>> Pending;
   if (const std::uint32_t First = FMatchFirst[KeywordFolding(CaseSensitive)[Ch]];
       First != NoMatchNode)
-    Pending.push_back(First);
+    Pending.emplace_back(First, 1);
   while (!Pending.empty()) {
-    const std::uint32_t Index = Pending.back();
+    const auto [Index, Depth] = Pending.back();
     Pending.pop_back();
     const TMatchNode& Node = FMatchNodes[Index];
     // A walk ends at a node that no word valid in the states passes.
     if (!Node.States.Meets(ActiveLow, FStates)) continue;
     if (!RunChars.Contains(FMatchNodeChars[Index])) return false;
-    const TMatchWord* Words = FMatchWords.data() + Node.FirstWord;
+    const TMatchWord* NodeWords = FMatchWords.data() + Node.FirstWord;
     for (std::uint32_t I = 0; I < Node.WordCount; ++I) {
-      if (!Words[I].States.Meets(ActiveLow, FStates)) continue;
-      if (Words[I].AnyFollow || Words[I].Follow.Intersects(RunChars)) return false;
-      RunValues.Include(static_cast<std::uint8_t>(Words[I].Data->Value & 0xFF));
+      if (!NodeWords[I].States.Meets(ActiveLow, FStates)) continue;
+      if (NodeWords[I].AnyFollow || NodeWords[I].Follow.Intersects(RunChars)) return false;
+      Found.Values.Include(static_cast<std::uint8_t>(NodeWords[I].Data->Value & 0xFF));
+      Found.Lengths |= std::uint64_t{1} << std::min(Depth, 63);
     }
     const auto Children = static_cast<std::uint32_t>(Node.ChildChars.Count());
     for (std::uint32_t Child = Node.FirstChild; Child < Node.FirstChild + Children; ++Child)
-      Pending.push_back(Child);
+      Pending.emplace_back(Child, Depth + 1);
   }
-  Values |= RunValues;
+  Words = Found;
   return true;
 }
 

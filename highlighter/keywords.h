@@ -94,11 +94,17 @@ public:
   bool WordPairs(std::uint8_t Ch, bool CaseSensitive, const TKeywordData*& Single) const;
   // The word of Ch and Next valid in FStates, for a Ch of which WordPairs holds; null when none.
   const TKeywordData* SecondWord(std::uint8_t Ch, std::uint8_t Next, bool CaseSensitive) const;
+  // The words of WordsAreWholeRuns: the low bytes of their values, and their lengths as bits
+  // (bit 63 for 63 characters and more).
+  struct TWholeRunWords {
+    TByteSet Values;
+    std::uint64_t Lengths = 0;
+  };
   // True when every word valid in FStates that starts with Ch consists of RunChars and
   // admits no character of RunChars after it, so that a word can match only a whole run of
-  // them; Values receives the low bytes of those words' values.
+  // them; Words receives what those words are.
   bool WordsAreWholeRuns(std::uint8_t Ch, bool CaseSensitive, const TByteSet& RunChars,
-                         TByteSet& Values) const;
+                         TWholeRunWords& Words) const;
   // The word valid in FStates that is Run exactly and admits Next after it, as Match finds it
   // for a run of which WordsAreWholeRuns holds; null when there is none.
   const TKeywordData* MatchWholeRun(std::string_view Run, std::uint8_t Next,

@@ -151,8 +151,9 @@ private:
   // Settles the kind of Ch in the active dispatch.
   TFirstChar ClassifyFirstChar(std::uint8_t Ch);
   // Entry, the token entry of Ch, takes identifiers, and the words that start with Ch can match
-  // only whole identifiers and have no handlers.
-  bool TakesWholeIdentifiers(const TTokenEntry& Entry, std::uint8_t Ch) const;
+  // only whole identifiers and have no handlers; WordLengths receives their lengths as bits.
+  bool TakesWholeIdentifiers(const TTokenEntry& Entry, std::uint8_t Ch,
+                             std::uint64_t& WordLengths) const;
   // The end of the token at Offset of a line's text as Kind settles it inside the line, and
   // its Value; -1 when it does not.
   std::int32_t SettleInLine(TFirstChar Kind, const char* Text, std::int32_t Len,

@@ -349,9 +349,14 @@ TOrvikParser::SettleInLine(TFirstChar Kind, const char* Text, std::int32_t Len, 
   case TFirstChar::Identifier: {
     while (End < Len && IdentifierChars.Contains(At(End))) ++End;
     if (End >= Len) return -1;
-    const TKeywordData* Word = FKeywords->MatchWholeRun(
-        std::string_view(Text + Offset, static_cast<std::size_t>(End - Offset)), At(End),
-        CaseSensitive);
+    const std::int32_t Run = End - Offset;
+    // Most identifiers have a length that no word starting with their letter has.
+    const TKeywordData* Word =
+        (FDispatch->WordLengths[First] >> std::min(Run, 63) & 1) != 0
+            ? FKeywords->MatchWholeRun(
+                  std::string_view(Text + Offset, static_cast<std::size_t>(Run)), At(End),
+                  CaseSensitive)
+            : nullptr;
     Value =
         Word ? static_cast<std::uint8_t>(Word->Value & 0xFF) : (*FActiveTable)[First].TokenValue;
     break;

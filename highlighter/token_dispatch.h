@@ -41,6 +41,9 @@ struct TTokenDispatch {
   std::array<TFirstChar, 256> Kinds{};
   // The token value of a Word character, or of the WordPair character alone.
   std::array<std::uint8_t, 256> Values{};
+  // The lengths of the words that an Identifier character starts, as bits (bit 63 for 63
+  // characters and more): an identifier of another length is no word.
+  std::array<std::uint64_t, 256> WordLengths{};
   // A token of this value, outside a container, is done when its characters are: the value
   // is valid in States, changes no state and begins no container.
   std::array<bool, 256> Final{};

@@ -58,6 +58,17 @@ TEST_F(ScannerTest, IdentifierOrWordIsDecidedOnTheWholeIdentifier) {
   EXPECT_EQ(ScanAll("end\rendx"), (Tokens{{7, 3, 3}, {0, 1, 1}, {2, 4, 4}}));
 }
 
+// A word is looked up only for an identifier of a word's length; lengths of 63 and more are
+// looked up all.
+TEST_F(ScannerTest, IdentifiersOfAWordsLengthAndOfLongWords) {
+  const std::string Long(70, 'x');
+  Compile(std::string(IdentifierWords) + "\n%%words '" + Long + "' '[^0-9A-Z_a-z]' 9");
+  EXPECT_EQ(ScanAll("enx end"), (Tokens{{2, 3, 3}, {0, 1, 1}, {7, 3, 3}}));
+  EXPECT_EQ(ScanAll(Long + " "), (Tokens{{9, 70, 70}, {0, 1, 1}}));
+  EXPECT_EQ(ScanAll(std::string(64, 'x') + " "), (Tokens{{2, 64, 64}, {0, 1, 1}}));
+  EXPECT_EQ(ScanAll(Long + "x "), (Tokens{{2, 71, 71}, {0, 1, 1}}));
+}
+
 TEST_F(ScannerTest, CaseSensitiveWordsMatchOnlyTheirOwnLetters) {
   Compile(std::string("%%language case = __sensitive\n") + IdentifierWords);
   EXPECT_EQ(ScanAll("END end"), (Tokens{{2, 3, 3}, {0, 1, 1}, {7, 3, 3}}));
