@@ -1,6 +1,6 @@
-// Highlighting benchmarks: full passes over the Pascal and HTML corpora and the scanner alone
-// beside a plain read of the same lines, and one keystroke with re-highlighting in the middle of
-// 64 MiB of Pascal.
+// Highlighting benchmarks: full passes over the Pascal and HTML corpora and the scanner alone,
+// token by token and in line runs, beside a plain read of the same lines, and one keystroke with
+// re-highlighting in the middle of 64 MiB of Pascal.
 #include "bench/editor_corpus.h"
 #include "editor/ed_stream.h"
 #include "editor/orvik.h"
@@ -91,6 +91,36 @@ void BM_ScanTokensHtml(benchmark::State& State) {
   ScanEveryToken(State, bench::HtmlCorpus(), "html.orv");
 }
 
+// The scanner alone as the re-highlighting pass drives it: a run of tokens per line, whose
+// style bytes go to one scratch line, and the token that leaves each line.
+void ScanLineRuns(benchmark::State& State, const std::string& File, const char* Script) {
+  if (File.empty()) {
+    State.SkipWithError("no corpus (bench/make_corpus.sh failed)");
+    return;
+  }
+  THighlightedText& T = Corpus(File, Script);
+  TEdStream Stream(T.Editor.get());
+  std::vector<std::uint8_t> Styles(static_cast<std::size_t>(T.Editor->MaxLineLength()) + 16);
+  for (auto _ : State) {
+    Stream.SetStart(T.Editor->FirstLine(), 0, 0);
+    T.Parser->StartScan(0);
+    while (!Stream.AtEnd()) {
+      const TRunToken Last = T.Parser->ScanTokenRun(T.Editor.get(), Stream, Styles.data());
+      benchmark::DoNotOptimize(Last);
+      if (Last.Count <= 0) Stream.Next();
+    }
+    benchmark::DoNotOptimize(Styles.data());
+  }
+  State.SetBytesProcessed(State.iterations() * T.Editor->TextLength());
+}
+
+void BM_ScanLineRunsPascal(benchmark::State& State) {
+  ScanLineRuns(State, bench::PascalCorpus(), "pascal.orv");
+}
+void BM_ScanLineRunsHtml(benchmark::State& State) {
+  ScanLineRuns(State, bench::HtmlCorpus(), "html.orv");
+}
+
 // The reference: every stored character of the same lines read once.
 void BM_ReadEveryLine(benchmark::State& State) {
   if (bench::PascalCorpus().empty()) {
@@ -138,6 +168,8 @@ BENCHMARK(BM_FullHighlightPascal)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullHighlightHtml)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanTokensPascal)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScanTokensHtml)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScanLineRunsPascal)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScanLineRunsHtml)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KeystrokeInHighlightedPascal)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
