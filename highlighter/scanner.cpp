@@ -86,7 +86,7 @@ void TOrvikParser::ChangeStates(std::uint8_t Value, const TTokenValueInfo& Info)
   }
   FKeywords->FStates = (FKeywords->FStates | Info.AddStates) - Info.RemoveStates;
   SelectTable();
-  FDispatches.NoteTransition(*Before, Value, *FDispatch);
+  Before->After[Value] = FDispatch;
 }
 
 bool TOrvikParser::CustomMatch(std::int32_t ParseID, TEdStream& Stream, std::int32_t& Length,

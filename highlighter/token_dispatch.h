@@ -45,7 +45,7 @@ struct TTokenDispatch {
   // characters and more): an identifier of another length is no word.
   std::array<std::uint64_t, 256> WordLengths{};
   // A token of this value, outside a container, is done when its characters are: the value
-  // is valid in States, changes no state and begins no container.
+  // is valid in States, leaves the states as they are and begins no container.
   std::array<bool, 256> Final{};
 };
 
@@ -57,10 +57,6 @@ public:
 
   void Clear();
   TTokenDispatch& Find(const TByteSet& States);
-  // Remembers that a token of Value leads from Before to After; kept while both are.
-  static void NoteTransition(TTokenDispatch& Before, std::uint8_t Value, TTokenDispatch& After) {
-    Before.After[Value] = &After;
-  }
 
 private:
   std::vector<std::unique_ptr<TTokenDispatch>> FItems;
