@@ -39,12 +39,18 @@ THighlightedText& Corpus(const std::string& File, const char* Script) {
   return T;
 }
 
+// The loaded corpus, or null with the benchmark skipped when there is none.
+THighlightedText* CorpusOrSkip(benchmark::State& State, const std::string& File,
+                               const char* Script) {
+  if (!File.empty()) return &Corpus(File, Script);
+  State.SkipWithError("no corpus (bench/make_corpus.sh failed)");
+  return nullptr;
+}
+
 void FullHighlight(benchmark::State& State, const std::string& File, const char* Script) {
-  if (File.empty()) {
-    State.SkipWithError("no corpus (bench/make_corpus.sh failed)");
-    return;
-  }
-  TOrvik& Editor = *Corpus(File, Script).Editor;
+  THighlightedText* Loaded = CorpusOrSkip(State, File, Script);
+  if (!Loaded) return;
+  TOrvik& Editor = *Loaded->Editor;
   for (auto _ : State) {
     State.PauseTiming();
     Editor.ClearAllStyles();
@@ -63,11 +69,9 @@ void BM_FullHighlightHtml(benchmark::State& State) {
 
 // The scanner alone: every token of the corpus, without storing styles.
 void ScanEveryToken(benchmark::State& State, const std::string& File, const char* Script) {
-  if (File.empty()) {
-    State.SkipWithError("no corpus (bench/make_corpus.sh failed)");
-    return;
-  }
-  THighlightedText& T = Corpus(File, Script);
+  THighlightedText* Loaded = CorpusOrSkip(State, File, Script);
+  if (!Loaded) return;
+  THighlightedText& T = *Loaded;
   TEdStream Stream(T.Editor.get());
   std::int64_t Tokens = 0;
   for (auto _ : State) {
@@ -94,11 +98,9 @@ void BM_ScanTokensHtml(benchmark::State& State) {
 // The scanner alone as the re-highlighting pass drives it: a run of tokens per line, whose
 // style bytes go to one scratch line, and the token that leaves each line.
 void ScanLineRuns(benchmark::State& State, const std::string& File, const char* Script) {
-  if (File.empty()) {
-    State.SkipWithError("no corpus (bench/make_corpus.sh failed)");
-    return;
-  }
-  THighlightedText& T = Corpus(File, Script);
+  THighlightedText* Loaded = CorpusOrSkip(State, File, Script);
+  if (!Loaded) return;
+  THighlightedText& T = *Loaded;
   TEdStream Stream(T.Editor.get());
   std::vector<std::uint8_t> Styles(static_cast<std::size_t>(T.Editor->MaxLineLength()) + 16);
   for (auto _ : State) {

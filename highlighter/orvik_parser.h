@@ -158,7 +158,7 @@ private:
   // its Value; -1 when it does not.
   std::int32_t SettleInLine(TFirstChar Kind, const char* Text, std::int32_t Len,
                             std::int32_t Offset, std::uint8_t& Value) const;
-  // A ClassRun token that reaches the end of its line, with its first character taken.
+  // A ClassRun token that reaches the end of its line, from its first character.
   void ScanClassRun(const TTokenEntry& E, TEdStream& Stream, std::int32_t Start,
                     std::int32_t& Length, std::int32_t& Result);
   // A token from its first character: words, then the handler, then the token entry.

@@ -272,10 +272,12 @@ void TOrvikParser::ScanWordsAndEntries(TEdStream& Stream, std::uint8_t First, st
   }
 }
 
-// A ClassRun token through the stream, its first character taken: as SettleInLine takes it,
+// A ClassRun token through the stream from its first character: as SettleInLine takes it,
 // over line nodes and up to the end of the text.
 void TOrvikParser::ScanClassRun(const TTokenEntry& E, TEdStream& Stream, std::int32_t Start,
                                 std::int32_t& Length, std::int32_t& Result) {
+  Stream.Next();
+  Length = 1;
   const TByteSet& Body = E.Body.Chars;
   const TByteSet& End = E.EndPart.Sets[0];
   if (!StepCharOf(Body, Stream, Length)) return;
@@ -389,8 +391,6 @@ std::uint8_t TOrvikParser::ScanToken(TObject* Sender, TEdStream& Stream, std::in
     Stream.MoveTo(Start + Length);
     Result = Settled;
   } else if (Kind == TFirstChar::ClassRun) {
-    Stream.Next();
-    Length = 1;
     ScanClassRun((*FActiveTable)[First], Stream, Start, Length, Result);
   } else {
     ScanWordsAndEntries(Stream, First, Start, Length, Result);
@@ -467,8 +467,6 @@ TRunToken TOrvikParser::ScanTokenRun(TObject* Sender, TEdStream& Stream, std::ui
     if (Settled && !FInContainer && FDispatch->Kinds[First] == TFirstChar::ClassRun &&
         FDispatch->Final[0] && FDispatch->Final[Entry.TokenValue]) {
       std::int32_t Result = 0;
-      Stream.Next();
-      Length = 1;
       ScanClassRun(Entry, Stream, Start, Length, Result);
       Value = static_cast<std::uint8_t>(Result);
     } else {
