@@ -5,7 +5,7 @@
 #include "editor/orvik.h"
 #include "highlighter/orvik_parser.h"
 #include "platform/sysutils.h"
-#include "platform/testing/memory_window_host.h"
+#include "testing/memory_window_host.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>

@@ -2,9 +2,9 @@
 // by one line, on the Qt raster canvas (a QImage back buffer) and on the recording canvas.
 #include "demo/demo_highlighters.h"
 #include "editor/orvik.h"
-#include "platform/qt/qt_canvas.h"
-#include "platform/testing/memory_window_host.h"
-#include "platform/testing/recording_canvas.h"
+#include "qt/qt_canvas.h"
+#include "testing/memory_window_host.h"
+#include "testing/recording_canvas.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "demo/demo_highlighters.h"
-#include "platform/qt/orvik_widget.h"
+#include "qt/orvik_widget.h"
 
 #include <QStringList>
 #include <QTabWidget>

@@ -4,7 +4,7 @@
 #include "editor/orvik.h"
 #include "editor/orvik_strings.h"
 #include "platform/streams.h"
-#include "platform/testing/memory_window_host.h"
+#include "testing/memory_window_host.h"
 
 #include <gtest/gtest.h>
 #include <string>

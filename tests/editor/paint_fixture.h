@@ -3,9 +3,9 @@
 #pragma once
 
 #include "editor/orvik.h"
-#include "platform/testing/memory_window_host.h"
-#include "platform/testing/recording_canvas.h"
 #include "test_highlighter.h"
+#include "testing/memory_window_host.h"
+#include "testing/recording_canvas.h"
 
 #include <gtest/gtest.h>
 #include <string>

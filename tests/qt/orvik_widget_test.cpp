@@ -2,8 +2,8 @@
 // the scroll bar, the clipboard, and the keys it hands the control.
 #include "demo/demo_highlighters.h"
 #include "demo/screenshot.h"
-#include "platform/qt/key_mapping.h"
-#include "platform/qt/orvik_widget.h"
+#include "qt/key_mapping.h"
+#include "qt/orvik_widget.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 // The QPainter canvas: runs on the advance grid, fills, pens, glyph bitmaps and off-screen cells.
 #include "platform/glyphs.h"
-#include "platform/qt/qt_canvas.h"
-#include "platform/testing/recording_canvas.h"
+#include "qt/qt_canvas.h"
+#include "testing/recording_canvas.h"
 
 #include <QImage>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The Qt clipboard: 8-bit text and RTF blocks through QClipboard and back.
-#include "platform/qt/qt_clipboard.h"
+#include "qt/qt_clipboard.h"
 
 #include <QGuiApplication>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // Windows-1252: every byte round-trips, characters outside the code page become '?'.
-#include "platform/qt/windows1252.h"
+#include "qt/windows1252.h"
 
 #include <gtest/gtest.h>
 

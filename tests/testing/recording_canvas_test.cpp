@@ -1,6 +1,6 @@
 // The recording canvas: glyph cells, runs on the advance grid, fills, pens, bitmaps, off-screen
 // copies.
-#include "platform/testing/recording_canvas.h"
+#include "testing/recording_canvas.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -1,7 +1,7 @@
 // TQtClipboard: blocks to and from QMimeData.
-#include "platform/qt/qt_clipboard.h"
+#include "qt/qt_clipboard.h"
 
-#include "platform/qt/windows1252.h"
+#include "qt/windows1252.h"
 
 #include <QGuiApplication>
 

@@ -1,5 +1,5 @@
 // The in-memory clipboard: blocks by format, registered format names and the open bracket.
-#include "platform/testing/memory_clipboard.h"
+#include "testing/memory_clipboard.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // TMemoryWindowHost: an in-memory window for tests and headless tools.
 #pragma once
 
-#include "platform/testing/memory_clipboard.h"
 #include "platform/window_host.h"
+#include "testing/memory_clipboard.h"
 
 #include <cstdint>
 #include <map>

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "editor/orvik.h"
-#include "platform/qt/qt_canvas.h"
-#include "platform/qt/qt_clipboard.h"
 #include "platform/window_host.h"
+#include "qt/qt_canvas.h"
+#include "qt/qt_clipboard.h"
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>

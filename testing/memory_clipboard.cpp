@@ -1,5 +1,5 @@
 // TMemoryClipboard: blocks by format number, changes counted per bracket.
-#include "platform/testing/memory_clipboard.h"
+#include "testing/memory_clipboard.h"
 
 namespace orvik {
 

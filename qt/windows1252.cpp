@@ -1,5 +1,5 @@
 // Windows-1252 to Unicode and back.
-#include "platform/qt/windows1252.h"
+#include "qt/windows1252.h"
 
 #include <algorithm>
 #include <array>

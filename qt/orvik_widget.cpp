@@ -1,8 +1,8 @@
 // TOrvikWidget: Qt events turned into the control's messages, and its back buffer shown.
-#include "platform/qt/orvik_widget.h"
+#include "qt/orvik_widget.h"
 
-#include "platform/qt/key_mapping.h"
-#include "platform/qt/windows1252.h"
+#include "qt/key_mapping.h"
+#include "qt/windows1252.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,8 +1,8 @@
 // TQtCanvas: fonts by face, pixel size and style; runs placed glyph by glyph on the grid.
-#include "platform/qt/qt_canvas.h"
+#include "qt/qt_canvas.h"
 
-#include "platform/qt/qt_image.h"
-#include "platform/qt/windows1252.h"
+#include "qt/qt_image.h"
+#include "qt/windows1252.h"
 
 #include <QGlyphRun>
 #include <algorithm>

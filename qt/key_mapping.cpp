@@ -1,6 +1,6 @@
 // Qt keys to virtual-key codes: letters and digits by their upper-case character, the named
 // keys by table.
-#include "platform/qt/key_mapping.h"
+#include "qt/key_mapping.h"
 
 #include "platform/messages.h"
 

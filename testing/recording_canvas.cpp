@@ -1,5 +1,5 @@
 // TRecordingCanvas: pixels, glyph cells and the call record of the in-memory canvas.
-#include "platform/testing/recording_canvas.h"
+#include "testing/recording_canvas.h"
 
 #include <algorithm>
 #include <climits>

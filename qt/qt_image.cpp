@@ -1,5 +1,5 @@
 // TBitmap to QImage, opaque or with a transparent colour.
-#include "platform/qt/qt_image.h"
+#include "qt/qt_image.h"
 
 namespace orvik {
 
