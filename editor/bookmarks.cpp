@@ -5,7 +5,6 @@
 namespace orvik {
 
 namespace {
-constexpr int sBookmarkIndexRange = 4143;
 
 void CheckIndex(int Index) {
   if (Index < 0 || Index >= TOrvik::BookmarkCount)

@@ -7,7 +7,6 @@
 namespace orvik {
 
 namespace {
-constexpr int sCannotAllocBuffer = 4142;
 
 // One open-close bracket of the clipboard: others see one change per bracket.
 class TClipboardBracket {

@@ -10,10 +10,6 @@
 
 namespace orvik {
 
-namespace {
-constexpr int sReadOnlyStream = 4132;
-}
-
 TEdStream::TEdStream(TOrvik* Editor) : FEditor(Editor) {
   RefreshSize();
 }

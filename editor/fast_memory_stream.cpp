@@ -8,10 +8,6 @@
 
 namespace orvik {
 
-namespace {
-constexpr int sReadOnlyStream = 4132;
-}
-
 TFastMemoryStream::TFastMemoryStream(const char* Buffer) {
   // The memory is only read: Write never reaches it.
   SetPointer(reinterpret_cast<std::uint8_t*>(const_cast<char*>(Buffer)),

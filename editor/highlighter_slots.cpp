@@ -7,7 +7,6 @@
 namespace orvik {
 
 namespace {
-constexpr int sParserIndexOutOfRange = 4144;
 
 bool ValidSlot(std::int32_t Slot) {
   return Slot >= 1 && Slot <= TOrvik::ParserSlotCount;

@@ -3,6 +3,7 @@
 
 #include "platform/shift_state.h"
 #include "platform/short_string.h"
+#include "platform/string_table.h"
 
 #include <array>
 #include <cstddef>
@@ -44,7 +45,7 @@ enum TEditorCommand : std::uint8_t {
 
 constexpr int EditorCommandCount = caREDO + 1;
 // The display names of the commands are the string-table texts from this id on, in order.
-constexpr int FirstCommandNameId = 4146;
+constexpr int FirstCommandNameId = sCommandCursorLeft;
 
 // The identifier of Command as scripts write it ("caLEFT"); empty outside 0..42.
 std::string_view CommandIdentifier(int Command);

@@ -7,7 +7,6 @@
 namespace orvik {
 
 namespace {
-constexpr int sNoActiveParser = 4145;
 constexpr std::int32_t MinGutter = 34;
 constexpr std::int64_t MaxGutterPercent = 20;
 } // namespace

@@ -7,11 +7,6 @@
 namespace orvik {
 
 namespace {
-constexpr int sTabValueExpected = 4134;
-constexpr int sTooManyTabStops = 4135;
-constexpr int sTabsNotInOrder = 4136;
-constexpr int sTabColumnTooSmall = 4137;
-constexpr int sBadDefaultTab = 4138;
 constexpr std::int64_t ColumnCeiling = 1 << 30;
 } // namespace
 

@@ -11,7 +11,6 @@
 namespace orvik {
 
 namespace {
-constexpr int sCannotOpenForReading = 4133;
 constexpr std::int32_t StreamChunk = 8192;
 constexpr std::int64_t OffsetLimit = std::int64_t{1} << 31;
 

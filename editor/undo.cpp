@@ -5,8 +5,6 @@
 namespace orvik {
 
 namespace {
-constexpr int sBadTransaction = 4140;
-constexpr int sBadUndoState = 4141;
 
 std::unique_ptr<TLogRecord> Marker(std::uint8_t Kind) {
   auto R = std::make_unique<TLogRecord>(TLogRecordKind::Marker);

@@ -7,7 +7,6 @@
 namespace orvik {
 
 namespace {
-constexpr int sStackUnderflow = 4139;
 [[noreturn]] void RaiseUnderflow() {
   throw Exception(LoadStr(sStackUnderflow));
 }

@@ -1,12 +1,9 @@
 // Reading character specifiers: single characters, ranges, classes and escapes.
 #include "highlighter/char_spec.h"
 
-#include "highlighter/script_messages.h"
 #include "platform/string_table.h"
 
 namespace orvik {
-
-using namespace script_messages;
 
 namespace {
 
@@ -72,7 +69,7 @@ void TCharSpecReader::ReadRangeInto(std::uint8_t First, TByteSet& Set, bool Remo
     ++FPos;
     bool Escaped = false;
     Last = ReadChar(Escaped);
-    if (Last < First) throw ECharSpec(CharacterRangeErrorId);
+    if (Last < First) throw ECharSpec(sCharacterRangeError);
   }
   const TByteSet Range = TByteSet::Range(First, Last);
   if (Remove)
@@ -107,7 +104,7 @@ TByteSet SingleCharSpec(std::string_view Text) {
   TCharSpecReader Reader(Text);
   if (Reader.AtEnd()) return {};
   TByteSet Set = Reader.Read();
-  if (!Reader.AtEnd()) throw ECharSpec(SingleSpecifierExpectedId);
+  if (!Reader.AtEnd()) throw ECharSpec(sSingleSpecifierExpected);
   return Set;
 }
 
@@ -117,7 +114,7 @@ int EndSequenceSpecs(std::string_view Text, std::array<TByteSet, MaxEndSequence>
   int Count = 0;
   while (!Reader.AtEnd() && Count < MaxEndSequence)
     Sets[static_cast<std::size_t>(Count++)] = Reader.Read();
-  if (!Reader.AtEnd()) throw ECharSpec(TooManySpecifiersId);
+  if (!Reader.AtEnd()) throw ECharSpec(sTooManySpecifiers);
   return Count == 0 ? 1 : Count;
 }
 

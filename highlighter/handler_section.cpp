@@ -1,24 +1,21 @@
 // The %%handler section, and the bodies and ends that handlers and tokens share.
 #include "highlighter/char_spec.h"
 #include "highlighter/script_compiler.h"
-#include "highlighter/script_messages.h"
 #include "platform/strings.h"
 
 namespace orvik {
 
-using namespace script_messages;
-
 bool TScriptCompiler::AtMatch() {
   if (FToken != lkIdentifier) return false;
-  if (!SameText(TokenText(), "match")) ScriptError(UnknownIdentifierId);
+  if (!SameText(TokenText(), "match")) ScriptError(sUnknownIdentifier);
   return true;
 }
 
 std::int32_t TScriptCompiler::ReadMatchId() {
   NextToken();
-  Expect(tkLParen, LParenExpectedId);
+  Expect(tkLParen, sLParenExpected);
   const std::int32_t ParseId = ReadValue();
-  Expect(tkRParen, RParenExpectedId);
+  Expect(tkRParen, sRParenExpected);
   return ParseId;
 }
 
@@ -73,7 +70,7 @@ void TScriptCompiler::CompileHandlerEntry() {
     }
   }
   THandlerEntry& Target = P.FTables->Handlers[static_cast<std::size_t>(TokenValue)];
-  if (Target.Used) ScriptError(DuplicateHandlerId);
+  if (Target.Used) ScriptError(sDuplicateHandler);
   Entry.Used = 1;
   Target = Entry;
 }

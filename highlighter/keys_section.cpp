@@ -1,12 +1,9 @@
 // The %%keys section: the language's key table, and the check for conflicting keys.
 #include "highlighter/error_report.h"
 #include "highlighter/script_compiler.h"
-#include "highlighter/script_messages.h"
 #include "platform/string_table.h"
 
 namespace orvik {
-
-using namespace script_messages;
 
 std::uint16_t TScriptCompiler::ReadKey() {
   std::int32_t Key = 0;
@@ -14,12 +11,12 @@ std::uint16_t TScriptCompiler::ReadKey() {
     Key = ReadValue();
   } else if (FToken == lkString) {
     const std::string Text = TokenValue();
-    if (Text.size() != 1) ScriptError(SingleSpecifierExpectedId);
+    if (Text.size() != 1) ScriptError(sSingleSpecifierExpected);
     Key = static_cast<std::uint8_t>(Text[0]);
     if (Key >= 'a' && Key <= 'z') Key -= 'a' - 'A';
     NextToken();
   } else {
-    ScriptError(KeyRequiredId);
+    ScriptError(sKeyRequired);
   }
   CheckRange(Key, 0, 255);
   return static_cast<std::uint16_t>(Key);
@@ -45,18 +42,18 @@ void TScriptCompiler::CompileKeyEntry() {
         else if (FToken != tkComma)
           break;
       }
-      Expect(tkRBracket, RBracketExpectedId);
+      Expect(tkRBracket, sRBracketExpected);
     }
     Entry.Key1 = ShortCut(ReadKey(), Shift);
     if (FToken == tkComma) {
       NextToken();
       Entry.Key2 = ReadKey();
     }
-    Expect(tkRParen, RParenExpectedId);
+    Expect(tkRParen, sRParenExpected);
   }
   if (FToken == lkString) {
     const std::string Name = TokenValue();
-    if (Name.empty()) ScriptError(BlankKeyNameId);
+    if (Name.empty()) ScriptError(sBlankKeyName);
     Entry.Name.Set(Name);
     NextToken();
   }
@@ -69,9 +66,10 @@ void TScriptCompiler::CheckKeyConflicts() {
     if (Keys[I].Key1 == 0) continue;
     for (std::size_t J = I + 1; J < Keys.size(); ++J) {
       if (Keys[I].Key1 != Keys[J].Key1 || Keys[I].Key2 != Keys[J].Key2) continue;
-      throw TOrvikException(ErrorReportHead(P.Script(), P.Name(), P.FSection) + LoadStr(ErrorId) +
-                            LoadStr(KeyConflictId) + "\r\n\"" + Keys[I].Name.Get() + "\"" +
-                            LoadStr(KeyConflictAndId) + "\r\n\"" + Keys[J].Name.Get() + "\"");
+      throw TOrvikException(ErrorReportHead(P.Script(), P.Name(), P.FSection) +
+                            LoadStr(sReportError) + LoadStr(sKeyConflict) + "\r\n\"" +
+                            Keys[I].Name.Get() + "\"" + LoadStr(sKeyConflictAnd) + "\r\n\"" +
+                            Keys[J].Name.Get() + "\"");
     }
   }
 }

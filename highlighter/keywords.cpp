@@ -1,7 +1,6 @@
 // The keyword trie: adding words, prefix lookup and freeing the nodes.
 #include "highlighter/keywords.h"
 
-#include "highlighter/script_messages.h"
 #include "platform/string_table.h"
 
 #include <algorithm>
@@ -9,8 +8,6 @@
 #include <vector>
 
 namespace orvik {
-
-using namespace script_messages;
 
 namespace {
 std::uint8_t Fold(char Ch, bool CaseSensitive) {
@@ -66,7 +63,7 @@ void TKeywords::AddWord(std::string_view Word, bool CaseSensitive, std::int32_t 
   TKeywordData** Link = &Node->Data;
   for (; *Link; Link = &(*Link)->Next)
     if ((*Link)->States.Intersects(States))
-      throw EKeywords(FmtLoadStr(DuplicateKeywordId, {std::string(Word)}));
+      throw EKeywords(FmtLoadStr(sDuplicateScriptKeyword, {std::string(Word)}));
   *Link = new TKeywordData{States, Follow, Value, nullptr};
 }
 

@@ -1,6 +1,5 @@
 // The %%language section: the language's editor settings.
 #include "highlighter/script_compiler.h"
-#include "highlighter/script_messages.h"
 #include "highlighter/tab_columns_text.h"
 #include "platform/string_table.h"
 
@@ -8,12 +7,10 @@
 
 namespace orvik {
 
-using namespace script_messages;
-
 std::string TScriptCompiler::ReadStringSetting() {
   NextToken();
-  Expect(tkEquals, EqualsExpectedId);
-  if (FToken != lkString) ScriptError(StringExpectedId);
+  Expect(tkEquals, sEqualsExpected);
+  if (FToken != lkString) ScriptError(sStringExpected);
   std::string Value = TokenValue();
   NextToken();
   return Value;
@@ -21,7 +18,7 @@ std::string TScriptCompiler::ReadStringSetting() {
 
 std::int32_t TScriptCompiler::ReadValueSetting() {
   NextToken();
-  Expect(tkEquals, EqualsExpectedId);
+  Expect(tkEquals, sEqualsExpected);
   return ReadValue();
 }
 
@@ -67,7 +64,7 @@ void TScriptCompiler::CompileLanguageEntry() {
   case tkAnchor: {
     P.FSection = "%%Language - Anchor";
     NextToken();
-    Expect(tkEquals, EqualsExpectedId);
+    Expect(tkEquals, sEqualsExpected);
     TByteSet Anchor;
     if (FToken == tkLBracket)
       Anchor = ReadStateList();
@@ -79,7 +76,7 @@ void TScriptCompiler::CompileLanguageEntry() {
   case tkStartState: {
     P.FSection = "%%Language - Startstate";
     NextToken();
-    Expect(tkEquals, EqualsExpectedId);
+    Expect(tkEquals, sEqualsExpected);
     TByteSet Start{0};
     const auto Add = [&](std::int32_t Value) { Start.Include(static_cast<std::uint8_t>(Value)); };
     if (FToken == tkLBracket)
@@ -92,7 +89,7 @@ void TScriptCompiler::CompileLanguageEntry() {
   case tkContextStates:
     P.FSection = "%%Language - ContextState";
     NextToken();
-    Expect(tkEquals, EqualsExpectedId);
+    Expect(tkEquals, sEqualsExpected);
     CompileContextStates();
     break;
   case tkIndentStep:
@@ -134,19 +131,19 @@ void TScriptCompiler::CompileEditableStyles() {
       if (Style.Name.Empty()) return &Style;
     return nullptr;
   };
-  if (!FreeEntry()) ScriptError(TooManyEditableStylesId);
+  if (!FreeEntry()) ScriptError(sTooManyEditableStyles);
   NextToken();
   while (true) {
     TEditableStyle* Entry = FreeEntry();
-    if (!Entry) ScriptError(TooManyEditableStylesId);
-    Expect(tkLParen, LParenExpectedId);
-    if (FToken != lkString) ScriptError(StringExpectedId);
+    if (!Entry) ScriptError(sTooManyEditableStyles);
+    Expect(tkLParen, sLParenExpected);
+    if (FToken != lkString) ScriptError(sStringExpected);
     const std::string Name = TokenValue();
     NextToken();
-    Expect(tkComma, CommaExpectedId);
+    Expect(tkComma, sCommaExpected);
     const std::int32_t Index = ReadValue();
-    if (Index > 255) ScriptError(ValueOutOfByteRangeId);
-    Expect(tkRParen, RParenExpectedId);
+    if (Index > 255) ScriptError(sValueOutOfByteRange);
+    Expect(tkRParen, sRParenExpected);
     Entry->Name.Set(Name);
     Entry->StyleIndex = static_cast<std::uint8_t>(Index);
     if (FToken != tkComma) break;
@@ -156,7 +153,7 @@ void TScriptCompiler::CompileEditableStyles() {
 
 void TScriptCompiler::CompileContextStates() {
   while (true) {
-    Expect(tkLParen, LParenExpectedId);
+    Expect(tkLParen, sLParenExpected);
     std::vector<std::uint8_t> Values{static_cast<std::uint8_t>(ReadByteValue())};
     while (FToken == tkComma) {
       NextToken();
@@ -167,12 +164,12 @@ void TScriptCompiler::CompileContextStates() {
       NextToken();
       while (FToken != tkRBracket && FToken != lkEndOfInput)
         States.Include(static_cast<std::uint8_t>(ReadByteValue()));
-      Expect(tkRBracket, UnexpectedEofId);
+      Expect(tkRBracket, sUnexpectedEof);
     }
-    Expect(tkRParen, RParenExpectedId);
+    Expect(tkRParen, sRParenExpected);
     for (std::uint8_t Value : Values) {
       TByteSet& Entry = P.FTables->ContextStates[Value];
-      if (!Entry.Empty()) throw TOrvikException(FmtLoadStr(ContextStateRespecifiedId, {Value}));
+      if (!Entry.Empty()) throw TOrvikException(FmtLoadStr(sContextStateRespecified, {Value}));
       Entry = States;
     }
     if (FToken != tkComma) break;

@@ -3,13 +3,10 @@
 
 #include "highlighter/error_report.h"
 #include "highlighter/orvscript_lexer.h"
-#include "highlighter/script_messages.h"
 #include "lexer/input_stream.h"
 #include "platform/string_table.h"
 
 namespace orvik {
-
-using namespace script_messages;
 
 namespace {
 // Parentheses nest at most this deep in a value, so that no script can exhaust the stack.
@@ -81,7 +78,7 @@ struct TScriptCompiler::TSection {
 };
 
 void CheckRange(std::int32_t Value, std::int32_t Low, std::int32_t High) {
-  if (Value < Low || Value > High) throw TOrvikException(FmtLoadStr(RangeErrorId, {Low, High}));
+  if (Value < Low || Value > High) throw TOrvikException(FmtLoadStr(sRangeError, {Low, High}));
 }
 
 TScriptCompiler::TScriptCompiler(TOrvikParser& Parser, TStream& Source)
@@ -131,7 +128,7 @@ void TScriptCompiler::CompileSection(const TSection& Section) {
       else if (IsSectionKeyword(FToken))
         break;
       else
-        ScriptError(SyntaxErrorId);
+        ScriptError(sSyntaxError);
     }
   } catch (...) {
     if (Section.Finish) (this->*Section.Finish)();
@@ -171,7 +168,7 @@ std::int32_t TScriptCompiler::ReadValue() {
   try {
     return ReadExpression();
   } catch (const EExpression&) {
-    ScriptError(ExpressionExpectedId);
+    ScriptError(sExpressionExpected);
   }
 }
 
@@ -179,7 +176,7 @@ std::int32_t TScriptCompiler::ReadSingleTerm() {
   try {
     return ReadTerm();
   } catch (const EExpression&) {
-    ScriptError(ExpressionExpectedId);
+    ScriptError(sExpressionExpected);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "highlighter/orvik_parser.h"
 #include "highlighter/scanner_tables.h"
 #include "highlighter/script_tokens.h"
+#include "platform/string_table.h"
 
 #include <cstdint>
 #include <memory>
@@ -92,10 +93,9 @@ private:
 };
 
 template <typename AddValue> void TScriptCompiler::ReadBracketList(AddValue Add) {
-  constexpr int UnexpectedEofId = 4116;
   NextToken();
   while (FToken != tkRBracket) {
-    if (FToken == lkEndOfInput) ScriptError(UnexpectedEofId);
+    if (FToken == lkEndOfInput) ScriptError(sUnexpectedEof);
     Add(ReadValue());
   }
   NextToken();

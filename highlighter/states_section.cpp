@@ -1,10 +1,7 @@
 // The %%states and %%containers sections: the state changes that follow a token value.
 #include "highlighter/script_compiler.h"
-#include "highlighter/script_messages.h"
 
 namespace orvik {
-
-using namespace script_messages;
 
 void TScriptCompiler::CompileStateEntry() {
   CompileStateChanges("%%States - ");
@@ -19,7 +16,7 @@ std::int32_t TScriptCompiler::CompileStateChanges(const char* Label) {
   const std::int32_t TokenValue = ReadByteValue();
   P.FSection = Label + std::to_string(TokenValue);
   TTokenValueInfo& Info = P.FTables->TokenValues[static_cast<std::size_t>(TokenValue)];
-  if (FToken != tkLParen) ScriptError(LParenExpectedId);
+  if (FToken != tkLParen) ScriptError(sLParenExpected);
   NextToken();
   while (FToken == tkPlus || FToken == tkMinus) {
     const bool Add = FToken == tkPlus;
@@ -36,7 +33,7 @@ std::int32_t TScriptCompiler::CompileStateChanges(const char* Label) {
     (Add ? Info.AddStates : Info.RemoveStates) |= States;
     Info.NoChange = Info.AddStates.Empty() && Info.RemoveStates.Empty();
   }
-  if (FToken != tkRParen) ScriptError(RParenExpectedId);
+  if (FToken != tkRParen) ScriptError(sRParenExpected);
   NextToken();
   return TokenValue;
 }

@@ -8,8 +8,6 @@
 namespace orvik {
 
 namespace {
-
-constexpr int sVersionMismatch = 4127;
 constexpr std::size_t MaxShortString = 255;
 constexpr std::int32_t TableSize = 256;
 

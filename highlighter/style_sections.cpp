@@ -1,11 +1,8 @@
 // The %%map and %%effects sections: token values to style slots, and the slots' looks.
 #include "highlighter/script_compiler.h"
-#include "highlighter/script_messages.h"
 #include "platform/strings.h"
 
 namespace orvik {
-
-using namespace script_messages;
 
 void TScriptCompiler::CompileMapEntry() {
   const std::int32_t TokenValue = ReadByteValue();
@@ -25,7 +22,7 @@ std::uint8_t TScriptCompiler::ReadFontStyles() {
       NextToken();
     }
   } catch (const TOrvikException&) {
-    ScriptError(BadFontStyleId);
+    ScriptError(sBadFontStyle);
   }
   return FontStyle;
 }
@@ -33,10 +30,10 @@ std::uint8_t TScriptCompiler::ReadFontStyles() {
 void TScriptCompiler::CompileEffectEntry() {
   const std::int32_t Slot = ReadByteValue();
   P.FSection = "%%Effects - " + std::to_string(Slot);
-  Expect(tkLBracket, LBracketExpectedId);
+  Expect(tkLBracket, sLBracketExpected);
   TStyleSlot Style;
   Style.FontStyle = ReadFontStyles();
-  Expect(tkRBracket, RBracketExpectedId);
+  Expect(tkRBracket, sRBracketExpected);
   Style.TextColor = static_cast<std::uint32_t>(ReadValue());
   Style.BackColor = static_cast<std::uint32_t>(ReadValue());
   if (FToken == lkString && LowerCase(TokenValue()) == "hotspot") {
@@ -44,7 +41,7 @@ void TScriptCompiler::CompileEffectEntry() {
     NextToken();
   }
   TStyleSlot& Target = P.FStyleSlots[static_cast<std::size_t>(Slot)];
-  if (Target.Defined && Slot != 0) ScriptError(DuplicateEffectId);
+  if (Target.Defined && Slot != 0) ScriptError(sDuplicateEffect);
   Style.Defined = 1;
   Target = Style;
 }

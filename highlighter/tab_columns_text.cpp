@@ -1,7 +1,6 @@
 // Reading the text form of a tab stop table.
 #include "highlighter/tab_columns_text.h"
 
-#include "highlighter/script_messages.h"
 #include "platform/exceptions.h"
 #include "platform/string_table.h"
 
@@ -9,8 +8,6 @@
 #include <string>
 
 namespace orvik {
-
-using namespace script_messages;
 
 namespace {
 
@@ -30,16 +27,16 @@ std::array<std::int32_t, TabColumnCount> ParseTabColumns(std::string_view Text) 
   while (true) {
     while (Pos < Text.size() && IsSeparator(Text[Pos])) ++Pos;
     if (Pos >= Text.size()) break;
-    if (!IsDigit(Text[Pos])) throw TOrvikException(LoadStr(ColumnExpectedId));
+    if (!IsDigit(Text[Pos])) throw TOrvikException(LoadStr(sTabValueExpected));
     std::int64_t Column = 0;
     for (; Pos < Text.size() && IsDigit(Text[Pos]); ++Pos)
       Column = std::min<std::int64_t>(Column * 10 + (Text[Pos] - '0'), INT32_MAX);
     if (Count == TabColumnCount)
-      throw TOrvikException(LoadStr(TooManyTabStopsId) + std::to_string(TabColumnCount));
+      throw TOrvikException(LoadStr(sTooManyTabStops) + std::to_string(TabColumnCount));
     // Stored 0-based, so a column follows its predecessor when it exceeds it by at least one.
     if (Count > 0 && Column - 1 <= Columns[static_cast<std::size_t>(Count - 1)])
-      throw TOrvikException(LoadStr(ColumnsOutOfOrderId));
-    if (Column <= 1) throw TOrvikException(LoadStr(ColumnTooSmallId));
+      throw TOrvikException(LoadStr(sTabsNotInOrder));
+    if (Column <= 1) throw TOrvikException(LoadStr(sTabColumnTooSmall));
     Columns[static_cast<std::size_t>(Count++)] = static_cast<std::int32_t>(Column - 1);
   }
   return Columns;

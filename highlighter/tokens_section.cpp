@@ -1,10 +1,7 @@
 // The %%tokens section: token entries by first character, in the main and per-state tables.
 #include "highlighter/script_compiler.h"
-#include "highlighter/script_messages.h"
 
 namespace orvik {
-
-using namespace script_messages;
 
 namespace {
 
@@ -57,7 +54,7 @@ void TScriptCompiler::CompileTokenEntry(TTokenTable& Table, const TByteSet& Defa
     NextToken();
   } else {
     const std::int32_t Routine = ReadValue();
-    if (Routine < FirstStandardRoutine || Routine > LastStandardRoutine) ScriptError(SyntaxErrorId);
+    if (Routine < FirstStandardRoutine || Routine > LastStandardRoutine) ScriptError(sSyntaxError);
     Entry.Start.ByRoutine = 1;
     Entry.Start.Value = Routine;
     Entry.Start.Chars = StandardStartSet(Routine);
@@ -91,7 +88,7 @@ void TScriptCompiler::CompileTokenEntry(TTokenTable& Table, const TByteSet& Defa
   for (int Ch = 0; Ch < 256; ++Ch) {
     if (!Entry.Start.Chars.Contains(static_cast<std::uint8_t>(Ch))) continue;
     TTokenEntry& Target = Table[static_cast<std::size_t>(Ch)];
-    if (Target.Used) ScriptError(AmbiguousStartId);
+    if (Target.Used) ScriptError(sAmbiguousStart);
     Target = Entry;
   }
 }
@@ -99,7 +96,7 @@ void TScriptCompiler::CompileTokenEntry(TTokenTable& Table, const TByteSet& Defa
 void TScriptCompiler::CompileInStateBlock() {
   NextToken();
   const std::int32_t State = ReadByteValue();
-  Expect(tkLParen, LParenExpectedId);
+  Expect(tkLParen, sLParenExpected);
   auto& Table = P.FTables->StateTables[static_cast<std::size_t>(State)];
   if (!Table) {
     Table = std::make_unique<TTokenTable>();
@@ -107,7 +104,7 @@ void TScriptCompiler::CompileInStateBlock() {
   }
   const TByteSet DefaultStates{0, static_cast<std::uint8_t>(State)};
   while (FToken == lkInteger || FToken == tkLParen) CompileTokenEntry(*Table, DefaultStates);
-  Expect(tkRParen, RParenExpectedId);
+  Expect(tkRParen, sRParenExpected);
 }
 
 } // namespace orvik

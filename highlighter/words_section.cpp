@@ -1,11 +1,8 @@
 // The %%words section: fixed words with their follow sets, token values and states.
 #include "highlighter/char_spec.h"
 #include "highlighter/script_compiler.h"
-#include "highlighter/script_messages.h"
 
 namespace orvik {
-
-using namespace script_messages;
 
 TByteSet TScriptCompiler::CharSpec(const std::string& Text) {
   try {
@@ -18,18 +15,18 @@ TByteSet TScriptCompiler::CharSpec(const std::string& Text) {
 void TScriptCompiler::CompileWordEntry() {
   const std::string Word = TokenValue();
   NextToken();
-  if (FToken != lkString) ScriptError(StringExpectedId);
+  if (FToken != lkString) ScriptError(sStringExpected);
   P.FSection = "%%Words - " + TokenText();
   const TByteSet Follow = CharSpec(StringBody());
   NextToken();
   // Token values index the 256-entry tables.
   const std::int32_t Value = ReadValue();
-  if (Value < 0 || Value > 255) ScriptError(ValueOutOfByteRangeId);
+  if (Value < 0 || Value > 255) ScriptError(sValueOutOfByteRange);
   const TByteSet States = FToken == tkLBracket ? ReadStateList() : TByteSet{0};
   try {
     P.FKeywords->AddWord(Word, P.FLanguage.CaseSensitive != 0, Value, States, Follow);
   } catch (const EKeywords&) {
-    ScriptError(DuplicateWordId);
+    ScriptError(sDuplicateWord);
   }
   P.FTables->TokenValues[static_cast<std::size_t>(Value)].ValidStates = States;
 }

@@ -9,12 +9,6 @@
 
 namespace orvik {
 
-namespace {
-constexpr int MsgBadDfa = 4208;
-constexpr int MsgDuplicateKeyword = 4209;
-constexpr int MsgBacktrackTooFar = 4215;
-} // namespace
-
 TLexer::TLexer(TInputStream& AStream) : Stream(&AStream) {}
 
 TLexer::~TLexer() = default;
@@ -29,7 +23,7 @@ void TLexer::AddTableEntry(int Number, std::uint8_t Code, std::uint16_t Mask,
   if (Word.empty()) return;
   TWordNode& Node = Table(Number).Insert(Word);
   NodeCount = Keywords.NodeCount() + Radixes.NodeCount();
-  if (Node.Code != 0) throw ELexBuild(LoadStr(MsgDuplicateKeyword) + '"' + std::string(Word) + '"');
+  if (Node.Code != 0) throw ELexBuild(LoadStr(sDuplicateKeyword) + '"' + std::string(Word) + '"');
   Node.Terminal = true;
   Node.WholeWord = WholeWord;
   Node.Code = Code;
@@ -39,7 +33,7 @@ void TLexer::AddTableEntry(int Number, std::uint8_t Code, std::uint16_t Mask,
 TWordTrie& TLexer::Table(int Number) {
   if (Number == KeywordTable) return Keywords;
   if (Number == RadixTable) return Radixes;
-  throw ELexBuild(LoadStr(MsgBadDfa));
+  throw ELexBuild(LoadStr(sBadDfa));
 }
 
 bool TLexer::Acceptable(const TWordNode& Node) const {
@@ -84,7 +78,7 @@ bool TLexer::MatchTable(int Number) {
 
 void TLexer::Backtrack(std::int32_t Count) {
   if (Count <= 0) return;
-  if (Count > Text.Size()) throw ELEXBackErr(LoadStr(MsgBacktrackTooFar));
+  if (Count > Text.Size()) throw ELEXBackErr(LoadStr(sBacktrackTooFar));
   Text.Shrink(Count);
 }
 

@@ -6,10 +6,9 @@
 namespace orvik {
 
 namespace {
-constexpr int MsgEofInComment = 4214;
 
 [[noreturn]] void EndOfFileInComment() {
-  throw EEOFComment(LoadStr(MsgEofInComment));
+  throw EEOFComment(LoadStr(sEofInComment));
 }
 } // namespace
 

@@ -6,10 +6,6 @@
 namespace orvik {
 
 namespace {
-constexpr int MsgEolInString = 4210;
-constexpr int MsgEofInString = 4211;
-constexpr int MsgBadRadixDigit = 4212;
-constexpr int MsgCharValueExpected = 4213;
 
 bool IsLineEnd(std::uint8_t Ch) {
   return Ch == 13 || Ch == 10;
@@ -24,8 +20,8 @@ std::int32_t TLexer::ScanString() {
   HasValue = true;
   Value.Clear();
   if (ReadStringBody()) return lkString;
-  if (IsLineEnd(Current())) throw EEOLString(LoadStr(MsgEolInString));
-  throw EEOFString(LoadStr(MsgEofInString));
+  if (IsLineEnd(Current())) throw EEOLString(LoadStr(sEolInString));
+  throw EEOFString(LoadStr(sEofInString));
 }
 
 // Returns true at the closing quote, false at a line end or the end of input.
@@ -91,7 +87,7 @@ void TLexer::DecodeEscape() {
     break;
   case 'x':
     Consume();
-    if (RadixDigitValue(Current()) >= 16) throw EBaseDigits(LoadStr(MsgBadRadixDigit));
+    if (RadixDigitValue(Current()) >= 16) throw EBaseDigits(LoadStr(sBadRadixDigit));
     Value.Append(ReadRadixDigits(16));
     return;
   default:
@@ -130,11 +126,11 @@ std::int32_t TLexer::ScanCharValue() {
     HasValue = true;
     Value.Clear();
     const std::uint8_t Radix = MatchedNode->Code;
-    if (RadixDigitValue(Current()) >= Radix) throw EBaseDigits(LoadStr(MsgBadRadixDigit));
+    if (RadixDigitValue(Current()) >= Radix) throw EBaseDigits(LoadStr(sBadRadixDigit));
     Value.Append(ReadRadixDigits(Radix));
     return lkCharValue;
   }
-  throw ECharValue(LoadStr(MsgCharValueExpected) + static_cast<char>(CharPrefix));
+  throw ECharValue(LoadStr(sCharValueExpected) + static_cast<char>(CharPrefix));
 }
 
 } // namespace orvik

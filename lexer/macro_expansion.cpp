@@ -7,11 +7,6 @@
 namespace orvik {
 
 namespace {
-constexpr int MsgBadRetrieve = 4230;
-constexpr int MsgParameterListRequired = 4231;
-constexpr int MsgMacroParameterExpected = 4232;
-constexpr int MsgArgumentListOpen = 4233;
-constexpr int MsgMacroReference = 4237;
 
 std::string Quoted(const std::string& Text) {
   return '"' + Text + '"';
@@ -20,14 +15,14 @@ std::string Quoted(const std::string& Text) {
 
 void TPreProc::ExpandMacro(const std::string& Name) {
   const TMacroRec* Macro = Lookup(Name);
-  if (!Macro || Macro->Undefined) throw EMacroInternal(LoadStr(MsgBadRetrieve) + Name);
+  if (!Macro || Macro->Undefined) throw EMacroInternal(LoadStr(sBadRetrieve) + Name);
   Expand(*Macro, Name);
 }
 
 void TPreProc::Expand(const TMacroRec& Macro, const std::string& Name) {
   Params.Clear();
   if (Macro.LastParam >= 0) ReadArguments(Name, Macro.LastParam);
-  const std::string Reference = LoadStr(MsgMacroReference) + Name;
+  const std::string Reference = LoadStr(sMacroReference) + Name;
   if (++Expansions > MaxExpansions)
     throw EMacroRunaway(Format("More than %d macro expansions at reference ", {MaxExpansions}) +
                         Quoted(Reference));
@@ -45,7 +40,7 @@ void TPreProc::CheckExpansionBytes(std::size_t Pending, const std::string& Refer
 
 void TPreProc::ReadArguments(const std::string& Name, std::int32_t LastParam) {
   SkipBlanks();
-  if (Stream->yychar() != '(') throw EMacroExpand(LoadStr(MsgParameterListRequired) + Quoted(Name));
+  if (Stream->yychar() != '(') throw EMacroExpand(LoadStr(sParameterListRequired) + Quoted(Name));
   Stream->yyadvance();
   SkipBlanks();
   for (std::int32_t Remaining = LastParam;;) {
@@ -53,14 +48,14 @@ void TPreProc::ReadArguments(const std::string& Name, std::int32_t LastParam) {
     if (--Remaining >= 0) {
       SkipBlanks();
       if (Stream->yychar() != ',')
-        throw EMacParExpected(LoadStr(MsgMacroParameterExpected) + Quoted(Name));
+        throw EMacParExpected(LoadStr(sMacroParameterExpected) + Quoted(Name));
       Stream->yyadvance();
       SkipBlanks();
     }
     const std::uint8_t Ch = Stream->yychar();
     if (Remaining < 0 || Ch == 13 || Ch == ')' || Ch == TInputStream::EndOfInput) break;
   }
-  if (Stream->yychar() != ')') throw EMacBrac(LoadStr(MsgArgumentListOpen) + Quoted(Name));
+  if (Stream->yychar() != ')') throw EMacBrac(LoadStr(sArgumentListOpen) + Quoted(Name));
   Stream->yyadvance();
 }
 
@@ -123,7 +118,7 @@ std::string TPreProc::Substitute(const TMacroRec& Macro, const std::string& Name
     } else {
       const int Param = Byte - TMacroRec::FirstParamByte;
       if (Param >= Params.Count())
-        throw EMacParExpected(LoadStr(MsgMacroParameterExpected) + Quoted(Name));
+        throw EMacParExpected(LoadStr(sMacroParameterExpected) + Quoted(Name));
       for (char C : Params.Get(Param)) Put(C);
       CheckExpansionBytes(Result.size(), Reference);
     }

@@ -10,10 +10,6 @@
 namespace orvik {
 
 namespace {
-constexpr int MsgEmptySymbol = 4216;
-constexpr int MsgCannotOpenFile = 4234;
-constexpr int MsgInIncludeDirective = 4235;
-constexpr int MsgRecursiveInclude = 4236;
 
 std::string Quoted(const std::string& Text) {
   return '"' + Text + '"';
@@ -140,14 +136,14 @@ void TPreProc::UnclosedBlock() const {
 }
 
 TMacroRec* TPreProc::Lookup(std::string_view Name) const {
-  if (Name.empty()) throw EDefSymbol(LoadStr(MsgEmptySymbol));
+  if (Name.empty()) throw EDefSymbol(LoadStr(sEmptySymbol));
   if (!Macros) return nullptr;
   const THashEntry* Entry = Macros->Find(Name);
   return Entry ? dynamic_cast<TMacroRec*>(Entry->Data.get()) : nullptr;
 }
 
 void TPreProc::DefineMacro(std::string_view Name, std::int32_t LastParam, std::string_view Body) {
-  if (Name.empty()) throw EDefSymbol(LoadStr(MsgEmptySymbol));
+  if (Name.empty()) throw EDefSymbol(LoadStr(sEmptySymbol));
   if (!Macros) Macros = std::make_unique<THashTable>();
   auto Macro = std::make_unique<TMacroRec>();
   Macro->LastParam = LastParam;
@@ -167,11 +163,11 @@ void TPreProc::Undefine(std::string_view Name) {
 void TPreProc::PushInput(const std::string& Text, const std::string& Reference, TInputKind Kind) {
   if (Text.empty()) return;
   if (Kind == TInputKind::File && !FileExists(Text))
-    throw EInclFileOpen(LoadStr(MsgCannotOpenFile) + Quoted(Text) + "\n\r" +
-                        LoadStr(MsgInIncludeDirective));
+    throw EInclFileOpen(LoadStr(sCannotOpenFile) + Quoted(Text) + "\n\r" +
+                        LoadStr(sInIncludeDirective));
   for (const TInputStream* Suspended : InputStack)
     if (SameText(Reference, Suspended->FileName()))
-      throw EInclRecursion(LoadStr(MsgRecursiveInclude) + Quoted(Reference));
+      throw EInclRecursion(LoadStr(sRecursiveInclude) + Quoted(Reference));
   if (InputStack.size() >= MaxInputDepth)
     throw EInclNesting(
         Format("More than %d nested #include files and macro expansions at reference ",

@@ -8,19 +8,6 @@
 namespace orvik {
 
 namespace {
-constexpr int MsgFilenameMissing = 4217;
-constexpr int MsgMissingQuote = 4218;
-constexpr int MsgMissingGreater = 4219;
-constexpr int MsgBadFilename = 4220;
-constexpr int MsgMacroNameMissing = 4221;
-constexpr int MsgParameterExpected = 4222;
-constexpr int MsgDuplicateParameter = 4223;
-constexpr int MsgParameterListOpen = 4224;
-constexpr int MsgUndefIdentifier = 4225;
-constexpr int MsgIfdefIdentifier = 4226;
-constexpr int MsgIfndefIdentifier = 4227;
-constexpr int MsgElseOutside = 4228;
-constexpr int MsgEndifOutside = 4229;
 
 constexpr std::uint32_t DefineHeaderOptions = loWhiteSpace | loNewLines | loIdentifiers;
 constexpr std::uint32_t SeparatorOptions = loWhiteSpace | loSpaceRuns | loTabs;
@@ -126,10 +113,10 @@ void TPreProc::DoInclude() {
 std::string TPreProc::ReadIncludeName() {
   SkipBlanks();
   ReadToken();
-  if (Token == lkNewLine) throw EInclFilename(LoadStr(MsgFilenameMissing));
+  if (Token == lkNewLine) throw EInclFilename(LoadStr(sFilenameMissing));
   for (std::size_t I = 0; I < Lexer->TokenText().size(); ++I) Stream->yyretard();
   const std::uint8_t Open = Stream->yychar();
-  if (Open != '"' && Open != '<') throw EInclSyntax(LoadStr(MsgBadFilename));
+  if (Open != '"' && Open != '<') throw EInclSyntax(LoadStr(sBadFilename));
   const std::uint8_t Close = Open == '"' ? '"' : '>';
   Stream->yyadvance();
   std::string Name;
@@ -139,7 +126,7 @@ std::string TPreProc::ReadIncludeName() {
     Stream->yyadvance();
   }
   if (Stream->yychar() != Close)
-    throw EInclSyntax(LoadStr(Open == '"' ? MsgMissingQuote : MsgMissingGreater));
+    throw EInclSyntax(LoadStr(Open == '"' ? sMissingQuote : sMissingGreater));
   Stream->yyadvance();
   return Open == '"' ? Name : IncludeDir + Name;
 }
@@ -153,7 +140,7 @@ void TPreProc::DoDefine() {
   if (Skipping) return;
   SkipBlanks();
   ReadToken();
-  if (Token != lkIdentifier) throw EDefSyntax(LoadStr(MsgMacroNameMissing));
+  if (Token != lkIdentifier) throw EDefSyntax(LoadStr(sMacroNameMissing));
   const std::string Name = Lexer->GetTokenText();
   if (Stream->yychar() == '(') ReadParameterList();
   const std::string Body = ReadBody();
@@ -166,16 +153,16 @@ void TPreProc::ReadParameterList() {
   ReadToken();
   while (Token == lkIdentifier) {
     const std::string Param = LowerCase(Lexer->GetTokenText());
-    if (Params.IndexOf(Param) >= 0) throw EDefDupParam(LoadStr(MsgDuplicateParameter));
+    if (Params.IndexOf(Param) >= 0) throw EDefDupParam(LoadStr(sDuplicateParameter));
     if (Params.Count() >= TMacroRec::MaxParams)
       throw EDefParams("Too many #define macro parameters (at most 122)");
     Params.Add(Param);
     ReadToken();
     if (Token != tkComma) break;
     ReadToken();
-    if (Token != lkIdentifier) throw EDefParams(LoadStr(MsgParameterExpected));
+    if (Token != lkIdentifier) throw EDefParams(LoadStr(sParameterExpected));
   }
-  if (Token != tkRParen) throw EDefSyntax(LoadStr(MsgParameterListOpen));
+  if (Token != tkRParen) throw EDefSyntax(LoadStr(sParameterListOpen));
 }
 
 std::string TPreProc::ReadBody() {
@@ -218,7 +205,7 @@ void TPreProc::DoUndef() {
   TDirectiveScope Scope(*this);
   SkipBlanks();
   ReadToken();
-  if (Token != lkIdentifier) throw ECondID(LoadStr(MsgUndefIdentifier));
+  if (Token != lkIdentifier) throw ECondID(LoadStr(sUndefIdentifier));
   if (!Skipping) Undefine(Lexer->GetTokenText());
 }
 
@@ -226,8 +213,7 @@ void TPreProc::DoIfdef(bool Negated) {
   TDirectiveScope Scope(*this);
   SkipBlanks();
   ReadToken();
-  if (Token != lkIdentifier)
-    throw ECondID(LoadStr(Negated ? MsgIfndefIdentifier : MsgIfdefIdentifier));
+  if (Token != lkIdentifier) throw ECondID(LoadStr(Negated ? sIfndefIdentifier : sIfdefIdentifier));
   const std::string Name = Lexer->GetTokenText();
   CondStack.push_back({Skipping, Negated ? "#ifndef" : "#ifdef", Name});
   if (!Skipping) Skipping = IsDefined(Name) == Negated;
@@ -235,13 +221,13 @@ void TPreProc::DoIfdef(bool Negated) {
 
 void TPreProc::DoElse() {
   TDirectiveScope Scope(*this);
-  if (CondStack.empty()) throw EBadElse(LoadStr(MsgElseOutside));
+  if (CondStack.empty()) throw EBadElse(LoadStr(sElseOutside));
   if (!CondStack.back().WasSkipping) Skipping = !Skipping;
 }
 
 void TPreProc::DoEndif() {
   TDirectiveScope Scope(*this);
-  if (CondStack.empty()) throw EBadElse(LoadStr(MsgEndifOutside));
+  if (CondStack.empty()) throw EBadElse(LoadStr(sEndifOutside));
   Skipping = CondStack.back().WasSkipping;
   CondStack.pop_back();
 }

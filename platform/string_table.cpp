@@ -13,7 +13,9 @@ struct Entry {
 };
 
 constexpr Entry Entries[] = {
+#define ORVIK_STRING(Name, Id, Text) {Id, Text},
 #include "resources/string_table.inc"
+#undef ORVIK_STRING
 };
 
 static_assert(std::size(Entries) == LastStringId - FirstStringId + 1,

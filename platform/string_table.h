@@ -11,6 +11,13 @@ namespace orvik {
 constexpr int FirstStringId = 4096;
 constexpr int LastStringId = 4303;
 
+// The name of every id of the table (resources/string_table.inc), for example sUnexpectedEof.
+enum TStringId : int {
+#define ORVIK_STRING(Name, Id, Text) Name = Id,
+#include "resources/string_table.inc"
+#undef ORVIK_STRING
+};
+
 // The text of Id; an id outside the table gives an empty string.
 const std::string& LoadStr(int Id);
 // The text of Id formatted with Args (see Format).

@@ -8,14 +8,10 @@
 
 namespace orvscript {
 
-namespace {
-constexpr int CannotOpenForReadingId = 4133;
-}
-
 void CompileScriptFile(orvik::TOrvikParser& Parser, const std::string& FileName) {
   // The component passes over a missing file in silence; the tool reports it.
   if (!orvik::FileExists(FileName))
-    throw orvik::EFOpenError(orvik::FmtLoadStr(CannotOpenForReadingId, {FileName}));
+    throw orvik::EFOpenError(orvik::FmtLoadStr(orvik::sCannotOpenForReading, {FileName}));
   Parser.SetScript(FileName);
   Parser.CompileScript();
 }

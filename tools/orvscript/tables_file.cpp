@@ -17,10 +17,8 @@ using namespace orvik;
 
 namespace {
 
-constexpr int CannotOpenForReadingId = 4133;
-
 std::string ReadWholeFile(const std::string& FileName) {
-  if (!FileExists(FileName)) throw EFOpenError(FmtLoadStr(CannotOpenForReadingId, {FileName}));
+  if (!FileExists(FileName)) throw EFOpenError(FmtLoadStr(sCannotOpenForReading, {FileName}));
   std::ifstream In(FileName, std::ios::binary);
   std::stringstream Text;
   Text << In.rdbuf();
