@@ -8,6 +8,7 @@ namespace orvik {
 namespace {
 #include "resources/gutter_glyphs.inc"
 #include "resources/pan_origin.inc"
+#include "resources/spin_arrows.inc"
 #include "resources/wrap_glyph.inc"
 } // namespace
 
@@ -24,6 +25,14 @@ TBitmap LoadWrapGlyph() {
 
 TBitmap LoadPanOriginGlyph() {
   return BitmapFromArt(PanOriginArt, PanOriginPalette);
+}
+
+TBitmap LoadSpinUpGlyph() {
+  return BitmapFromArt(SpinUpArt, SpinPalette);
+}
+
+TBitmap LoadSpinDownGlyph() {
+  return BitmapFromArt(SpinDownArt, SpinPalette);
 }
 
 } // namespace orvik

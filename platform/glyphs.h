@@ -1,4 +1,4 @@
-// The glyphs of the editor's gutter, wrapped lines and panning origin.
+// The glyphs of the editor's gutter, wrapped lines and panning origin, and the spin arrows.
 #pragma once
 
 #include "platform/graphics.h"
@@ -21,5 +21,9 @@ std::vector<TBitmap> LoadGutterGlyphs();
 TBitmap LoadWrapGlyph();
 // The 32x32 panning origin mark, drawn with the button face transparent.
 TBitmap LoadPanOriginGlyph();
+// The 7x4 arrows of a spin button's up and down halves, drawn with the button face
+// transparent.
+TBitmap LoadSpinUpGlyph();
+TBitmap LoadSpinDownGlyph();
 
 } // namespace orvik
