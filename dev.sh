@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Set-up, build and run for Orvik.
-#   ./dev.sh run [FILE...]   install what is missing, build a release build, start the editor
+#   ./dev.sh run [FILE...]   install what is missing, build the editor (release), start it
 #   ./dev.sh test            install what is missing, build under the sanitizers, run every test
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -23,15 +23,16 @@ install_missing() {
 
 build() {
   local preset=$1
+  shift
   [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" >/dev/null
-  cmake --build --preset "$preset"
+  cmake --build --preset "$preset" "$@"
 }
 
 case "${1:-}" in
   run)
     shift
     install_missing
-    build release
+    build release --target orvik
     exec build/release/demo/orvik "$@"
     ;;
   test)

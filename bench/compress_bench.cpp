@@ -1,5 +1,5 @@
 // The compressor's two methods on 64 MiB of Pascal sources and on incompressible bytes,
-// beside zlib (levels 1 and 6) and LZ4 measured in the same run.
+// beside zlib (levels 1 and 6) and LZ4 measured in the same run when the build found them.
 #include "compress/compressor.h"
 #include "platform/streams.h"
 
@@ -7,10 +7,14 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <lz4.h>
 #include <string>
 #include <vector>
+#ifdef ORVIK_BENCH_LZ4
+#include <lz4.h>
+#endif
+#ifdef ORVIK_BENCH_ZLIB
 #include <zlib.h>
+#endif
 
 using namespace orvik;
 
@@ -100,6 +104,7 @@ private:
   TBlockStream FIn, FOut;
 };
 
+#ifdef ORVIK_BENCH_ZLIB
 class TZlibCodec : public TCodec {
 public:
   explicit TZlibCodec(int Level) : FLevel(Level) {}
@@ -116,7 +121,9 @@ public:
 private:
   int FLevel;
 };
+#endif
 
+#ifdef ORVIK_BENCH_LZ4
 class TLz4Codec : public TCodec {
 public:
   std::size_t Pack(const TBytes& Input, TBytes& Packed) override {
@@ -130,6 +137,7 @@ public:
                         static_cast<int>(Output.size()));
   }
 };
+#endif
 
 std::size_t PackedCapacity(std::size_t Size) {
   return Size + Size / 8 + (1u << 16);
@@ -185,6 +193,19 @@ void LzhDecompress(benchmark::State& State) {
   TCompressorCodec Codec(cmLZH);
   Decompress(State, Codec);
 }
+
+// Argument 0: the Pascal sources; 1: incompressible bytes.
+#define ORVIK_CODEC_BENCHMARK(Name)                                                                \
+  BENCHMARK(Name)                                                                                  \
+      ->ArgName("incompressible")                                                                  \
+      ->Arg(0)                                                                                     \
+      ->Arg(1)                                                                                     \
+      ->Unit(benchmark::kMillisecond)                                                              \
+      ->UseRealTime()
+
+ORVIK_CODEC_BENCHMARK(KHCompress);
+ORVIK_CODEC_BENCHMARK(KHDecompress);
+#ifdef ORVIK_BENCH_LZ4
 void Lz4Compress(benchmark::State& State) {
   TLz4Codec Codec;
   Compress(State, Codec);
@@ -193,6 +214,10 @@ void Lz4Decompress(benchmark::State& State) {
   TLz4Codec Codec;
   Decompress(State, Codec);
 }
+ORVIK_CODEC_BENCHMARK(Lz4Compress);
+ORVIK_CODEC_BENCHMARK(Lz4Decompress);
+#endif
+#ifdef ORVIK_BENCH_ZLIB
 void Zlib1Compress(benchmark::State& State) {
   TZlibCodec Codec(1);
   Compress(State, Codec);
@@ -209,24 +234,11 @@ void Zlib6Decompress(benchmark::State& State) {
   TZlibCodec Codec(6);
   Decompress(State, Codec);
 }
-
-// Argument 0: the Pascal sources; 1: incompressible bytes.
-#define ORVIK_CODEC_BENCHMARK(Name)                                                                \
-  BENCHMARK(Name)                                                                                  \
-      ->ArgName("incompressible")                                                                  \
-      ->Arg(0)                                                                                     \
-      ->Arg(1)                                                                                     \
-      ->Unit(benchmark::kMillisecond)                                                              \
-      ->UseRealTime()
-
-ORVIK_CODEC_BENCHMARK(KHCompress);
-ORVIK_CODEC_BENCHMARK(KHDecompress);
-ORVIK_CODEC_BENCHMARK(Lz4Compress);
-ORVIK_CODEC_BENCHMARK(Lz4Decompress);
 ORVIK_CODEC_BENCHMARK(Zlib1Compress);
 ORVIK_CODEC_BENCHMARK(Zlib1Decompress);
 ORVIK_CODEC_BENCHMARK(Zlib6Compress);
 ORVIK_CODEC_BENCHMARK(Zlib6Decompress);
+#endif
 ORVIK_CODEC_BENCHMARK(LzhCompress)->Iterations(1);
 ORVIK_CODEC_BENCHMARK(LzhDecompress)->Iterations(1);
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the compressor benchmark on the Free Pascal corpus beside zlib and LZ4: installs
 # zlib1g-dev, liblz4-dev and fpc-source when missing (apt-get; sudo when not root), builds
-# the release preset into build/release and passes any arguments on to compress_bench.
+# the bench preset into build/bench and passes any arguments on to compress_bench.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 missing=()
@@ -15,6 +15,6 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 corpus=$("$root/bench/make_corpus.sh")
 cd "$root"
-cmake --preset release >/dev/null
-cmake --build build/release --target compress_bench
-ORVIK_CORPUS_DIR="$corpus" build/release/bench/compress_bench "$@"
+cmake --preset bench >/dev/null
+cmake --build build/bench --target compress_bench
+ORVIK_CORPUS_DIR="$corpus" build/bench/bench/compress_bench "$@"
