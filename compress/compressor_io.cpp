@@ -50,4 +50,9 @@ bool TBufferedReader::Refill() {
   return FCount != 0;
 }
 
+void TBufferedReader::ReturnUnread() {
+  if (FPos < FCount) FStream.Seek(-static_cast<std::int64_t>(FCount - FPos), soFromCurrent);
+  FPos = FCount = 0;
+}
+
 } // namespace orvik

@@ -81,6 +81,9 @@ public:
     Byte = FBuffer[FPos++];
     return true;
   }
+  // Moves the stream back over the bytes read ahead but not handed out, so that whatever
+  // follows the coded data is read next.
+  void ReturnUnread();
 
 private:
   bool Refill();

@@ -100,11 +100,8 @@ public:
     for (int I = 0; I < 8; I++) Byte = (Byte << 1) | GetBit();
     return Byte;
   }
-  // True when the last byte's unused bits are zero and no byte follows it.
-  bool AtCleanEnd() {
-    std::uint8_t Extra;
-    return (FByte & ((1u << FCount) - 1)) == 0 && !FIn.Next(Extra);
-  }
+  // True when the unused bits of the code's last byte are zero, as the encoder pads it.
+  bool PaddedWithZeros() const { return (FByte & ((1u << FCount) - 1)) == 0; }
 
 private:
   TBufferedReader& FIn;
@@ -257,8 +254,10 @@ std::int64_t LzhDecode(TBufferedReader& Input, std::int64_t Size, TBufferedWrite
   TBitReader Bits(Input);
   std::int64_t Count = 0;
   if (Size > 0) Count = TLzhDecoder(Bits, Output).Decode(Size);
-  if (Count != Size || !Bits.AtCleanEnd())
+  if (Count != Size || !Bits.PaddedWithZeros())
     throw ECompressorException(compressor_text::LzhSizeMismatch);
+  // The code ends with the original size; what follows it belongs to the caller.
+  Input.ReturnUnread();
   return Count;
 }
 

@@ -31,11 +31,27 @@ TEST(CompressorDamage, UnknownTagHasNoValidHeader) {
 
 TEST(CompressorDamage, AlteredSizeRaisesTheSizeMismatchOfItsMethod) {
   TBytes Input = GeneratedText(100000);
-  for (std::uint8_t Method : {cmLZH, cmKH}) {
-    TBytes Packed = Pack(Input, Method);
-    const std::string& Expected = Method == cmLZH ? LzhMismatch : KHMismatch;
-    for (std::int64_t Size : {100001, 99999, 100000 + 32768, 100000 - 32768, 1, 0, -1, 0x7FFFFFFF})
-      EXPECT_EQ(UnpackError(WithSize(Packed, Size)), Expected) << int(Method) << " " << Size;
+  for (std::int64_t Size : {100001, 99999, 100000 + 32768, 100000 - 32768, 1, 0, -1, 0x7FFFFFFF})
+    EXPECT_EQ(UnpackError(WithSize(Pack(Input, cmKH), Size)), KHMismatch) << Size;
+  // The LZH code has no end mark: a raised size runs out of code, a negative one is no size.
+  for (std::int64_t Size : {100001, 100000 + 32768, -1, 0x7FFFFFFF})
+    EXPECT_EQ(UnpackError(WithSize(Pack(Input, cmLZH), Size)), LzhMismatch) << Size;
+}
+
+// A lowered size reads as a shorter container followed by other bytes: its decoding is the
+// start of the original, unless the code stops inside a match or in nonzero padding bits.
+TEST(CompressorDamage, LoweredLzhSizeGivesThePrefixOrTheSizeMismatch) {
+  TBytes Input = GeneratedText(100000);
+  TBytes Packed = Pack(Input, cmLZH);
+  for (std::int64_t Size : {99999, 100000 - 32768, 1, 0}) {
+    SCOPED_TRACE(Size);
+    const TBytes Damaged = WithSize(Packed, Size);
+    const std::string Error = UnpackError(Damaged);
+    if (!Error.empty()) {
+      EXPECT_EQ(Error, LzhMismatch);
+      continue;
+    }
+    EXPECT_EQ(Unpack(Damaged), TBytes(Input.begin(), Input.begin() + Size));
   }
 }
 
@@ -52,9 +68,9 @@ TEST(CompressorDamage, TruncatedInputIsRejected) {
   }
 }
 
-TEST(CompressorDamage, LzhCodeFollowedByMoreBytesIsRejected) {
+TEST(CompressorDamage, LzhCodeWithNonzeroPaddingBitsIsRejected) {
   TBytes Packed = Pack(GeneratedText(1000), cmLZH);
-  Packed.push_back(0);
+  Packed.back() |= 1;
   EXPECT_EQ(UnpackError(Packed), LzhMismatch);
 }
 

@@ -128,6 +128,19 @@ TEST_F(CompressorFileMode, PacksAndUnpacksFilesWithBothMethods) {
   }
 }
 
+TEST_F(CompressorFileMode, ContainerFileFollowedByOtherBytesDecodes) {
+  TBytes Input = GeneratedText(30000);
+  for (std::uint8_t Method : {cmLZH, cmKH}) {
+    TBytes Packed = Pack(Input, Method);
+    Packed.insert(Packed.end(), {'t', 'a', 'i', 'l', 0, 0xFF});
+    WriteFile("output.pack", Packed);
+    C.InputFile = Path("output.pack");
+    C.OutputFile = Path("output.txt");
+    EXPECT_EQ(C.Decompress(), 30000) << int(Method);
+    EXPECT_EQ(ReadFile("output.txt"), Input) << int(Method);
+  }
+}
+
 TEST_F(CompressorFileMode, MissingOrUnwritableFilesAreNamed) {
   C.InputFile = Path("missing.txt");
   EXPECT_EQ(MessageOf([&] { C.Compress(); }),

@@ -74,14 +74,9 @@ TEST(CompressorStreams, WorkFromTheCurrentPositionsAndLeaveBothAfterTheirData) {
     Packed.SetPosition(6);
     C.InputStream = &Packed;
     C.OutputStream = &Out;
-    if (Method == cmKH) {
-      EXPECT_EQ(C.Decompress(), static_cast<std::int32_t>(Input.size()));
-      EXPECT_EQ(Packed.Position(), 6 + Written) << "the fast method reads no further than its data";
-      EXPECT_EQ(TBytes(Out.Memory() + 4, Out.Memory() + Out.Size()), Input);
-    } else {
-      // The LZH code has no end mark: its container must be the rest of the input.
-      EXPECT_THROW(C.Decompress(), ECompressorException);
-    }
+    EXPECT_EQ(C.Decompress(), static_cast<std::int32_t>(Input.size()));
+    EXPECT_EQ(Packed.Position(), 6 + Written) << "reads no further than its data";
+    EXPECT_EQ(TBytes(Out.Memory() + 4, Out.Memory() + Out.Size()), Input);
   }
 }
 
