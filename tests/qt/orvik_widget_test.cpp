@@ -123,16 +123,25 @@ TEST_F(OrvikWidgetTest, ScrollBarMovesTheTopLine) {
   EXPECT_NE(Widget.Screen(), Expected);
 }
 
+// Other programs get the platform's line end; pasted text comes back with the control's.
 TEST_F(OrvikWidgetTest, ClipboardRoundTripThroughQClipboard) {
   QGuiApplication::clipboard()->clear();
-  Editor().SetText("one\r\ntwo");
-  Editor().SetSelection(2, 5);
+  Editor().SetText("one\r\ntwo\r\n");
+  Editor().SetSelection(2, 8);
+#ifdef Q_OS_WIN
+  const char* Copied = "e\r\ntwo\r\n";
+#else
+  const char* Copied = "e\ntwo\n";
+#endif
   Editor().CopyToClipboard();
-  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "e\r\nt");
-  QGuiApplication::clipboard()->setText(QStringLiteral("caf\u00e9 "));
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), Copied);
   Editor().SetSelection(0, 0);
   Editor().PasteFromClipboard();
-  EXPECT_EQ(Editor().Text(), "caf\xe9 one\r\ntwo");
+  EXPECT_EQ(Editor().Text(), "e\r\ntwo\r\none\r\ntwo\r\n");
+  QGuiApplication::clipboard()->setText(QStringLiteral("caf\u00e9\nx"));
+  Editor().SetSelection(0, 0);
+  Editor().PasteFromClipboard();
+  EXPECT_EQ(Editor().Text().substr(0, 7), "caf\xe9\r\nx");
 }
 
 TEST_F(OrvikWidgetTest, FocusShowsTheCaretWhereTheSelectionEnds) {

@@ -7,6 +7,16 @@
 using namespace orvik;
 
 namespace {
+// Plain text reaches other programs with the platform's line end.
+std::string PlatformText(const std::string& CrLfText) {
+#ifdef Q_OS_WIN
+  return CrLfText;
+#else
+  QString Text = QString::fromLatin1(CrLfText);
+  return Text.replace("\r\n", "\n").toStdString();
+#endif
+}
+
 class QtClipboardTest : public ::testing::Test {
 protected:
   void SetUp() override { QGuiApplication::clipboard()->clear(); }
@@ -48,8 +58,8 @@ TEST_F(QtClipboardTest, CopyBracketsKeepBothFormatsAndClearDropsThem) {
   EXPECT_TRUE(Clipboard.HasFormat(Rtf));
   Clipboard.Close();
 
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), "ab\r\ncd");
-  EXPECT_EQ(Clipboard.GetBlock(CF_TEXT), std::string("ab\r\ncd\0", 7));
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), PlatformText("ab\r\ncd"));
+  EXPECT_EQ(Clipboard.GetBlock(CF_TEXT), PlatformText("ab\r\ncd") + '\0');
   EXPECT_EQ(Clipboard.GetBlock(Rtf), std::string("{\\rtf1 ab\\line }\0", 17));
 
   Clipboard.Clear();
