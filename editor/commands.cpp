@@ -41,6 +41,8 @@ void TOrvik::VerticalMove(int Code, bool Extend) {
     Pos = Line.Start + IndexOfColumn(*Line.Node, Column);
   }
   if (!Extend) FKeepGoalColumn = true;
+  // A page movement takes the view along, so the caret keeps its row on the screen.
+  if (Code == caPAGEUP || Code == caPAGEDOWN) ScrollPageAlong(FindLine(Pos).Line - Hit.Line);
   MoveCaret(Pos, Extend);
 }
 

@@ -381,6 +381,8 @@ private:
   void Repaint();
   void ScrollCaretIntoView();
   void ScrollPosIntoView(std::int32_t Pos);
+  // Moves the view by the lines a page movement takes the caret, not past the last page.
+  void ScrollPageAlong(std::int32_t Lines);
   void UpdateScrollBars();
   void ScrollMessage(int Bar, WPARAM WParam);
   void SizeChanged();

@@ -63,6 +63,18 @@ void TOrvik::ScrollMessage(int Bar, WPARAM WParam) {
     ScrollTo(Target, FTopLine);
 }
 
+void TOrvik::ScrollPageAlong(std::int32_t Lines) {
+  if (Width() <= 0 || Height() <= 0 || FPaintLocked || !FRedraw) return;
+  const std::int32_t LastLine = FLineCount - (FLastLine->EndsWithCR() ? 0 : 1);
+  const std::int32_t LastPageTop = std::max(LastLine - FVisibleLines + 1, 0);
+  const std::int32_t Top = std::clamp(FTopLine + Lines, 0, std::max(LastPageTop, FTopLine));
+  if (Top == FTopLine) return;
+  FTopLine = Top;
+  RebuildTopNode();
+  FChangeFlags |= crScroll;
+  FFullRepaint = true;
+}
+
 void TOrvik::ScrollCaretIntoView() {
   ScrollPosIntoView(FCaretPos);
 }

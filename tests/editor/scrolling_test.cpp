@@ -111,6 +111,32 @@ TEST_F(ScrollingTest, CaretIsKeptInViewWithALineOfContext) {
   EXPECT_EQ(Editor.TopLine(), 100 + 2 - 9) << "the empty last line";
 }
 
+// The view goes along with the caret from the first press on, keeping the line of context
+// above the caret; at the end the caret goes on to the end of the text.
+TEST_F(ScrollingTest, PageMovementsMoveTheViewByTheCaretsLines) {
+  Load(NumberedLines(100));
+  struct TStep {
+    std::uint16_t Key;
+    std::int32_t CaretLine, TopLine;
+  };
+  const TStep Steps[] = {{VK_NEXT, 10, 9}, {VK_NEXT, 20, 19}, {VK_PRIOR, 11, 10},
+                         {VK_PRIOR, 2, 1}, {VK_PRIOR, 0, 0},  {VK_NEXT, 10, 9}};
+  for (const TStep& Step : Steps) {
+    std::uint16_t Key = Step.Key;
+    Editor.KeyDown(Key, 0);
+    EXPECT_EQ(Send(EM_LINEFROMCHAR, static_cast<WPARAM>(Editor.CaretOffset())), Step.CaretLine);
+    EXPECT_EQ(Editor.TopLine(), Step.TopLine);
+  }
+  Editor.SetSelStart(Send(EM_LINEINDEX, 85));
+  const std::int32_t Top = Editor.TopLine();
+  std::uint16_t Key = VK_NEXT;
+  Editor.KeyDown(Key, 0);
+  EXPECT_EQ(Editor.TopLine(), Top + 10);
+  Editor.KeyDown(Key, 0);
+  EXPECT_EQ(Editor.CaretOffset(), Editor.TextLength());
+  EXPECT_EQ(Editor.TopLine(), 100 + 2 - 9) << "the empty last line in view";
+}
+
 TEST_F(ScrollingTest, CaretIsKeptInViewHorizontallyInStepsOfEight) {
   Load(std::string(300, 'a'));
   Editor.SetSelStart(20);
