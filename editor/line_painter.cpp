@@ -64,8 +64,10 @@ void TLinePainter::PaintRows(TCanvas& DC) {
   const TColor MarginColor = E.FEnabled ? FDefaultColors.Back : clSilver;
   TLineNode* Node = E.FTopNode;
   std::int32_t Offset = E.FTopOffset;
-  for (int Y = 0; Y < FClientHeight; Y += E.FLineHeight) {
-    const bool Due = !Node || (Node->Flags & (lfPaint | lfRestyled));
+  std::int32_t Line = E.FTopLine;
+  for (int Y = 0; Y < FClientHeight; Y += E.FLineHeight, ++Line) {
+    const bool Due = !Node || (Node->Flags & (lfPaint | lfRestyled | lfRescan)) ||
+                     E.StylesUnsettledAt(*Node, Offset);
     if (Due && FGutterCell) PaintGutterCell(Node, Y);
     if (E.FMargin > 0)
       DC.FillRect({FTextLeft - E.FMargin, Y, FTextLeft, Y + E.FLineHeight}, MarginColor);
@@ -78,7 +80,10 @@ void TLinePainter::PaintRows(TCanvas& DC) {
       DrawGuideLines();
       continue;
     }
-    if (Due || SingleLine) PaintLine(*Node, Offset);
+    if (Due || SingleLine) {
+      E.SettleStylesForPaint(*Node, Offset, Line);
+      PaintLine(*Node, Offset);
+    }
     Offset += Node->Len;
     Node->Flags &= ~(lfPaint | lfRestyled | lfRescan);
     Node = Node->Next;
@@ -124,7 +129,6 @@ void TLinePainter::PaintGutterCell(const TLineNode* Node, int Y) {
 
 void TLinePainter::PaintLine(TLineNode& Node, std::int32_t Offset) {
   TOrvik& E = FEditor;
-  if (E.ActiveHighlighter() && (!Node.Styles || (Node.Flags & lfRescan))) E.Rescan(&Node);
   FDecoration = (Node.Flags & lfDecorated) ? E.LineDecoration(Node) : TLineDecoration{};
   if (Node.Flags & lfTabs)
     ExpandTabs(Node);

@@ -411,6 +411,15 @@ private:
   TLineNode* BookmarkLine(int Index, std::int32_t* LineNo);
   void Rehighlight();
   void RunRescanPass(std::int32_t Window);
+  // Before the line at Offset, the Line-th, is painted: it is re-highlighted when its styles
+  // may not follow the text above it.
+  void SettleStylesForPaint(TLineNode& Node, std::int32_t Offset, std::int32_t Line);
+  bool StylesUnsettledAt(const TLineNode& Node, std::int32_t Offset) const {
+    return Offset + Node.Len > FUnsettledFrom;
+  }
+  // Records what a pass over [From, To) left behind: Settled when the scan there ended as
+  // the stored styles go on (or at the end of the text).
+  void NotePassEnd(std::int32_t From, std::int32_t To, bool Settled);
   // The text offset of Node's first character.
   std::int32_t NodeStart(const TLineNode* Node);
   bool NotificationsSuspended() const;
@@ -440,6 +449,13 @@ private:
   // The last position found, so that editing and appending do not walk from the top.
   TLinePos FFound;
   TLineNode* FRescanFrom = nullptr;
+  // A pass that ends before the scan has settled leaves the stored styles after it unsure,
+  // however far they reach: from this text offset on, lines are re-highlighted before they
+  // are painted. FMoreUnsettled: another such end lies beyond it, so a pass that settles over
+  // FUnsettledFrom only moves it on.
+  static constexpr std::int32_t NoUnsettledStyles = INT32_MAX;
+  std::int32_t FUnsettledFrom = NoUnsettledStyles;
+  bool FMoreUnsettled = false;
   std::uint32_t FChangeFlags = 0;
   bool FPaintLocked = false;
   bool FRedraw = true;

@@ -43,7 +43,8 @@ public:
     const std::uint8_t Restart =
         FCheckpoints ? FindCheckpoint(Node, Index, Resume) : FindRestart(Node, Index);
     TEdStream& Stream = *E.FScanStream;
-    Stream.SetStart(Node, Index, E.NodeStart(Node));
+    FPassStart = FLineStart = E.NodeStart(Node);
+    Stream.SetStart(Node, Index, FPassStart);
     if (Resume)
       P.ResumeScan(*Resume);
     else
@@ -54,6 +55,7 @@ public:
     P.StartScan(Restart);
     E.FRescanFrom = nullptr;
     TLineNode* Next = FLine ? FLine->Next : nullptr;
+    E.NotePassEnd(FPassStart, FLineStart + (FLine ? FLine->Len : 0), FSettled || !Next);
     // At least one line, so that a run that ended early always leaves a mark behind it.
     const std::int32_t Flagged = std::max(E.FVisibleLines, 1);
     for (std::int32_t I = 0; Next && I < Flagged; ++I, Next = Next->Next) Next->Flags |= lfRescan;
@@ -160,12 +162,13 @@ private:
     // Only past the window can an unchanged line end the pass.
     if (!FCheckpoints && FCounter > FWindow && !P.InContainer() && FHadStyles &&
         std::memcmp(FLine->Styles, FOut, FLine->Len) == 0) {
-      FStopped = true;
+      FStopped = FSettled = true;
       return;
     }
     Install();
     if (FLine->Next && FCounter <= FWindow) {
       ++FCounter;
+      FLineStart += FLine->Len;
       BeginLine(FLine->Next, 0, false);
     } else {
       FStopped = true;
@@ -222,7 +225,7 @@ private:
         !(LineCheckpoint(*FLine) == FCheckpoint))
       return false;
     if (std::memcmp(FLine->Styles, FOut, FWrite) != 0) Install();
-    FStopped = true;
+    FStopped = FSettled = true;
     return true;
   }
 
@@ -237,6 +240,7 @@ private:
     const std::int32_t TokenStart = Stream.GetPos() - Last.Count;
     FWrite += TokenStart - RunStart;
     TLineNode* TokenLine = FLine;
+    const std::int32_t TokenLineStart = FLineStart;
     const std::int32_t TokenWrite = FWrite;
     const std::int32_t TokenCounter = FCounter;
     std::int32_t Count = Last.Count;
@@ -246,6 +250,7 @@ private:
     if (FLine->Len > 0 && FWrite > 0) Install();
     Stream.MoveTo(TokenStart);
     FCounter = TokenCounter;
+    FLineStart = TokenLineStart;
     BeginLine(TokenLine, TokenWrite, true);
     while (P.InContainer() && !Stream.AtEnd() && !FStopped) {
       const std::uint8_t Inner = Scan(Stream, Count);
@@ -272,6 +277,11 @@ private:
   bool FCheckpointNoted = false;
   TLineNode* FRestartLine = nullptr;
   bool FAssumedStart = false;
+  // The text offsets of the first line of the pass and of FLine.
+  std::int32_t FPassStart = 0;
+  std::int32_t FLineStart = 0;
+  // The pass ended where the scan goes on as the stored styles do.
+  bool FSettled = false;
 };
 
 void TOrvik::Rehighlight() {
@@ -288,8 +298,12 @@ void TOrvik::Rescan(TLineNode* Node) {
 void TOrvik::RescanAll() {
   if (FTextLength == 0) return;
   TLineNode* Node = FFirstLine;
-  while (Node && !(Node->Flags & (lfRescan | lfAssumedStart)) && (Node->Styles || Node->Len == 0))
+  std::int32_t Start = 0;
+  while (Node && !(Node->Flags & (lfRescan | lfAssumedStart)) && (Node->Styles || Node->Len == 0) &&
+         !StylesUnsettledAt(*Node, Start)) {
+    Start += Node->Len;
     Node = Node->Next;
+  }
   FRescanFrom = Node;
   if (Node) Node->Flags |= lfRescan;
   RunRescanPass(FullPassWindow);
@@ -302,6 +316,34 @@ void TOrvik::RunRescanPass(std::int32_t Window) {
     return;
   }
   TRescanPass(*this, *Highlighter, Window).Run();
+}
+
+void TOrvik::SettleStylesForPaint(TLineNode& Node, std::int32_t Offset, std::int32_t Line) {
+  if (!ActiveHighlighter()) return;
+  if (StylesUnsettledAt(Node, Offset)) {
+    // From the first unsure line down to beyond the painted one, in one pass.
+    const TLinePos From = Locate(std::min(FUnsettledFrom, Offset));
+    FRescanFrom = From.Node;
+    From.Node->Flags |= lfRescan;
+    RunRescanPass(Line - From.Line + FVisibleLines + 2);
+  } else if (!Node.Styles || (Node.Flags & lfRescan)) {
+    Rescan(&Node);
+  }
+}
+
+void TOrvik::NotePassEnd(std::int32_t From, std::int32_t To, bool Settled) {
+  if (Settled) {
+    // An unsure start at To lies after the settled scan, not inside it.
+    if (FUnsettledFrom < From || FUnsettledFrom >= To) return;
+    // A pass that ran to the end of the text settled everything after its start.
+    const bool AtEnd = To >= FTextLength;
+    FUnsettledFrom = FMoreUnsettled && !AtEnd ? To : NoUnsettledStyles;
+    FMoreUnsettled = FMoreUnsettled && !AtEnd;
+    return;
+  }
+  const bool Covered = FUnsettledFrom >= From && FUnsettledFrom <= To;
+  if (FUnsettledFrom != NoUnsettledStyles && !Covered) FMoreUnsettled = true;
+  if (Covered || FUnsettledFrom > To) FUnsettledFrom = To;
 }
 
 std::int32_t TOrvik::NodeStart(const TLineNode* Node) {

@@ -145,6 +145,8 @@ void TOrvik::ResetText() {
   FNamedPositions.Clear();
   InvalidateCaches();
   FRescanFrom = nullptr;
+  FUnsettledFrom = NoUnsettledStyles;
+  FMoreUnsettled = false;
   FTextLength = 0;
   FLineCount = 0;
   FTopLine = 0;
@@ -160,6 +162,8 @@ void TOrvik::ClearAllStyles() {
   }
   FScanStateNumbers.Clear();
   FRescanFrom = FFirstLine;
+  FUnsettledFrom = NoUnsettledStyles;
+  FMoreUnsettled = false;
 }
 
 std::int32_t TOrvik::NormalizeText(const char* Piece, std::int32_t Len) {

@@ -157,8 +157,9 @@ void TOrvik::ReplayRedo() {
 void TOrvik::FinishReplay(bool WasEnabled, bool WasRedraw) {
   FApplying = false;
   FUndoEnabled = WasEnabled;
+  if (WasRedraw) SetRedraw(true);
+  // The undone or redone change comes into view, wherever the view was.
   ScrollCaretIntoView();
-  if (WasRedraw) Perform(WM_SETREDRAW, 1, 0);
   FChangeFlags |= crSelection | crText;
   Changed();
 }
