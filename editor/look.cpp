@@ -141,6 +141,7 @@ void TOrvik::EditActiveHighlighter() {
     return;
   }
   // The options dialog edits the highlighter's tables; the control then takes them over.
+  ActiveHighlighter()->EditProperties();
   Perform(EDM_PARSERCHANGED, 0, 0);
 }
 

@@ -56,6 +56,9 @@ public:
   virtual void ResumeScan(const TByteSet& States) { (void)States; }
   // Lists Editor among the editors that use this highlighter.
   virtual void RegisterEditor(TComponent* Editor) = 0;
+  // Lets the user edit the highlighter's styles, settings and keys; true when they were
+  // changed.
+  virtual bool EditProperties() = 0;
   // True while the inside of a container token is scanned again.
   bool InContainer() const { return FInContainer; }
 
@@ -67,12 +70,16 @@ public:
   // The editor writes the look its user chose back into these, so that the highlighter keeps it.
   TLanguageSettings& EditableSettings() { return *FSettings; }
   TStyleSlot& EditableDefaultStyle() { return FStyleSlots[0]; }
+  // The options dialog edits the styles and keys in place.
+  TStyleSlots& EditableStyleSlots() { return FStyleSlots; }
+  TKeyMap& EditableKeyTable() { return *FKeyTable; }
 
   const std::string& FontName() const { return FFontName; }
   std::int32_t FontSize() const { return FFontSize; }
   virtual void SetFontName(const std::string& Name) { FFontName = Name; }
   virtual void SetFontSize(std::int32_t Size) { FFontSize = Size; }
 
+  // When assigned, EditProperties calls it instead of opening the options dialog.
   TNotifyEvent OnModifyProperties;
 
 protected:

@@ -73,6 +73,26 @@ public:
 
   // Makes every editor that uses this highlighter take the tables again.
   void ApplyToEditors();
+
+  // Whether an accepted options dialog saves the settings in the user's settings store, under
+  // RegistryKey (relative to the user's root).
+  bool UseRegistry() const { return FUseRegistry; }
+  void SetUseRegistry(bool Value) { FUseRegistry = Value; }
+  const std::string& RegistryKey() const { return FRegistryKey; }
+  void SetRegistryKey(const std::string& Value) { FRegistryKey = Value; }
+  // OnModifyProperties when it is assigned (then false); otherwise the options dialog, and
+  // when it was accepted the editors take the tables again and, with UseRegistry, the settings
+  // are saved. True when the dialog was accepted.
+  bool EditProperties() override;
+  // Writes the settings text and the key block of the language under RegistryKey; raises
+  // TOrvikException without UseRegistry, a key or a store, and the store's errors.
+  void SaveToRegistry();
+  // With UseRegistry and a key, takes back what SaveToRegistry wrote for this language. A
+  // value that cannot be read is ignored with a notice through OnInformation.
+  void ReadFromRegistry();
+  // Takes the highlight colours of the Delphi IDE of major version Version into the style
+  // slots; raises TOrvikException when that IDE left no settings.
+  void ImportDelphiColors(char Version);
   void RegisterEditor(TComponent* Editor) override;
   const std::vector<TComponent*>& Editors() const { return FEditors; }
   // Cleared when an editor failed to take the tables in the last ApplyToEditors.
@@ -181,6 +201,8 @@ private:
 
   std::string FScript;
   std::string FCompile;
+  bool FUseRegistry = false;
+  std::string FRegistryKey;
   bool FAutoScriptUpdate = false;
   std::string FSection;
   std::vector<TComponent*> FEditors;

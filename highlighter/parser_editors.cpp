@@ -22,6 +22,7 @@ void TOrvikParser::Notification(TComponent* AComponent, TOperation Operation) {
 void TOrvikParser::Loaded() {
   TCustomOrvikParser::Loaded();
   if (FAutoScriptUpdate) CompileScript();
+  ReadFromRegistry();
   ApplyToEditors();
 }
 

@@ -1,4 +1,4 @@
-// Reading the text form of a tab stop table.
+// Reading and writing the text form of a tab stop table.
 #include "highlighter/tab_columns_text.h"
 
 #include "platform/exceptions.h"
@@ -40,6 +40,16 @@ std::array<std::int32_t, TabColumnCount> ParseTabColumns(std::string_view Text) 
     Columns[static_cast<std::size_t>(Count++)] = static_cast<std::int32_t>(Column - 1);
   }
   return Columns;
+}
+
+std::string TabColumnsText(const std::array<std::int32_t, TabColumnCount>& Columns) {
+  std::string Text;
+  for (std::int32_t Column : Columns) {
+    if (Column < 0) break;
+    if (!Text.empty()) Text += ' ';
+    Text += std::to_string(Column + 1);
+  }
+  return Text;
 }
 
 } // namespace orvik

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace orvik {
@@ -12,5 +13,8 @@ namespace orvik {
 // The 0-based columns of Text, the unused entries -1. Raises TOrvikException with the
 // editor's tab stop messages on bad input.
 std::array<std::int32_t, TabColumnCount> ParseTabColumns(std::string_view Text);
+// The text form of Columns up to the first unused entry: 1-based columns separated by single
+// blanks, empty when there are none.
+std::string TabColumnsText(const std::array<std::int32_t, TabColumnCount>& Columns);
 
 } // namespace orvik

@@ -19,7 +19,7 @@ constexpr Entry Entries[] = {
 };
 
 static_assert(std::size(Entries) == LastStringId - FirstStringId + 1,
-              "the string table holds every id from 4096 to 4303 once");
+              "the string table holds every id from its first to its last once");
 
 constexpr bool IdsInOrder() {
   for (std::size_t I = 0; I < std::size(Entries); ++I)

@@ -50,6 +50,7 @@ public:
   void StartScan(std::uint8_t) override {}
   TByteSet GetAnchorSet() const override { return TByteSet{0}; }
   void RegisterEditor(TComponent*) override {}
+  bool EditProperties() override { return false; }
 
   int Tokens = 0;
 

@@ -24,6 +24,7 @@ public:
   void StartScan(std::uint8_t) override {}
   TByteSet GetAnchorSet() const override { return {}; }
   void RegisterEditor(TComponent*) override {}
+  bool EditProperties() override { return false; }
 
   TLanguageSettings FOwnSettings;
   TKeyMap FOwnKeys;

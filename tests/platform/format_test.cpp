@@ -21,6 +21,6 @@ TEST(StringTable, KnownTextsAndRange) {
   EXPECT_EQ(LoadStr(4103), "Script syntax error");
   EXPECT_EQ(LoadStr(4113), "Ambigious start set in %%token table");
   EXPECT_EQ(LoadStr(4095), "");
-  EXPECT_EQ(LoadStr(4304), "");
+  EXPECT_EQ(LoadStr(LastStringId + 1), "");
   for (int Id = FirstStringId; Id <= LastStringId; ++Id) EXPECT_FALSE(LoadStr(Id).empty()) << Id;
 }
