@@ -26,6 +26,8 @@ private:
 
 ORVIK_EXCEPTION_CLASS(EStreamError, Exception);
 ORVIK_EXCEPTION_CLASS(EFOpenError, EStreamError);
+// A file refused for its size before it was read.
+ORVIK_EXCEPTION_CLASS(EFileTooLarge, EFOpenError);
 ORVIK_EXCEPTION_CLASS(EFCreateError, EStreamError);
 ORVIK_EXCEPTION_CLASS(EReadError, EStreamError);
 ORVIK_EXCEPTION_CLASS(EWriteError, EStreamError);

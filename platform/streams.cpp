@@ -2,9 +2,13 @@
 #include "platform/streams.h"
 
 #include "platform/exceptions.h"
+#include "platform/file_input.h"
+#include "platform/file_output.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <limits>
 #include <unistd.h>
 
 namespace orvik {
@@ -14,7 +18,7 @@ void TStream::ReadBuffer(void* Buffer, std::int64_t Count) {
 }
 
 void TStream::WriteBuffer(const void* Buffer, std::int64_t Count) {
-  if (Count != 0 && Write(Buffer, Count) != Count) throw EWriteError("Stream write error");
+  if (Count != 0 && Write(Buffer, Count) != Count) throw EWriteError(WriteErrorMessage());
 }
 
 std::int64_t TStream::CopyFrom(TStream& Source, std::int64_t Count) {
@@ -78,8 +82,9 @@ void TCustomMemoryStream::SaveToStream(TStream& Stream) {
 }
 
 void TCustomMemoryStream::SaveToFile(const std::string& FileName) {
-  TFileStream File(FileName, fmCreate);
-  SaveToStream(File);
+  TOutputFile File(FileName);
+  SaveToStream(File.Stream());
+  File.Commit();
 }
 
 std::int64_t TMemoryStream::Write(const void* Buffer, std::int64_t Count) {
@@ -118,33 +123,45 @@ void TMemoryStream::LoadFromStream(TStream& Stream) {
 }
 
 void TMemoryStream::LoadFromFile(const std::string& FileName) {
-  TFileStream File(FileName, fmOpenRead | fmShareDenyWrite);
-  LoadFromStream(File);
+  ReadFileToEnd(FileName, *this, std::numeric_limits<std::int64_t>::max(), "");
+  FPosition = 0;
+}
+
+const char* TFileStream::TakeMode(std::uint16_t Mode) {
+  if (Mode == fmCreate) {
+    FCanRead = FCanWrite = true;
+    return "w+b";
+  }
+  switch (Mode & 0x000F) {
+  case fmOpenWrite:
+    FCanWrite = true;
+    return "r+b";
+  case fmOpenReadWrite:
+    FCanRead = FCanWrite = true;
+    return "r+b";
+  default:
+    FCanRead = true;
+    return "rb";
+  }
 }
 
 TFileStream::TFileStream(const std::string& FileName, std::uint16_t Mode) : FFileName(FileName) {
-  const char* OpenMode = "rb";
-  if (Mode == fmCreate) {
-    OpenMode = "w+b";
-    FCanRead = FCanWrite = true;
-  } else {
-    switch (Mode & 0x000F) {
-    case fmOpenWrite:
-      OpenMode = "r+b";
-      FCanWrite = true;
-      break;
-    case fmOpenReadWrite:
-      OpenMode = "r+b";
-      FCanRead = FCanWrite = true;
-      break;
-    default:
-      FCanRead = true;
-    }
-  }
-  FHandle = std::fopen(FileName.c_str(), OpenMode);
+  FHandle = std::fopen(FileName.c_str(), TakeMode(Mode));
   if (!FHandle) {
     if (Mode == fmCreate) throw EFCreateError("Cannot create file \"" + FileName + "\"");
     throw EFOpenError("Cannot open file \"" + FileName + "\"");
+  }
+}
+
+TFileStream::TFileStream(int Handle, const std::string& FileName, std::uint16_t Mode)
+    : FFileName(FileName) {
+  TakeMode(Mode);
+  // fdopen's "w" does not truncate: the descriptor's file stays as it was opened.
+  FHandle = fdopen(Handle, FCanRead && FCanWrite ? "r+b" : FCanWrite ? "wb" : "rb");
+  if (!FHandle) {
+    const int Cause = errno;
+    ::close(Handle);
+    throw EFOpenError("Cannot open file \"" + FileName + "\": " + std::strerror(Cause));
   }
 }
 
@@ -152,28 +169,58 @@ TFileStream::~TFileStream() {
   if (FHandle) std::fclose(FHandle);
 }
 
+int TFileStream::Handle() const {
+  return FHandle ? fileno(FHandle) : -1;
+}
+
 std::int64_t TFileStream::Read(void* Buffer, std::int64_t Count) {
-  if (!FCanRead || Count <= 0) return 0;
-  return static_cast<std::int64_t>(std::fread(Buffer, 1, static_cast<std::size_t>(Count), FHandle));
+  if (!FHandle || !FCanRead || Count <= 0) return 0;
+  const std::size_t Done = std::fread(Buffer, 1, static_cast<std::size_t>(Count), FHandle);
+  if (Done < static_cast<std::size_t>(Count) && std::ferror(FHandle))
+    throw EReadError("Cannot read file \"" + FFileName + "\": " + std::strerror(errno));
+  return static_cast<std::int64_t>(Done);
 }
 
 std::int64_t TFileStream::Write(const void* Buffer, std::int64_t Count) {
-  if (!FCanWrite || Count <= 0) return 0;
-  return static_cast<std::int64_t>(
-      std::fwrite(Buffer, 1, static_cast<std::size_t>(Count), FHandle));
+  if (!FHandle || !FCanWrite || Count <= 0) return 0;
+  errno = 0;
+  const auto Done =
+      static_cast<std::int64_t>(std::fwrite(Buffer, 1, static_cast<std::size_t>(Count), FHandle));
+  if (Done != Count && FWriteError == 0) FWriteError = errno ? errno : EIO;
+  return Done;
 }
 
 std::int64_t TFileStream::Seek(std::int64_t Offset, TSeekOrigin Origin) {
+  if (!FHandle) return -1;
   int Whence = Origin == soFromBeginning ? SEEK_SET : Origin == soFromCurrent ? SEEK_CUR : SEEK_END;
   if (!(Origin == soFromCurrent && Offset == 0))
-    std::fseek(FHandle, static_cast<long>(Offset), Whence);
-  return std::ftell(FHandle);
+    fseeko(FHandle, static_cast<off_t>(Offset), Whence);
+  return ftello(FHandle);
 }
 
 void TFileStream::SetSize(std::int64_t NewSize) {
-  std::fflush(FHandle);
-  if (ftruncate(fileno(FHandle), static_cast<off_t>(NewSize)) != 0)
+  if (FHandle) std::fflush(FHandle);
+  if (!FHandle || ftruncate(fileno(FHandle), static_cast<off_t>(NewSize)) != 0)
     throw EStreamError("Cannot change the size of file \"" + FFileName + "\"");
+}
+
+std::string TFileStream::WriteErrorMessage() const {
+  if (FWriteError == 0) return TStream::WriteErrorMessage();
+  return "Cannot write file \"" + FFileName + "\": " + std::strerror(FWriteError);
+}
+
+void TFileStream::Flush() {
+  if (!FHandle) return;
+  if (std::fflush(FHandle) != 0 && FWriteError == 0) FWriteError = errno;
+  if (FWriteError != 0) throw EWriteError(WriteErrorMessage());
+}
+
+void TFileStream::Close() {
+  if (!FHandle) return;
+  std::FILE* Handle = FHandle;
+  FHandle = nullptr;
+  if (std::fclose(Handle) != 0 && FWriteError == 0) FWriteError = errno;
+  if (FWriteError != 0) throw EWriteError(WriteErrorMessage());
 }
 
 } // namespace orvik

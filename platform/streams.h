@@ -41,6 +41,10 @@ public:
   void SetPosition(std::int64_t Pos) { Seek(Pos, soFromBeginning); }
   virtual std::int64_t Size();
   virtual void SetSize(std::int64_t NewSize);
+
+protected:
+  // The message of the EWriteError that WriteBuffer raises after a short write.
+  virtual std::string WriteErrorMessage() const { return "Stream write error"; }
 };
 
 // A stream over a block of memory that somebody else provides.
@@ -83,19 +87,41 @@ class TFileStream : public TStream {
 public:
   // Raises EFOpenError (or EFCreateError for fmCreate) naming the file when it cannot be opened.
   TFileStream(const std::string& FileName, std::uint16_t Mode);
+  // Takes over the open descriptor Handle, used with the access part of Mode (fmCreate writes
+  // without truncating); FileName names it in messages.
+  TFileStream(int Handle, const std::string& FileName, std::uint16_t Mode);
+  // Closes quietly: a stream whose writes must be known to have succeeded is closed with Close.
   ~TFileStream() override;
 
+  // Raises EReadError naming the file and the cause when the system reports a read error;
+  // fewer bytes than asked for without an error mean the end of the file.
   std::int64_t Read(void* Buffer, std::int64_t Count) override;
   std::int64_t Write(const void* Buffer, std::int64_t Count) override;
   std::int64_t Seek(std::int64_t Offset, TSeekOrigin Origin) override;
   void SetSize(std::int64_t NewSize) override;
   const std::string& FileName() const { return FFileName; }
+  // The descriptor of the open file; -1 after Close.
+  int Handle() const;
+
+  // Hands buffered bytes to the system; raises EWriteError naming the file and the cause.
+  void Flush();
+  // Flushes and closes the file, raising EWriteError when either fails (also when an earlier
+  // write failed). Reading and writing afterwards move nothing.
+  void Close();
+
+protected:
+  std::string WriteErrorMessage() const override;
 
 private:
+  // The fopen mode of Mode; sets FCanRead and FCanWrite.
+  const char* TakeMode(std::uint16_t Mode);
+
   std::string FFileName;
   std::FILE* FHandle = nullptr;
   bool FCanRead = false;
   bool FCanWrite = false;
+  // The cause of the first failed write, 0 while every write succeeded.
+  int FWriteError = 0;
 };
 
 } // namespace orvik

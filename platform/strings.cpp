@@ -2,6 +2,7 @@
 #include "platform/strings.h"
 
 #include "platform/exceptions.h"
+#include "platform/file_output.h"
 #include "platform/format.h"
 #include "platform/streams.h"
 
@@ -134,13 +135,15 @@ void TStrings::SaveToStream(TStream& Stream) const {
 }
 
 void TStrings::LoadFromFile(const std::string& FileName) {
-  TFileStream File(FileName, fmOpenRead | fmShareDenyWrite);
+  TMemoryStream File;
+  File.LoadFromFile(FileName);
   LoadFromStream(File);
 }
 
 void TStrings::SaveToFile(const std::string& FileName) const {
-  TFileStream File(FileName, fmCreate);
-  SaveToStream(File);
+  TOutputFile File(FileName);
+  SaveToStream(File.Stream());
+  File.Commit();
 }
 
 void TStrings::BeginUpdate() {

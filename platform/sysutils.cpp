@@ -10,7 +10,8 @@ namespace fs = std::filesystem;
 
 bool FileExists(const std::string& FileName) {
   std::error_code Error;
-  return fs::is_regular_file(FileName, Error);
+  const fs::file_status Status = fs::status(FileName, Error);
+  return !Error && fs::exists(Status) && !fs::is_directory(Status);
 }
 
 bool DeleteFile(const std::string& FileName) {
@@ -45,6 +46,11 @@ std::int64_t FileSizeOf(const std::string& FileName) {
   std::error_code Error;
   auto Size = fs::file_size(FileName, Error);
   return Error ? -1 : static_cast<std::int64_t>(Size);
+}
+
+bool SameFile(const std::string& A, const std::string& B) {
+  std::error_code Error;
+  return fs::equivalent(A, B, Error);
 }
 
 } // namespace orvik

@@ -6,6 +6,7 @@
 
 namespace orvik {
 
+// True for every file but a folder: regular files, pipes and devices.
 bool FileExists(const std::string& FileName);
 bool DeleteFile(const std::string& FileName);
 // The absolute, normalised form of FileName.
@@ -17,5 +18,7 @@ std::string ExtractFilePath(const std::string& FileName);
 std::string ExtractFileExt(const std::string& FileName);
 // Size of the file in bytes, or -1 when it cannot be determined.
 std::int64_t FileSizeOf(const std::string& FileName);
+// True when both names exist and stand for one file (through links too).
+bool SameFile(const std::string& A, const std::string& B);
 
 } // namespace orvik

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace orvik;
 
@@ -78,6 +79,30 @@ TEST(FileStream, CreateWriteReopenAndRead) {
   EXPECT_EQ(F.Position(), 6);
   EXPECT_THROW(F.WriteBuffer("x", 1), EWriteError);
   DeleteFile(Name);
+}
+
+TEST(FileStream, WritesTheDiskRefusedAreReportedByWriteFlushAndClose) {
+  if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no writable /dev/full here";
+  const std::string NoRoom = "Cannot write file \"/dev/full\": No space left on device";
+  const auto MessageOf = [](auto&& Action) {
+    try {
+      Action();
+    } catch (const EWriteError& E) {
+      return E.Message();
+    }
+    return std::string("no error");
+  };
+  TFileStream Buffered("/dev/full", fmOpenWrite);
+  Buffered.WriteBuffer("x", 1);
+  EXPECT_EQ(MessageOf([&] { Buffered.Flush(); }), NoRoom);
+  TFileStream Closed("/dev/full", fmOpenWrite);
+  Closed.WriteBuffer("x", 1);
+  EXPECT_EQ(MessageOf([&] { Closed.Close(); }), NoRoom);
+  EXPECT_EQ(Closed.Write("x", 1), 0);
+  EXPECT_EQ(Closed.Handle(), -1);
+  TFileStream Large("/dev/full", fmOpenWrite);
+  const std::string Block(1 << 20, 'x');
+  EXPECT_EQ(MessageOf([&] { Large.WriteBuffer(Block.data(), std::int64_t{1} << 20); }), NoRoom);
 }
 
 TEST(FileStream, CreatingInAMissingDirectoryRaisesCreateError) {
