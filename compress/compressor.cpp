@@ -33,17 +33,23 @@ std::uint32_t ReadField(TStream& In, const std::string& ReadError) {
   return GetLittleEndian32(Bytes);
 }
 
-std::int64_t InputSize(const TCompressor& C) {
-  std::int64_t Size;
+// Largest input a container records.
+constexpr std::int64_t ContainerLimit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
+
+void CheckInputSize(const TCompressor& C) {
   if (C.StreamMode) {
-    Size = StreamFigure(C.InputStream, [](TStream& S) { return S.Size(); });
+    const std::int64_t Size = StreamFigure(C.InputStream, [](TStream& S) { return S.Size(); });
     if (Size < 0) throw ECompressorException(compressor_text::NoStreamSize);
-  } else {
-    Size = FileSizeOf(C.InputFile);
-    if (Size < 0) throw ECompressorException(compressor_text::NoFileSize + C.InputFile);
+    if (Size >= ContainerLimit) throw ECompressorException(compressor_text::InputTooLarge);
+  } else if (!FileExists(C.InputFile)) {
+    throw ECompressorException(compressor_text::NoFileSize + C.InputFile);
   }
-  if (Size > std::numeric_limits<std::int32_t>::max())
-    throw ECompressorException(compressor_text::InputTooLarge);
+}
+
+// The size of the opened input: what the stream reports, or what the file holds.
+std::int64_t InputSize(TCompressorSession& Session) {
+  const std::int64_t Size = StreamFigure(&Session.Input(), [](TStream& S) { return S.Size(); });
+  if (Size < 0) throw ECompressorException(compressor_text::NoFileSize + Session.Ends().InputName);
   return Size;
 }
 
@@ -86,11 +92,13 @@ std::int64_t Decode(TCompressorSession& Session, TWorkBuffers& Buffers, TVerifie
 std::int32_t TCompressor::Compress() {
   bool Fast = Method == cmAdvise ? Advise() : Method != cmLZH;
   TWorkBuffers Buffers(compressor_text::NoBuffers);
-  std::int64_t Size = InputSize(*this);
-  TCompressorSession Session(*this);
+  CheckInputSize(*this);
+  TCompressorSession Session(*this, ContainerLimit);
+  const std::int64_t Size = InputSize(Session);
   TVerifiedWriter Out(Session.Output(), Session.Ends().WriteError());
   try {
     Encode(Fast, Session, Buffers, Size, Out);
+    Session.Finish();
   } catch (const Exception&) {
     // A half-written container must never pass for a good one: in stream mode what was
     // written stays in the caller's stream, and the caller hears of the failure.
@@ -102,10 +110,12 @@ std::int32_t TCompressor::Compress() {
 
 std::int32_t TCompressor::Decompress() {
   TWorkBuffers Buffers(compressor_text::NoBuffers);
-  TCompressorSession Session(*this);
+  TCompressorSession Session(*this, std::numeric_limits<std::int64_t>::max());
   TVerifiedWriter Out(Session.Output(), Session.Ends().WriteError());
   try {
-    return static_cast<std::int32_t>(Decode(Session, Buffers, Out));
+    const std::int64_t Written = Decode(Session, Buffers, Out);
+    Session.Finish();
+    return static_cast<std::int32_t>(Written);
   } catch (const Exception&) {
     Session.DiscardOutput();
     throw;

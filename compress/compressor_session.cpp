@@ -2,9 +2,9 @@
 #include "compress/compressor_session.h"
 
 #include "compress/compressor_exceptions.h"
+#include "platform/file_input.h"
 #include "platform/sysutils.h"
 
-#include <filesystem>
 #include <new>
 
 namespace orvik {
@@ -33,15 +33,9 @@ std::int64_t PositionOf(TStream& Stream) {
   return Stream.Seek(0, soFromCurrent);
 }
 
-// Compressing a file onto itself would truncate the input before it is read.
-bool SameFile(const std::string& A, const std::string& B) {
-  std::error_code Error;
-  return std::filesystem::equivalent(A, B, Error);
-}
-
 } // namespace
 
-TCompressorSession::TCompressorSession(const TCompressor& Owner) {
+TCompressorSession::TCompressorSession(const TCompressor& Owner, std::int64_t InputLimit) {
   FEnds.FileMode = !Owner.StreamMode;
   if (Owner.StreamMode) {
     if (StreamFigure(Owner.InputStream, PositionOf) < 0)
@@ -54,27 +48,34 @@ TCompressorSession::TCompressorSession(const TCompressor& Owner) {
   }
   FEnds.InputName = Owner.InputFile;
   FEnds.OutputName = Owner.OutputFile;
-  try {
-    FInputFile = std::make_unique<TFileStream>(Owner.InputFile, fmOpenRead | fmShareDenyWrite);
-  } catch (const Exception&) {
-    throw ECompressorException(compressor_text::CannotOpenInput + Owner.InputFile);
-  }
+  // Writing a file over itself would destroy the input, even through a temporary copy.
   if (SameFile(Owner.InputFile, Owner.OutputFile))
     throw ECompressorException(compressor_text::CannotOpenOutput + Owner.OutputFile);
   try {
-    FOutputFile = std::make_unique<TFileStream>(Owner.OutputFile, fmCreate);
+    FInputFile = OpenFileToRead(Owner.InputFile, InputLimit, compressor_text::InputTooLarge);
+  } catch (const EFileTooLarge&) {
+    throw ECompressorException(compressor_text::InputTooLarge);
+  } catch (const EReadError&) {
+    throw ECompressorException(FEnds.ReadError());
+  } catch (const Exception&) {
+    throw ECompressorException(compressor_text::CannotOpenInput + Owner.InputFile);
+  }
+  try {
+    FOutputFile = std::make_unique<TOutputFile>(Owner.OutputFile);
   } catch (const Exception&) {
     throw ECompressorException(compressor_text::CannotOpenOutput + Owner.OutputFile);
   }
   FInput = FInputFile.get();
-  FOutput = FOutputFile.get();
+  FOutput = &FOutputFile->Stream();
+}
+
+void TCompressorSession::Finish() {
+  if (FOutputFile) FOutputFile->Commit();
 }
 
 void TCompressorSession::DiscardOutput() {
-  if (!FOutputFile) return;
-  FOutputFile.reset();
   FOutput = nullptr;
-  DeleteFile(FEnds.OutputName);
+  FOutputFile.reset();
 }
 
 } // namespace orvik

@@ -3,6 +3,7 @@
 
 #include "compress/compressor.h"
 #include "compress/compressor_io.h"
+#include "platform/file_output.h"
 
 #include <cstdint>
 #include <memory>
@@ -21,21 +22,25 @@ struct TWorkBuffers {
 std::int64_t StreamFigure(TStream* Stream, std::int64_t (*Query)(TStream&));
 
 // The ends of one Compress or Decompress call: the caller's streams, checked, or the two
-// files, opened. Files close when the session ends.
+// files, opened. An input file is read to its end whatever size it reports (a pipe, a /proc
+// file); one of InputLimit bytes or more is refused. The output file replaces its target
+// only when Finish succeeds (see TOutputFile); files close when the session ends.
 class TCompressorSession {
 public:
-  explicit TCompressorSession(const TCompressor& Owner);
+  TCompressorSession(const TCompressor& Owner, std::int64_t InputLimit);
 
   TStream& Input() { return *FInput; }
   TStream& Output() { return *FOutput; }
   const TCompressorEnds& Ends() const { return FEnds; }
-  // After a failed coding phase in file mode: closes and deletes the output file.
+  // After a successful coding phase in file mode: completes the output file.
+  void Finish();
+  // After a failed coding phase in file mode: the output's target stays as it was.
   void DiscardOutput();
 
 private:
   TCompressorEnds FEnds;
-  std::unique_ptr<TFileStream> FInputFile;
-  std::unique_ptr<TFileStream> FOutputFile;
+  std::unique_ptr<TStream> FInputFile;
+  std::unique_ptr<TOutputFile> FOutputFile;
   TStream* FInput = nullptr;
   TStream* FOutput = nullptr;
 };
