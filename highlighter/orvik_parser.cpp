@@ -2,6 +2,7 @@
 #include "highlighter/orvik_parser.h"
 
 #include "highlighter/script_compiler.h"
+#include "lexer/script_file.h"
 #include "platform/sysutils.h"
 
 namespace orvik {
@@ -77,7 +78,7 @@ void TOrvikParser::CompileStream(TStream& Source) {
 void TOrvikParser::CompileScript() {
   if (FScript.empty() || !FileExists(FScript)) return;
   TMemoryStream Source;
-  Source.LoadFromFile(FScript);
+  LoadScriptFile(FScript, Source);
   CompileStream(Source);
 }
 

@@ -1,6 +1,8 @@
 // TInputStream: the windowed character source of the script front end.
 #include "lexer/input_stream.h"
 
+#include "lexer/script_file.h"
+#include "platform/exceptions.h"
 #include "platform/sysutils.h"
 
 #include <algorithm>
@@ -22,7 +24,8 @@ TInputStream::TInputStream(TStream& AStream) {
 TInputStream::~TInputStream() = default;
 
 std::unique_ptr<TInputStream> TInputStream::CreateFromFile(const std::string& Name) {
-  auto File = std::make_unique<TFileStream>(Name, fmOpenRead | fmShareDenyNone);
+  auto File = std::make_unique<TMemoryStream>();
+  LoadScriptFile(Name, *File);
   auto Result = std::make_unique<TInputStream>(*File);
   Result->OwnedStream = std::move(File);
   Result->FFileName = ExpandFileName(Name);
@@ -42,6 +45,9 @@ std::unique_ptr<TInputStream> TInputStream::CreateFromText(const std::string& Te
 }
 
 void TInputStream::Attach(TStream& AStream) {
+  // Positions are 32-bit: a longer input would wrap them.
+  if (AStream.Size() > std::numeric_limits<std::int32_t>::max())
+    throw EReadError("The input is too large to be read as a script (2 GiB or more)");
   Stream = &AStream;
   Size = yysize();
   Fill(Clamp32(Stream->Position()));
@@ -54,7 +60,7 @@ void TInputStream::Fill(std::int32_t Position) {
   Stream->Seek(Base, soFromBeginning);
   std::int64_t Read = Stream->Read(Buffer.get(), WindowSize);
   Index = Position - Base;
-  Limit = Base + static_cast<std::int32_t>(std::clamp<std::int64_t>(Read, 0, WindowSize));
+  Limit = Clamp32(std::int64_t{Base} + std::clamp<std::int64_t>(Read, 0, WindowSize));
   UpdateLimits();
 }
 

@@ -22,13 +22,14 @@ public:
   explicit TInputStream(TStream& Stream);
   ~TInputStream() override;
 
-  // Opens Name read-only with sharing allowed; the result owns the file stream.
-  // Raises the file stream's EFOpenError when the file cannot be opened.
+  // Reads the whole file Name (see LoadScriptFile); the result owns the copy in memory.
+  // Raises EFOpenError when the file cannot be opened, and LoadScriptFile's errors.
   static std::unique_ptr<TInputStream> CreateFromFile(const std::string& Name);
   // Reads a copy of Text, labelled Label; the result owns the memory stream.
   static std::unique_ptr<TInputStream> CreateFromText(const std::string& Text,
                                                       const std::string& Label);
 
+  // Raises EReadError for a stream of 2 GiB or more, whose positions would not fit.
   void Attach(TStream& Stream);
   void Fill(std::int32_t Position);
 

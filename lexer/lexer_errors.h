@@ -12,5 +12,7 @@ ORVIK_EXCEPTION_CLASS(ECharValue, Exception);
 ORVIK_EXCEPTION_CLASS(EBaseDigits, Exception);
 ORVIK_EXCEPTION_CLASS(ELEXBackErr, Exception);
 ORVIK_EXCEPTION_CLASS(EEOFComment, Exception);
+// A script file holds a byte of the value that marks the end of input.
+ORVIK_EXCEPTION_CLASS(EEndMarkInInput, Exception);
 
 } // namespace orvik

@@ -2,8 +2,11 @@
 #include "lexer/input_stream.h"
 #include "platform/exceptions.h"
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace orvik;
 
@@ -171,4 +174,50 @@ TEST(InputStream, CreateFromFileExpandsTheNameAndFailsForMissingFiles) {
   EXPECT_EQ(In->yychar(), 'o');
   std::filesystem::remove(Name);
   EXPECT_THROW(TInputStream::CreateFromFile(Name), EFOpenError);
+}
+
+namespace {
+
+// A stream of Length zero bytes that holds no memory for them.
+class ZeroStream : public TStream {
+public:
+  explicit ZeroStream(std::int64_t Length) : FLength(Length) {}
+  std::int64_t Read(void* Buffer, std::int64_t Count) override {
+    const std::int64_t N = std::clamp<std::int64_t>(FLength - FPosition, 0, Count);
+    std::memset(Buffer, 0, static_cast<std::size_t>(N));
+    FPosition += N;
+    return N;
+  }
+  std::int64_t Write(const void*, std::int64_t) override { return 0; }
+  std::int64_t Seek(std::int64_t Offset, TSeekOrigin Origin) override {
+    FPosition = (Origin == soFromBeginning ? 0
+                 : Origin == soFromEnd     ? FLength
+                                           : FPosition) +
+                Offset;
+    return FPosition;
+  }
+
+private:
+  std::int64_t FLength;
+  std::int64_t FPosition = 0;
+};
+
+} // namespace
+
+TEST(InputStream, PositionsReachTheEndOfTheLongestInputAndLongerOnesAreRefused) {
+  constexpr std::int64_t Longest = std::numeric_limits<std::int32_t>::max();
+  ZeroStream Edge(Longest);
+  TInputStream In(Edge);
+  In.SetPosition(static_cast<std::int32_t>(Longest - 2));
+  In.yyadvance();
+  EXPECT_EQ(In.yychar(), 0);
+  In.yyadvance();
+  EXPECT_TRUE(In.yyeof());
+  EXPECT_EQ(In.yychar(), 255);
+  EXPECT_EQ(In.GetPosition(), Longest);
+
+  for (std::int64_t Length : {Longest + 1, std::int64_t{3} << 30}) {
+    ZeroStream Long(Length);
+    EXPECT_THROW(TInputStream{Long}, EReadError) << Length;
+  }
 }

@@ -1,4 +1,5 @@
 // TPreProc #include: quoted and angle-bracket names, reading on after the file, errors, depth.
+#include "lexer/lexer_errors.h"
 #include "lexer/preproc_errors.h"
 #include "lexer_test_support.h"
 #include "platform/sysutils.h"
@@ -98,4 +99,20 @@ TEST_F(GeneratedFiles, NestingBeyondTheLimitIsReported) {
   EXPECT_EQ(MessageOf<EInclNesting>([&] { Run("#include <l0.inc>\r\n"); }),
             "More than 256 nested #include files and macro expansions at reference \"" +
                 ExpandFileName(Dir.string() + "/l256.inc") + "\"");
+}
+
+TEST_F(GeneratedFiles, AnIncludedFileIsRefusedForAByte255OrForItsSize) {
+  Write("mark.inc", "one\r\ntwo \xFF three\r\n");
+  EXPECT_EQ(MessageOf<EEndMarkInInput>([&] { Run("#include <mark.inc>\r\nafter"); }),
+            "File '" + Dir.string() +
+                "/mark.inc', line 2: a byte 255 cannot stand in a script "
+                "(write \\xFF in a string)");
+  Write("huge.inc", "");
+  std::error_code Error;
+  std::filesystem::resize_file(Dir / "huge.inc", std::uintmax_t{1} << 31, Error);
+  if (Error) GTEST_SKIP() << "cannot make a sparse file here";
+  EXPECT_EQ(MessageOf<EFileTooLarge>([&] { Run("#include <huge.inc>\r\n"); }),
+            "File '" + Dir.string() +
+                "/huge.inc' is too large to be read as a script (2 GiB or "
+                "more)");
 }
