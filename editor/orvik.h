@@ -78,6 +78,8 @@ public:
   void LoadFromStream(TStream& Stream);
   void LoadFromFile(const std::string& FileName);
   void SaveToStream(TStream& Stream);
+  // Replaces the file only once the whole text was written to it (see TOutputFile); a save
+  // that fails leaves the file, the undo log and Modified as they were.
   void SaveToFile(const std::string& FileName);
   TSaveFormat SaveFormat() const { return FSaveFormat; }
   void SetSaveFormat(TSaveFormat Value) { FSaveFormat = Value; }
@@ -354,6 +356,8 @@ private:
   void SetStyles(const std::int32_t* Range, const std::uint8_t* Buffer);
   void GetStyles(const std::int32_t* Range, std::uint8_t* Buffer);
   void CheckLoadable(TStream& Stream);
+  // The whole text in the save format, the selection and the display left as they were.
+  void WriteWholeText(TStream& Stream);
 
   // Selection and editing (selection.cpp, editing.cpp, block_indent.cpp).
   LRESULT SelectionMessage(WPARAM WParam, TSelRange* Range);

@@ -2,11 +2,14 @@
 #include "editor/orvik.h"
 #include "editor/scan_checkpoint.h"
 #include "platform/exceptions.h"
+#include "platform/file_input.h"
+#include "platform/file_output.h"
 #include "platform/format.h"
 #include "platform/string_table.h"
 #include "platform/sysutils.h"
 
 #include <cstring>
+#include <memory>
 
 namespace orvik {
 
@@ -212,15 +215,14 @@ void TOrvik::LoadFromStream(TStream& Stream) {
 
 void TOrvik::LoadFromFile(const std::string& FileName) {
   if (!FileExists(FileName)) throw EFOpenError(FmtLoadStr(sCannotOpenForReading, {FileName}));
-  if (FileSizeOf(FileName) >= OffsetLimit)
-    throw EFOpenError(Format("File '%s' is too large to be edited (2 GiB or more)", {FileName}));
-  TFileStream File(FileName, fmOpenRead | fmShareDenyNone);
-  LoadFromStream(File);
+  const std::unique_ptr<TStream> File =
+      OpenFileToRead(FileName, OffsetLimit,
+                     Format("File '%s' is too large to be edited (2 GiB or more)", {FileName}));
+  LoadFromStream(*File);
   if (HasOption(orvTitleAsFilename)) FDocumentTitle = FileName;
 }
 
-void TOrvik::SaveToStream(TStream& Stream) {
-  ClearUndo();
+void TOrvik::WriteWholeText(TStream& Stream) {
   Perform(EDM_LOCKUPDATE, EDM_WRITE, 1);
   TSelRange Kept;
   Perform(EDM_SELECTION, 0, reinterpret_cast<LPARAM>(&Kept));
@@ -234,12 +236,18 @@ void TOrvik::SaveToStream(TStream& Stream) {
   }
   SetSelection(Kept.StartPos, Kept.EndPos, false);
   Perform(EDM_LOCKUPDATE, EDM_WRITE, 0);
+}
+
+void TOrvik::SaveToStream(TStream& Stream) {
+  ClearUndo();
+  WriteWholeText(Stream);
   ClearUndo();
 }
 
 void TOrvik::SaveToFile(const std::string& FileName) {
-  TFileStream File(FileName, fmCreate);
-  SaveToStream(File);
+  TOutputFile File(FileName);
+  WriteWholeText(File.Stream());
+  File.Commit();
   ClearUndo();
   if (HasOption(orvTitleAsFilename)) FDocumentTitle = FileName;
 }
