@@ -4,9 +4,8 @@
 #include "platform/streams.h"
 #include "platform/sysutils.h"
 #include "tools/orvscript/command.h"
+#include "tools/orvscript/output_file.h"
 #include "tools/orvscript/script_file.h"
-
-#include <fstream>
 
 namespace orvscript {
 
@@ -16,6 +15,7 @@ using namespace orvik;
 
 int Compile(const CommandArgs& Args) {
   if (Args.size() != 3 || Args[1] != "-o") throw UsageError{"expects SCRIPT -o TABLES"};
+  RefuseInputAsOutput(Args[2], {Args[0]});
   TOrvikParser Parser(nullptr);
   CompileScriptFile(Parser, Args[0]);
   TMemoryStream Tables;
@@ -28,17 +28,24 @@ int Compile(const CommandArgs& Args) {
 int WriteForm(const CommandArgs& Args) {
   if (Args.size() < 3 || Args[1] != "-o")
     throw UsageError{"expects NAME -o FORM COMPONENT=SCRIPT..."};
-  TFormObject Form{Args[0], "TForm", {}, {}};
+  std::vector<std::string> Components;
+  std::vector<std::string> Scripts;
   for (std::size_t I = 3; I < Args.size(); ++I) {
     const std::size_t Equals = Args[I].find('=');
     if (Equals == std::string::npos || Equals == 0)
       throw UsageError{"expects COMPONENT=SCRIPT, not '" + Args[I] + "'"};
+    Components.push_back(Args[I].substr(0, Equals));
+    Scripts.push_back(Args[I].substr(Equals + 1));
+  }
+  RefuseInputAsOutput(Args[2], Scripts);
+  TFormObject Form{Args[0], "TForm", {}, {}};
+  for (std::size_t I = 0; I < Scripts.size(); ++I) {
+    const std::string& Script = Scripts[I];
     TOrvikParser Parser(nullptr);
-    const std::string Script = Args[I].substr(Equals + 1);
     CompileScriptFile(Parser, Script);
     TMemoryStream Tables;
     Parser.StoreTables(Tables);
-    TFormObject Component{Args[I].substr(0, Equals), "TOrvikParser", {}, {}};
+    TFormObject Component{Components[I], "TOrvikParser", {}, {}};
     TFormProperty ScriptName{"Script", TFormProperty::fpString, ExtractFileName(Script), 0, false,
                              {}};
     TFormProperty Data{"Parser", TFormProperty::fpBinary, "", 0, false, {}};
@@ -46,9 +53,7 @@ int WriteForm(const CommandArgs& Args) {
     Component.Properties = {ScriptName, Data};
     Form.Children.push_back(std::move(Component));
   }
-  std::ofstream Out(Args[2], std::ios::binary);
-  Out << WriteFormDescription(Form);
-  if (!Out) throw EWriteError("cannot write " + Args[2]);
+  WriteOutputFile(Args[2], WriteFormDescription(Form));
   return ExitOk;
 }
 

@@ -1,7 +1,6 @@
 // orvscript dump SCRIPT or TABLES: compiles a script or loads stored tables and lists them.
 #include "highlighter/orvik_parser.h"
 #include "tools/orvscript/command.h"
-#include "tools/orvscript/script_file.h"
 #include "tools/orvscript/table_listing.h"
 #include "tools/orvscript/tables_file.h"
 
@@ -13,10 +12,7 @@ namespace {
 int Dump(const CommandArgs& Args) {
   if (Args.size() != 1) throw UsageError{"expects one SCRIPT or TABLES"};
   orvik::TOrvikParser Parser(nullptr);
-  if (IsTablesFile(Args[0]))
-    LoadTablesFile(Parser, Args[0]);
-  else
-    CompileScriptFile(Parser, Args[0]);
+  LoadScriptOrTablesFile(Parser, Args[0]);
   ListTables(Parser, std::cout);
   return ExitOk;
 }

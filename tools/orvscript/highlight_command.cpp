@@ -3,13 +3,14 @@
 #include "highlighter/orvik_parser.h"
 #include "platform/streams.h"
 #include "tools/orvscript/command.h"
+#include "tools/orvscript/output_file.h"
 #include "tools/orvscript/script_file.h"
 #include "tools/orvscript/tables_file.h"
 
-#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <optional>
+#include <sstream>
 
 namespace orvscript {
 
@@ -92,8 +93,17 @@ void WriteRuns(const TOrvik& Editor, std::ostream& Out) {
   }
 }
 
+// The files the command reads, none of which it may write.
+std::vector<std::string> InputFiles(const THighlightArgs& A) {
+  std::vector<std::string> Files;
+  if (A.SourceKind != "--lang") Files.push_back(A.Source);
+  if (A.Input) Files.push_back(*A.Input);
+  return Files;
+}
+
 int Highlight(const CommandArgs& Args) {
   const THighlightArgs A = ParseArgs(Args);
+  if (A.Output) RefuseInputAsOutput(*A.Output, InputFiles(A));
   TOrvikParser Parser(nullptr);
   LoadSource(Parser, A);
   TOrvik Editor(nullptr);
@@ -106,9 +116,9 @@ int Highlight(const CommandArgs& Args) {
     WriteRuns(Editor, std::cout);
     return ExitOk;
   }
-  std::ofstream Out(*A.Output, std::ios::binary);
-  WriteRuns(Editor, Out);
-  if (!Out) throw EWriteError("cannot write " + *A.Output);
+  std::ostringstream Runs;
+  WriteRuns(Editor, Runs);
+  WriteOutputFile(*A.Output, Runs.view());
   return ExitOk;
 }
 

@@ -1,8 +1,10 @@
 // orvscript: the command-line tool over the script compiler, stored tables and compressor.
 #include "platform/exceptions.h"
 #include "tools/orvscript/command.h"
+#include "tools/orvscript/standard_output.h"
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 #include <iostream>
 
@@ -21,22 +23,11 @@ void PrintUsage(std::ostream& Out) {
   std::sort(List.begin(), List.end(),
             [](const Command& A, const Command& B) { return std::string(A.Name) < B.Name; });
   for (const Command& C : List) Out << "       orvscript " << C.Name << ' ' << C.Synopsis << '\n';
-}
-} // namespace
-
-bool RegisterCommand(Command C) {
-  Registry().push_back(C);
-  return true;
+  Out << "exit status: 0 success; 1 an error (a bad script, damaged data, a file that cannot\n"
+         "             be read or written); 2 a usage error\n";
 }
 
-const std::vector<Command>& Commands() {
-  return Registry();
-}
-
-} // namespace orvscript
-
-int main(int argc, char** argv) {
-  using namespace orvscript;
+int Run(int argc, char** argv) {
   if (argc < 2) {
     PrintUsage(std::cerr);
     return ExitUsage;
@@ -71,4 +62,28 @@ int main(int argc, char** argv) {
     std::cerr << E.what() << '\n';
     return ExitError;
   }
+}
+} // namespace
+
+bool RegisterCommand(Command C) {
+  Registry().push_back(C);
+  return true;
+}
+
+const std::vector<Command>& Commands() {
+  return Registry();
+}
+
+} // namespace orvscript
+
+int main(int argc, char** argv) {
+  using namespace orvscript;
+  TStandardOutput Out;
+  const int Status = Run(argc, argv);
+  // Everything written to standard output must have arrived, or the run failed.
+  if (const int Cause = Out.Finish()) {
+    std::cerr << "orvscript: cannot write standard output: " << std::strerror(Cause) << '\n';
+    return ExitError;
+  }
+  return Status;
 }

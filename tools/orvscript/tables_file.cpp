@@ -2,14 +2,16 @@
 #include "tools/orvscript/tables_file.h"
 
 #include "highlighter/orvik_parser.h"
+#include "lexer/script_file.h"
+#include "platform/file_input.h"
 #include "platform/form_description.h"
+#include "platform/format.h"
 #include "platform/string_table.h"
 #include "platform/sysutils.h"
 #include "tools/orvscript/command.h"
 
+#include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace orvscript {
 
@@ -17,19 +19,16 @@ using namespace orvik;
 
 namespace {
 
-std::string ReadWholeFile(const std::string& FileName) {
+void ReadWholeFile(const std::string& FileName, TMemoryStream& Data) {
+  constexpr std::int64_t Limit = std::int64_t{1} << 31;
   if (!FileExists(FileName)) throw EFOpenError(FmtLoadStr(sCannotOpenForReading, {FileName}));
-  std::ifstream In(FileName, std::ios::binary);
-  std::stringstream Text;
-  Text << In.rdbuf();
-  return Text.str();
+  ReadFileToEnd(FileName, Data, Limit,
+                Format("File '%s' is too large to be read (2 GiB or more)", {FileName}));
+  Data.SetPosition(0);
 }
 
 // The tables must be exactly what the data holds: another version stops with its message.
-void LoadTablesData(TOrvikParser& Parser, const void* Data, std::size_t Size) {
-  TMemoryStream Stream;
-  Stream.WriteBuffer(Data, static_cast<std::int64_t>(Size));
-  Stream.SetPosition(0);
+void LoadTablesData(TOrvikParser& Parser, TMemoryStream& Stream) {
   std::string Information;
   Parser.OnInformation = [&](const std::string& Text) { Information = Text; };
   Parser.LoadTables(Stream);
@@ -47,29 +46,44 @@ const char* BuiltInComponent(const std::string& Language) {
   return nullptr;
 }
 
-bool IsTablesFile(const std::string& FileName) {
-  std::ifstream In(FileName, std::ios::binary);
-  char Head[6] = {};
-  In.read(Head, sizeof(Head));
-  return std::memchr(Head, 0, static_cast<std::size_t>(In.gcount())) != nullptr;
+void LoadScriptOrTablesFile(TOrvikParser& Parser, const std::string& FileName) {
+  TMemoryStream Data;
+  ReadWholeFile(FileName, Data);
+  // Stored tables begin with their version and size, whose high bytes are 0; text has none.
+  constexpr std::size_t HeadSize = 6;
+  const auto Head = std::min<std::size_t>(HeadSize, static_cast<std::size_t>(Data.Size()));
+  if (Head > 0 && std::memchr(Data.Memory(), 0, Head)) {
+    LoadTablesData(Parser, Data);
+    return;
+  }
+  CheckScriptText(FileName, Data);
+  Parser.SetScript(FileName);
+  Parser.CompileStream(Data);
 }
 
 void LoadTablesFile(TOrvikParser& Parser, const std::string& FileName) {
-  const std::string Data = ReadWholeFile(FileName);
-  LoadTablesData(Parser, Data.data(), Data.size());
+  TMemoryStream Data;
+  ReadWholeFile(FileName, Data);
+  LoadTablesData(Parser, Data);
 }
 
 void LoadBuiltInLanguage(TOrvikParser& Parser, const std::string& Language) {
   const char* Component = BuiltInComponent(Language);
   if (!Component)
     throw UsageError{"unknown language '" + Language + "' (pascal, html, email or text)"};
-  const TFormObject Form = ReadFormDescription(ReadWholeFile(ORVIK_DEMO_FORM));
+  TMemoryStream FormText;
+  ReadWholeFile(ORVIK_DEMO_FORM, FormText);
+  const TFormObject Form = ReadFormDescription(std::string(
+      reinterpret_cast<const char*>(FormText.Memory()), static_cast<std::size_t>(FormText.Size())));
   const TFormObject* Object = Form.FindChild(Component);
   const TFormProperty* Tables = Object ? Object->FindProperty("Parser") : nullptr;
   if (!Tables || Tables->Kind != TFormProperty::fpBinary)
     throw EReadError(std::string(ORVIK_DEMO_FORM) + ": no \"Parser\" data of " + Component);
   Parser.SetName(Component);
-  LoadTablesData(Parser, Tables->Data.data(), Tables->Data.size());
+  TMemoryStream Data;
+  Data.WriteBuffer(Tables->Data.data(), static_cast<std::int64_t>(Tables->Data.size()));
+  Data.SetPosition(0);
+  LoadTablesData(Parser, Data);
 }
 
 } // namespace orvscript

@@ -11,8 +11,9 @@ namespace orvscript {
 
 // Loads the "Parser" data in FileName; another version or damaged data raises its error.
 void LoadTablesFile(orvik::TOrvikParser& Parser, const std::string& FileName);
-// True when FileName holds stored tables rather than a script.
-bool IsTablesFile(const std::string& FileName);
+// Loads FileName, read once to its end, as stored tables when it holds them, else compiles
+// it as a script.
+void LoadScriptOrTablesFile(orvik::TOrvikParser& Parser, const std::string& FileName);
 // The built-in demonstration highlighter pascal, html, email or text; other names are
 // usage errors.
 void LoadBuiltInLanguage(orvik::TOrvikParser& Parser, const std::string& Language);

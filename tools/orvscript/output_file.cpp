@@ -1,0 +1,22 @@
+// The outputs of orvscript's commands: never one of their inputs, and complete or untouched.
+#include "tools/orvscript/output_file.h"
+
+#include "compress/compressor_exceptions.h"
+#include "platform/file_output.h"
+#include "platform/sysutils.h"
+
+namespace orvscript {
+
+void RefuseInputAsOutput(const std::string& Output, const std::vector<std::string>& Inputs) {
+  for (const std::string& Input : Inputs)
+    if (orvik::SameFile(Input, Output))
+      throw orvik::EFCreateError(orvik::compressor_text::CannotOpenOutput + Output);
+}
+
+void WriteOutputFile(const std::string& Output, std::string_view Bytes) {
+  orvik::TOutputFile File(Output);
+  File.Stream().WriteBuffer(Bytes.data(), static_cast<std::int64_t>(Bytes.size()));
+  File.Commit();
+}
+
+} // namespace orvscript
