@@ -2,9 +2,9 @@
 // token by token and in line runs, beside a plain read of the same lines, and one keystroke with
 // re-highlighting in the middle of 64 MiB of Pascal.
 #include "bench/editor_corpus.h"
-#include "editor/ed_stream.h"
 #include "editor/orvik.h"
 #include "highlighter/orvik_parser.h"
+#include "text/ed_stream.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -72,7 +72,7 @@ void ScanEveryToken(benchmark::State& State, const std::string& File, const char
   THighlightedText* Loaded = CorpusOrSkip(State, File, Script);
   if (!Loaded) return;
   THighlightedText& T = *Loaded;
-  TEdStream Stream(T.Editor.get());
+  TEdStream Stream(T.Editor->LineList());
   std::int64_t Tokens = 0;
   for (auto _ : State) {
     Stream.SetStart(T.Editor->FirstLine(), 0, 0);
@@ -101,7 +101,7 @@ void ScanLineRuns(benchmark::State& State, const std::string& File, const char* 
   THighlightedText* Loaded = CorpusOrSkip(State, File, Script);
   if (!Loaded) return;
   THighlightedText& T = *Loaded;
-  TEdStream Stream(T.Editor.get());
+  TEdStream Stream(T.Editor->LineList());
   std::vector<std::uint8_t> Styles(static_cast<std::size_t>(T.Editor->MaxLineLength()) + 16);
   for (auto _ : State) {
     Stream.SetStart(T.Editor->FirstLine(), 0, 0);

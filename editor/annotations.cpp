@@ -16,9 +16,9 @@ TMark* TOrvik::AddMark(std::int32_t Start, std::int32_t Length, std::int32_t Tag
   }
   // A range reaching outside the text is cut to it.
   const std::int64_t From = std::clamp<std::int64_t>(
-      std::min<std::int64_t>(Start, std::int64_t{Start} + Length), 0, FTextLength);
+      std::min<std::int64_t>(Start, std::int64_t{Start} + Length), 0, FLineList.TextLength());
   const std::int64_t To = std::clamp<std::int64_t>(
-      std::max<std::int64_t>(Start, std::int64_t{Start} + Length), 0, FTextLength);
+      std::max<std::int64_t>(Start, std::int64_t{Start} + Length), 0, FLineList.TextLength());
   TMark* Mark =
       FMarks->Add(static_cast<std::int32_t>(From), static_cast<std::int32_t>(To - From), Tag);
   FFullRepaint = true;

@@ -33,9 +33,9 @@ std::vector<TBlockLine> SplitLines(const std::string& Stored) {
 // with its break, leaving out a last line that the selection only reaches at its start.
 void TOrvik::SelectIndentRange(std::int32_t& From, std::int32_t& To) {
   TLinePos First = FindLine(From);
-  From = First.Line == FLineCount ? FTextLength : First.Start;
+  From = First.Line == FLineList.Count() ? FLineList.TextLength() : First.Start;
   TLinePos Last = FindLine(To);
-  bool AtLineStart = To > 0 && (Last.Line == FLineCount || Last.Start == To);
+  bool AtLineStart = To > 0 && (Last.Line == FLineList.Count() || Last.Start == To);
   if (!AtLineStart) To = Last.Start + Last.Node->Len;
 }
 

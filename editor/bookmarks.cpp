@@ -24,7 +24,7 @@ std::uint16_t TOrvik::BookmarkColumn(int Index) const {
 // The first line that carries bookmark Index, with its 0-based line number; null if none.
 TLineNode* TOrvik::BookmarkLine(int Index, std::int32_t* LineNo) {
   std::int32_t Line = 0;
-  for (TLineNode* Node = FFirstLine; Node; Node = Node->Next, ++Line) {
+  for (TLineNode* Node = FLineList.First(); Node; Node = Node->Next, ++Line) {
     if (Node->GutterIcons & BookmarkBit(Index)) {
       if (LineNo) *LineNo = Line;
       return Node;
@@ -47,7 +47,7 @@ void TOrvik::SetBookmark(int Index, std::int32_t Line, std::int32_t Column) {
     const TLinePos Hit = FindLine(FCaretPos);
     Node = Hit.Node;
     if (Column < 0) Column = FCaretPos - Hit.Start + 1;
-  } else if (Line >= 1 && Line <= FLineCount) {
+  } else if (Line >= 1 && Line <= FLineList.Count()) {
     Node = LineByIndex(Line - 1).Node;
   }
   if (Node && HasOption(orvWordWrap))

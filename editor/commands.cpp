@@ -12,11 +12,12 @@ void TOrvik::MoveCaret(std::int32_t Pos, bool Extend) {
 // Up, Down, Page Up and Page Down. Without Extend the caret lands on the goal column of
 // the target line; with Extend on the column it stands at now.
 void TOrvik::VerticalMove(int Code, bool Extend) {
-  if (!FFirstLine) return;
+  if (!FLineList.First()) return;
   const TLinePos Hit = FindLine(FCaretPos);
-  const bool OnEmptyLastLine = Hit.Line == FLineCount;
+  const bool OnEmptyLastLine = Hit.Line == FLineList.Count();
   const bool HasPrevious = Hit.Line > 0;
-  const bool HasNext = Hit.Line + 1 < FLineCount || (!OnEmptyLastLine && FLastLine->EndsWithCR());
+  const bool HasNext =
+      Hit.Line + 1 < FLineList.Count() || (!OnEmptyLastLine && FLineList.Last()->EndsWithCR());
   const bool Up = Code == caUP || Code == caPAGEUP;
   if (Up ? !HasPrevious : !HasNext) return;
   const std::int32_t Column = OnEmptyLastLine ? 0 : ColumnOfIndex(*Hit.Node, FCaretPos - Hit.Start);
@@ -35,8 +36,8 @@ void TOrvik::VerticalMove(int Code, bool Extend) {
     Target = Hit.Line + FVisibleLines;
     break;
   }
-  std::int32_t Pos = FTextLength;
-  if (Target < FLineCount) {
+  std::int32_t Pos = FLineList.TextLength();
+  if (Target < FLineList.Count()) {
     const TLinePos Line = LineByIndex(Target);
     Pos = Line.Start + IndexOfColumn(*Line.Node, Column);
   }
@@ -52,16 +53,17 @@ void TOrvik::ExecuteCommand(int Code, bool Extend) {
     MoveCaret(std::max(FCaretPos - 1, 0), Extend);
     return;
   case caRIGHT:
-    MoveCaret(std::min(FCaretPos + 1, FTextLength), Extend);
+    MoveCaret(std::min(FCaretPos + 1, FLineList.TextLength()), Extend);
     return;
   case caLINEHOME: {
     const TLinePos Hit = FindLine(FCaretPos);
-    if (Hit.Node && Hit.Line < FLineCount) MoveCaret(Hit.Start, Extend);
+    if (Hit.Node && Hit.Line < FLineList.Count()) MoveCaret(Hit.Start, Extend);
     return;
   }
   case caLINEEND: {
     const TLinePos Hit = FindLine(FCaretPos);
-    if (Hit.Node && Hit.Line < FLineCount) MoveCaret(Hit.Start + Hit.Node->VisibleLen(), Extend);
+    if (Hit.Node && Hit.Line < FLineList.Count())
+      MoveCaret(Hit.Start + Hit.Node->VisibleLen(), Extend);
     return;
   }
   case caUP:
@@ -80,7 +82,7 @@ void TOrvik::ExecuteCommand(int Code, bool Extend) {
     MoveCaret(0, Extend);
     return;
   case caDOCEND:
-    if (FCaretPos != FTextLength) MoveCaret(FTextLength, Extend);
+    if (FCaretPos != FLineList.TextLength()) MoveCaret(FLineList.TextLength(), Extend);
     return;
   case caCUT:
   case caPASTE:

@@ -77,19 +77,19 @@ void TOrvik::TypeChar(char Key) {
   bool FromEnterLine = false;
   if (AutoIndent) {
     TLinePos Hit = FindLine(FCaretPos);
-    if (Hit.Node && Hit.Line < FLineCount) {
+    if (Hit.Node && Hit.Line < FLineList.Count()) {
       std::int32_t Blanks = LeadingBlanks(*Hit.Node);
       FromEnterLine = Blanks > 0 && FCaretPos - Hit.Start == Blanks;
     }
   }
-  if (!FInsertMode && FSelAnchor == FCaretPos && FCaretPos < FTextLength)
+  if (!FInsertMode && FSelAnchor == FCaretPos && FCaretPos < FLineList.TextLength())
     SetSelection(FCaretPos, FCaretPos + 1, false);
   const char Typed[2] = {Key, '\0'};
   Perform(EDM_REPLACESEL, AutoIndent ? EDM_NOREDRAW : 0, reinterpret_cast<LPARAM>(Typed));
   if (!AutoIndent) return;
 
   TLinePos NewLine = FindLine(FCaretPos);
-  TLineNode* Reference = NewLine.Line == FLineCount ? NewLine.Node : NewLine.Node->Prev;
+  TLineNode* Reference = NewLine.Line == FLineList.Count() ? NewLine.Node : NewLine.Node->Prev;
   if (!FromEnterLine)
     while (Reference && Reference->Prev && AllBlank(*Reference)) Reference = Reference->Prev;
   std::int32_t Indent = Reference ? LeadingBlankColumn(*Reference) : 0;
@@ -105,9 +105,9 @@ void TOrvik::TypeChar(char Key) {
 }
 
 void TOrvik::SmartTab() {
-  if (FReadOnly || !FFirstLine) return;
+  if (FReadOnly || !FLineList.First()) return;
   TLinePos Hit = FindLine(FCaretPos);
-  const bool OnEmptyLastLine = Hit.Line == FLineCount;
+  const bool OnEmptyLastLine = Hit.Line == FLineList.Count();
   const std::int32_t K = OnEmptyLastLine ? 0 : ColumnOfIndex(*Hit.Node, FCaretPos - Hit.Start);
   std::int32_t Target = -1;
   for (TLineNode* Line = OnEmptyLastLine ? Hit.Node : Hit.Node->Prev; Line && Target < 0;
@@ -138,7 +138,7 @@ void TOrvik::DeleteChar() {
   if (FReadOnly) return;
   if (FSelAnchor != FCaretPos)
     DeleteRange(FSelAnchor, FCaretPos);
-  else if (FCaretPos < FTextLength)
+  else if (FCaretPos < FLineList.TextLength())
     DeleteRange(FCaretPos, FCaretPos + 1);
 }
 
@@ -153,7 +153,7 @@ void TOrvik::DeleteCharBefore() {
 void TOrvik::DeleteLine() {
   if (FReadOnly || FSelAnchor != FCaretPos) return;
   TLinePos Hit = FindLine(FCaretPos);
-  if (!Hit.Node || Hit.Line == FLineCount) return;
+  if (!Hit.Node || Hit.Line == FLineList.Count()) return;
   DeleteRange(Hit.Start, Hit.Start + Hit.Node->Len);
 }
 

@@ -1,6 +1,6 @@
 // TOrvik's highlighter slots and the take-over of the active highlighter's tables.
 #include "editor/orvik.h"
-#include "highlighter/custom_parser.h"
+#include "language/custom_parser.h"
 #include "platform/exceptions.h"
 #include "platform/string_table.h"
 
@@ -35,6 +35,10 @@ void TOrvik::SetActiveParser(std::int32_t Value) {
   if (!ValidSlot(Value)) throw TOrvikException(LoadStr(sParserIndexOutOfRange));
   FActiveParser = Value;
   SetParser(Value, Parser(Value));
+}
+
+void TOrvik::HighlighterTablesChanged() {
+  SetActiveParser(ActiveParser());
 }
 
 void TOrvik::Notification(TComponent* AComponent, TOperation Operation) {
@@ -75,9 +79,9 @@ void TOrvik::ApplyHighlighter() {
     TakeKeyMap(&DefaultKeyMap());
   }
   CreateStyleFonts(&FStyleSlots);
-  MarkLinesForRepaint(FFirstLine);
+  MarkLinesForRepaint(FLineList.First());
   ClearAllStyles();
-  Rescan(FFirstLine);
+  Rescan(FLineList.First());
   FRedraw = WasRedraw;
   FChangeFlags |= crParser;
   SetOptionWord(Options, FRedraw);

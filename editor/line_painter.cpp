@@ -1,7 +1,7 @@
 // TLinePainter: the rows of the view painted run by run from the lines' style codes.
 #include "editor/line_painter.h"
 
-#include "highlighter/custom_parser.h"
+#include "language/custom_parser.h"
 #include "platform/glyphs.h"
 
 #include <algorithm>
@@ -59,11 +59,11 @@ void TLinePainter::BeginPass(TCanvas& DC) {
 void TLinePainter::PaintRows(TCanvas& DC) {
   TOrvik& E = FEditor;
   BeginPass(DC);
-  if (!E.FTopNode && E.FFirstLine) E.RebuildTopNode();
-  const bool SingleLine = E.FFirstLine && E.FFirstLine == E.FLastLine;
+  if (!E.FLineList.Top().Node && E.FLineList.First()) E.RebuildTopNode();
+  const bool SingleLine = E.FLineList.First() && E.FLineList.First() == E.FLineList.Last();
   const TColor MarginColor = E.FEnabled ? FDefaultColors.Back : clSilver;
-  TLineNode* Node = E.FTopNode;
-  std::int32_t Offset = E.FTopOffset;
+  TLineNode* Node = E.FLineList.Top().Node;
+  std::int32_t Offset = E.FLineList.Top().Start;
   std::int32_t Line = E.FTopLine;
   for (int Y = 0; Y < FClientHeight; Y += E.FLineHeight, ++Line) {
     const bool Due = !Node || (Node->Flags & (lfPaint | lfRestyled | lfRescan)) ||
@@ -135,7 +135,7 @@ void TLinePainter::PaintLine(TLineNode& Node, std::int32_t Offset) {
   else
     TakeLineAsIs(Node);
   const std::int32_t N = FVisualLength;
-  E.FMaxLineLength = std::max(E.FMaxLineLength, N);
+  E.FLineList.WidenMaxLineLength(N);
   const bool EndsUndrawn = N > 0 && (FText[N - 1] == '\r' || FText[N - 1] == ' ');
   const std::int32_t M = EndsUndrawn ? N : N + 1;
   const std::int32_t F = E.FLeftColumn;

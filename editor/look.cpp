@@ -1,7 +1,7 @@
 // TOrvik's look properties: gutter, margins, default and selection colours, the font, and
 // the write-through of each to the active highlighter.
 #include "editor/orvik.h"
-#include "highlighter/custom_parser.h"
+#include "language/custom_parser.h"
 #include "platform/string_table.h"
 
 namespace orvik {
@@ -45,7 +45,7 @@ void TOrvik::SetRightMargin(std::int32_t Value) {
 }
 
 void TOrvik::RestyleAll() {
-  MarkLinesForRepaint(FFirstLine);
+  MarkLinesForRepaint(FLineList.First());
   FChangeFlags |= crParser;
   Changed();
   Repaint();
@@ -127,7 +127,7 @@ void TOrvik::FontChanged() {
   RecalcMetrics();
   FreeStyleFonts();
   CreateStyleFonts(nullptr);
-  MarkLinesForRepaint(FFirstLine);
+  MarkLinesForRepaint(FLineList.First());
   ApplyHighlighter();
   ScrollCaretIntoView();
   Repaint();

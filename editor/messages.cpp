@@ -55,7 +55,7 @@ LRESULT TOrvik::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     return 0;
   case WM_ERASEBKGND:
     if (!FHost || !FHost->Visible()) return 0;
-    MarkLinesForRepaint(FFirstLine);
+    MarkLinesForRepaint(FLineList.First());
     return 1;
   case WM_GETDLGCODE:
     return DLGC_WANTARROWS | DLGC_WANTCHARS | (FWantTab ? DLGC_WANTTAB : 0) |
@@ -124,12 +124,12 @@ LRESULT TOrvik::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
   case EM_GETMODIFY:
     return Modified();
   case EM_GETLINECOUNT:
-    return std::max(FLineCount, 1);
+    return std::max(FLineList.Count(), 1);
   case EM_LINEINDEX:
     return LineIndexOffset(Signed(WParam));
   case EM_LINELENGTH: {
     TLinePos Hit = FindLine(Signed(WParam));
-    return !Hit.Node || Hit.Line == FLineCount ? 0 : Hit.Node->VisibleLen();
+    return !Hit.Node || Hit.Line == FLineList.Count() ? 0 : Hit.Node->VisibleLen();
   }
   case EM_REPLACESEL:
     ReplaceSelMessage(0, Ptr<const char>(LParam));
@@ -137,7 +137,7 @@ LRESULT TOrvik::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
   case EM_GETLINE: {
     auto* Buffer = Ptr<char>(LParam);
     std::int32_t Line = Signed(WParam);
-    if (!Buffer || Line < 0 || Line >= FLineCount) return 0;
+    if (!Buffer || Line < 0 || Line >= FLineList.Count()) return 0;
     std::uint16_t Size;
     std::memcpy(&Size, Buffer, sizeof(Size));
     TLineNode* Node = LineByIndex(Line).Node;
@@ -222,8 +222,8 @@ LRESULT TOrvik::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     ApplyHighlighter();
     return 0;
   case EDM_RESCANFROM:
-    if (!Write) return reinterpret_cast<LRESULT>(FRescanFrom);
-    FRescanFrom = Ptr<TLineNode>(LParam);
+    if (!Write) return reinterpret_cast<LRESULT>(FLineList.RescanFrom());
+    FLineList.SetRescanFrom(Ptr<TLineNode>(LParam));
     return 0;
   default:
     return 0;

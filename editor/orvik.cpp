@@ -1,16 +1,16 @@
 // TOrvik: construction, change notification, options and the view hooks of the editor.
 #include "editor/orvik.h"
 
-#include "editor/ed_stream.h"
 #include "editor/line_painter.h"
 #include "editor/orvik_strings.h"
-#include "highlighter/custom_parser.h"
+#include "language/custom_parser.h"
+#include "text/ed_stream.h"
 
 namespace orvik {
 
 TOrvik::TOrvik(TComponent* AOwner)
-    : TComponent(AOwner), FLines(std::make_unique<TOrvikStrings>(*this)),
-      FScanStream(std::make_unique<TEdStream>(this)), FLengthCounts(MaxNodeLength + 1, 0),
+    : THighlighterClient(AOwner), FLines(std::make_unique<TOrvikStrings>(*this)),
+      FScanStream(std::make_unique<TEdStream>(FLineList)),
       FUndoLog(std::make_unique<TUndoStack>()) {
   FTabStops.fill(-1);
   TakeKeyMap(&DefaultKeyMap());
@@ -39,7 +39,7 @@ void TOrvik::Changed() {
   Rehighlight();
   if (OnChange && FChangeFlags != 0) OnChange(this);
   FChangeFlags = 0;
-  FRescanFrom = nullptr;
+  FLineList.SetRescanFrom(nullptr);
 }
 
 void TOrvik::Repaint() {
@@ -84,7 +84,7 @@ void TOrvik::SetOptions(TOrvikOptions Value) {
 
 void TOrvik::TabStopsChanged() {
   FChangeFlags |= crLayout;
-  for (TLineNode* Node = FFirstLine; Node; Node = Node->Next)
+  for (TLineNode* Node = FLineList.First(); Node; Node = Node->Next)
     if (Node->Flags & lfTabs) Node->Flags |= lfPaint;
   UpdateGoalColumn();
   Changed();

@@ -1,17 +1,17 @@
 // TOrvik: the syntax-highlighting editor control; its text store, editing and undo.
 #pragma once
 
-#include "editor/block_pool.h"
 #include "editor/caret_shape.h"
-#include "editor/key_map.h"
-#include "editor/line_node.h"
 #include "editor/marks.h"
 #include "editor/named_positions.h"
 #include "editor/orvik_types.h"
 #include "editor/scan_state_numbers.h"
 #include "editor/templates.h"
 #include "editor/undo_stack.h"
-#include "highlighter/style_slot.h"
+#include "language/highlighter_client.h"
+#include "language/key_map.h"
+#include "language/style_slot.h"
+#include "language/tab_columns.h"
 #include "platform/canvas.h"
 #include "platform/component.h"
 #include "platform/events.h"
@@ -19,6 +19,8 @@
 #include "platform/streams.h"
 #include "platform/strings.h"
 #include "platform/window_host.h"
+#include "text/line_list.h"
+#include "text/text_normalizer.h"
 
 #include <algorithm>
 #include <array>
@@ -29,7 +31,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace orvik {
@@ -41,16 +42,9 @@ class TLinePainter;
 class TOrvikStrings;
 class TRescanPass;
 
-// Where a text offset lies: its node, line index and the offset of the node's first character.
-struct TLinePos {
-  TLineNode* Node = nullptr;
-  std::int32_t Line = 0;
-  std::int32_t Start = 0;
-};
-
-class TOrvik : public TComponent {
+class TOrvik : public THighlighterClient {
 public:
-  static constexpr std::int32_t MaxTabStops = 32;
+  static constexpr std::int32_t MaxTabStops = TabColumnCount;
   static constexpr std::int32_t FallbackCharWidth = 7;
   static constexpr std::int32_t FallbackLineHeight = 17;
 
@@ -68,6 +62,8 @@ public:
   // Ends every operation that may have changed something (re-highlighting, OnChange).
   virtual void Changed();
   void Loaded() override;
+  // Takes over the active highlighter's tables again when they changed.
+  void HighlighterTablesChanged() override;
 
   // Text and Lines.
   TOrvikStrings& Lines() { return *FLines; }
@@ -95,19 +91,22 @@ public:
   TNotifyEvent OnChange;
 
   // The line list, read-only for painting, the scanner and tests.
-  TLineNode* FirstLine() const { return FFirstLine; }
-  TLineNode* LastLine() const { return FLastLine; }
-  std::int32_t LineCount() const { return FLineCount; }
-  std::int32_t TextLength() const { return FTextLength; }
-  std::int32_t MaxLineLength() const { return FMaxLineLength; }
+  const TLineList& LineList() const { return FLineList; }
+  TLineNode* FirstLine() const { return FLineList.First(); }
+  TLineNode* LastLine() const { return FLineList.Last(); }
+  std::int32_t LineCount() const { return FLineList.Count(); }
+  std::int32_t TextLength() const { return FLineList.TextLength(); }
+  std::int32_t MaxLineLength() const { return FLineList.MaxLineLength(); }
   std::int32_t TopLine() const { return FTopLine; }
-  TLineDecoration LineDecoration(const TLineNode& Node) const;
-  void SetLineDecoration(TLineNode& Node, const TLineDecoration& Value);
+  TLineDecoration LineDecoration(const TLineNode& Node) const { return FLineList.Decoration(Node); }
+  void SetLineDecoration(TLineNode& Node, const TLineDecoration& Value) {
+    FLineList.SetDecoration(Node, Value);
+  }
   TLinePos FindLine(std::int32_t Pos);
-  TLinePos LineByIndex(std::int32_t Index);
+  TLinePos LineByIndex(std::int32_t Index) { return FLineList.LineByIndex(Index); }
   void ClearAllStyles();
   std::uint32_t ChangeFlags() const { return FChangeFlags; }
-  TLineNode* RescanFrom() const { return FRescanFrom; }
+  TLineNode* RescanFrom() const { return FLineList.RescanFrom(); }
 
   // Selection.
   std::int32_t SelAnchor() const { return FSelAnchor; }
@@ -320,26 +319,11 @@ public:
 
 private:
   // Text store (text_store.cpp).
-  TLineNode* NewNode(const char* Chars, std::int32_t Len, std::uint32_t Flags,
-                     bool MayHoldTabs = true);
-  void FreeNode(TLineNode* Node);
-  void Unlink(TLineNode* Node);
-  void SetNodeLength(TLineNode& Node, std::int32_t NewLen);
-  void DropStyles(TLineNode& Node);
-  void CountLength(std::int32_t Len, int Delta);
-  void InvalidateCaches();
   void ResetText();
-  TLinePos BuildNodes(const char* Chars, std::int32_t Len, TLineNode* Prev, TLineNode* Next,
-                      std::int32_t Start, std::int32_t FirstLine, std::uint16_t GutterIcons,
-                      const TLineDecoration& Decoration, std::uint32_t FirstFlags);
-  std::int32_t NormalizeText(const char* Piece, std::int32_t Len);
-  void Splice(const char* Piece, std::int32_t Len);
+  void SpliceAtCaret(const char* Piece, std::int32_t Len);
   std::int32_t InsertText(const char* Chars, std::int32_t Len, bool Continues = false);
   void DeleteSelection();
-  TLinePos WalkTo(TLinePos From, std::int32_t Pos) const;
   TLinePos Locate(std::int32_t Pos);
-  void ForgetCachesFrom(std::int32_t Start);
-  void LinkBetween(TLineNode* Node, TLineNode* Prev, TLineNode* Next);
   void RebuildTopNode();
   std::int32_t LineIndexOffset(std::int32_t Line);
   std::int32_t CountLineBreaks(std::int32_t From, std::int32_t To);
@@ -433,26 +417,13 @@ private:
   std::int32_t TextLengthLimit() const;
 
   TWindowHost* FHost = nullptr;
+  TLineList FLineList;
   std::unique_ptr<TOrvikStrings> FLines;
   // The stream the re-highlighting pass reads the text through.
   std::unique_ptr<TEdStream> FScanStream;
-
-  // The line list.
-  TBlockPool FNodePool{alignof(TLineNode)};
-  TBlockPool FTextPool{1};
-  TLineNode* FFirstLine = nullptr;
-  TLineNode* FLastLine = nullptr;
-  std::int32_t FLineCount = 0;
-  std::int32_t FTextLength = 0;
-  std::int32_t FMaxLineLength = 0;
-  std::vector<std::int32_t> FLengthCounts;
-  std::unordered_map<const TLineNode*, TLineDecoration> FDecorations;
+  TTextNormalizer FNormalizer;
+  // The view's first line; the line list keeps its node as a start for lookups.
   std::int32_t FTopLine = 0;
-  TLineNode* FTopNode = nullptr;
-  std::int32_t FTopOffset = 0;
-  // The last position found, so that editing and appending do not walk from the top.
-  TLinePos FFound;
-  TLineNode* FRescanFrom = nullptr;
   // A pass that ends before the scan has settled leaves the stored styles after it unsure,
   // however far they reach: from this text offset on, lines are re-highlighted before they
   // are painted. FMoreUnsettled: another such end lies beyond it, so a pass that settles over
@@ -464,11 +435,6 @@ private:
   bool FPaintLocked = false;
   bool FRedraw = true;
   bool FFullRepaint = false;
-  std::vector<char> FNormalized;
-  std::vector<char> FSpliceBuffer;
-  // The partner of a line break that ended the previous piece of one insertion (LF after
-  // CR, CR after LF), dropped when it starts the next piece.
-  char FPairPending = 0;
 
   // Selection and editing.
   std::int32_t FSelAnchor = 0;
@@ -484,7 +450,7 @@ private:
   bool FKeyConsumed = false;
   std::uint8_t FIndentStep = 1;
   std::int32_t FTabDefault = 4;
-  std::array<std::int32_t, MaxTabStops> FTabStops;
+  TTabColumns FTabStops;
   std::uint32_t FOptionWord = DefaultOptionWord;
   std::int32_t FCharWidth = FallbackCharWidth;
   std::int32_t FLineHeight = FallbackLineHeight;

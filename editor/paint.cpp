@@ -44,8 +44,8 @@ void TOrvik::MarkLinesForRepaint(TLineNode* FromLine) {
 }
 
 void TOrvik::MarkVisibleForPaint() {
-  if (!FTopNode && FFirstLine) RebuildTopNode();
-  TLineNode* Node = FTopNode;
+  if (!FLineList.Top().Node && FLineList.First()) RebuildTopNode();
+  TLineNode* Node = FLineList.Top().Node;
   for (std::int32_t I = 0; Node && I < FVisibleLines + 3; ++I, Node = Node->Next)
     Node->Flags |= lfPaint;
 }

@@ -1,9 +1,9 @@
 // Incremental re-highlighting: restart points, the bounded pass window and lazy rescans.
-#include "editor/ed_stream.h"
 #include "editor/orvik.h"
-#include "editor/scan_checkpoint.h"
-#include "editor/style_runs.h"
-#include "highlighter/custom_parser.h"
+#include "language/custom_parser.h"
+#include "text/ed_stream.h"
+#include "text/scan_checkpoint.h"
+#include "text/style_runs.h"
 
 #include <algorithm>
 #include <climits>
@@ -32,7 +32,7 @@ public:
   }
 
   void Run() {
-    TLineNode* Node = E.FRescanFrom;
+    TLineNode* Node = E.FLineList.RescanFrom();
     FCounter = 0;
     if (Node->Prev) {
       Node = Node->Prev;
@@ -53,7 +53,7 @@ public:
     BeginLine(Node, Index, false);
     while (!FStopped && !Stream.AtEnd()) ScanOne(Stream);
     P.StartScan(Restart);
-    E.FRescanFrom = nullptr;
+    E.FLineList.SetRescanFrom(nullptr);
     TLineNode* Next = FLine ? FLine->Next : nullptr;
     E.NotePassEnd(FPassStart, FLineStart + (FLine ? FLine->Len : 0), FSettled || !Next);
     // At least one line, so that a run that ended early always leaves a mark behind it.
@@ -139,8 +139,7 @@ private:
       return;
     }
     // Nothing to compare with: the new bytes go straight into the line's own block.
-    Node->Styles = static_cast<std::uint8_t*>(E.FTextPool.Allocate(StylesBlockSize(Node->Len)));
-    FOut = Node->Styles;
+    FOut = E.FLineList.NewStyles(*Node);
     std::memset(FOut, 0, StylesBlockSize(Node->Len));
     SetLineCheckpoint(*Node, TScanCheckpoint{});
   }
@@ -285,34 +284,35 @@ private:
 };
 
 void TOrvik::Rehighlight() {
-  Rescan(FRescanFrom);
+  Rescan(FLineList.RescanFrom());
 }
 
 void TOrvik::Rescan(TLineNode* Node) {
-  FRescanFrom = Node;
+  FLineList.SetRescanFrom(Node);
   if (!Node) return;
   Node->Flags |= lfRescan;
   RunRescanPass(FVisibleLines + 2);
 }
 
 void TOrvik::RescanAll() {
-  if (FTextLength == 0) return;
-  TLineNode* Node = FFirstLine;
+  if (FLineList.TextLength() == 0) return;
+  TLineNode* Node = FLineList.First();
   std::int32_t Start = 0;
   while (Node && !(Node->Flags & (lfRescan | lfAssumedStart)) && (Node->Styles || Node->Len == 0) &&
          !StylesUnsettledAt(*Node, Start)) {
     Start += Node->Len;
     Node = Node->Next;
   }
-  FRescanFrom = Node;
+  FLineList.SetRescanFrom(Node);
   if (Node) Node->Flags |= lfRescan;
   RunRescanPass(FullPassWindow);
 }
 
 void TOrvik::RunRescanPass(std::int32_t Window) {
   TCustomOrvikParser* Highlighter = ActiveHighlighter();
-  if (!Highlighter || !FRescanFrom || !(FRescanFrom->Flags & (lfRestyled | lfRescan))) {
-    FRescanFrom = nullptr;
+  if (!Highlighter || !FLineList.RescanFrom() ||
+      !(FLineList.RescanFrom()->Flags & (lfRestyled | lfRescan))) {
+    FLineList.SetRescanFrom(nullptr);
     return;
   }
   TRescanPass(*this, *Highlighter, Window).Run();
@@ -323,7 +323,7 @@ void TOrvik::SettleStylesForPaint(TLineNode& Node, std::int32_t Offset, std::int
   if (StylesUnsettledAt(Node, Offset)) {
     // From the first unsure line down to beyond the painted one, in one pass.
     const TLinePos From = Locate(std::min(FUnsettledFrom, Offset));
-    FRescanFrom = From.Node;
+    FLineList.SetRescanFrom(From.Node);
     From.Node->Flags |= lfRescan;
     RunRescanPass(Line - From.Line + FVisibleLines + 2);
   } else if (!Node.Styles || (Node.Flags & lfRescan)) {
@@ -336,7 +336,7 @@ void TOrvik::NotePassEnd(std::int32_t From, std::int32_t To, bool Settled) {
     // An unsure start at To lies after the settled scan, not inside it.
     if (FUnsettledFrom < From || FUnsettledFrom >= To) return;
     // A pass that ran to the end of the text settled everything after its start.
-    const bool AtEnd = To >= FTextLength;
+    const bool AtEnd = To >= FLineList.TextLength();
     FUnsettledFrom = FMoreUnsettled && !AtEnd ? To : NoUnsettledStyles;
     FMoreUnsettled = FMoreUnsettled && !AtEnd;
     return;
@@ -347,9 +347,9 @@ void TOrvik::NotePassEnd(std::int32_t From, std::int32_t To, bool Settled) {
 }
 
 std::int32_t TOrvik::NodeStart(const TLineNode* Node) {
-  if (Node == FFirstLine) return 0;
+  if (Node == FLineList.First()) return 0;
   // Start from a known position near the caret: edits happen there.
-  const TLinePos Near = Locate(std::min(FCaretPos, FTextLength));
+  const TLinePos Near = Locate(std::min(FCaretPos, FLineList.TextLength()));
   std::int32_t Start = Near.Start;
   for (const TLineNode* N = Near.Node; N; N = N->Prev) {
     if (N == Node) return Start;

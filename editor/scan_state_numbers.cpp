@@ -1,7 +1,7 @@
 // Numbering of scanner state sets for line checkpoints.
 #include "editor/scan_state_numbers.h"
 
-#include "editor/scan_checkpoint.h"
+#include "text/scan_checkpoint.h"
 
 namespace orvik {
 

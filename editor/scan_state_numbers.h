@@ -1,7 +1,7 @@
 // TScanStateNumbers: small numbers for the scanner state sets that line checkpoints record.
 #pragma once
 
-#include "highlighter/byte_set.h"
+#include "language/byte_set.h"
 
 #include <cstdint>
 #include <unordered_map>

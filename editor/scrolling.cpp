@@ -9,10 +9,10 @@ constexpr std::int32_t ColumnStep = 8;
 } // namespace
 
 void TOrvik::ScrollTo(std::int32_t Column, std::int32_t Line, bool Redraw) {
-  Column = std::clamp(Column, 0, std::max(FMaxLineLength - 1, 0));
-  Line = std::clamp(Line, 0, std::max(FLineCount - 1, 0));
+  Column = std::clamp(Column, 0, std::max(FLineList.MaxLineLength() - 1, 0));
+  Line = std::clamp(Line, 0, std::max(FLineList.Count() - 1, 0));
   const bool Moved = Line != FTopLine || Column != FLeftColumn;
-  if (Line != FTopLine || !FTopNode) {
+  if (Line != FTopLine || !FLineList.Top().Node) {
     FTopLine = Line;
     RebuildTopNode();
   }
@@ -52,7 +52,7 @@ void TOrvik::ScrollMessage(int Bar, WPARAM WParam) {
     Target = 0;
     break;
   case SB_BOTTOM:
-    Target = Vertical ? FLineCount - 1 : FMaxLineLength - 1;
+    Target = Vertical ? FLineList.Count() - 1 : FLineList.MaxLineLength() - 1;
     break;
   default:
     return;
@@ -65,7 +65,7 @@ void TOrvik::ScrollMessage(int Bar, WPARAM WParam) {
 
 void TOrvik::ScrollPageAlong(std::int32_t Lines) {
   if (Width() <= 0 || Height() <= 0 || FPaintLocked || !FRedraw) return;
-  const std::int32_t LastLine = FLineCount - (FLastLine->EndsWithCR() ? 0 : 1);
+  const std::int32_t LastLine = FLineList.Count() - (FLineList.Last()->EndsWithCR() ? 0 : 1);
   const std::int32_t LastPageTop = std::max(LastLine - FVisibleLines + 1, 0);
   const std::int32_t Top = std::clamp(FTopLine + Lines, 0, std::max(LastPageTop, FTopLine));
   if (Top == FTopLine) return;
@@ -84,7 +84,7 @@ void TOrvik::ScrollPosIntoView(std::int32_t Pos) {
   const std::int32_t OldTop = FTopLine;
   const std::int32_t OldLeft = FLeftColumn;
   const TLinePos Hit = FindLine(Pos);
-  const std::int32_t LastTop = std::max(FLineCount - 1, 0);
+  const std::int32_t LastTop = std::max(FLineList.Count() - 1, 0);
   // One line stays visible above the caret's line and one below it, where there is one.
   std::int32_t Top = FTopLine;
   if (Hit.Line <= Top) Top = std::max(Hit.Line - 1, 0);
@@ -94,7 +94,7 @@ void TOrvik::ScrollPosIntoView(std::int32_t Pos) {
   }
 
   const std::int32_t Column =
-      Hit.Node && Hit.Line < FLineCount ? ColumnOfIndex(*Hit.Node, Pos - Hit.Start) : 0;
+      Hit.Node && Hit.Line < FLineList.Count() ? ColumnOfIndex(*Hit.Node, Pos - Hit.Start) : 0;
   std::int32_t Left = FLeftColumn;
   while ((Column - Left) * FCharWidth >= Width() - ColumnStep * FCharWidth) Left += ColumnStep;
   while (Left > 0 && Column < Left) Left = std::max(Left - ColumnStep, 0);
@@ -115,8 +115,9 @@ void TOrvik::ScrollPosIntoView(std::int32_t Pos) {
 void TOrvik::UpdateScrollBars() {
   if (!FHost || FPaintLocked || !FRedraw || FPrinting) return;
   const bool Shown = FHost->Visible();
-  FHost->SetScrollInfo(SB_HORZ, {0, FMaxLineLength, Shown ? FVisibleCols : 0, FLeftColumn});
-  FHost->SetScrollInfo(SB_VERT, {0, FLineCount, FVisibleLines, FTopLine});
+  FHost->SetScrollInfo(SB_HORZ,
+                       {0, FLineList.MaxLineLength(), Shown ? FVisibleCols : 0, FLeftColumn});
+  FHost->SetScrollInfo(SB_VERT, {0, FLineList.Count(), FVisibleLines, FTopLine});
 }
 
 } // namespace orvik

@@ -9,7 +9,7 @@ void TOrvik::SetSelection(std::int32_t Anchor, std::int32_t Caret, bool Redraw) 
 }
 
 void TOrvik::MarkSelectionLines(std::int32_t From, std::int32_t To) {
-  if (!FFirstLine) return;
+  if (!FLineList.First()) return;
   TLinePos Hit = Locate(From);
   for (TLineNode* Node = Hit.Node; Node && Hit.Start <= To; Node = Node->Next) {
     Node->Flags |= lfPaint;
@@ -29,14 +29,14 @@ LRESULT TOrvik::SelectionMessage(WPARAM WParam, TSelRange* Range) {
   MarkSelectionLines(OldStart, OldEnd);
   if (Range->StartPos == -1) {
     FSelAnchor = 0;
-    FCaretPos = FTextLength;
+    FCaretPos = FLineList.TextLength();
   } else {
-    FSelAnchor = std::clamp(Range->StartPos, 0, FTextLength);
-    FCaretPos = std::clamp(Range->EndPos, 0, FTextLength);
+    FSelAnchor = std::clamp(Range->StartPos, 0, FLineList.TextLength());
+    FCaretPos = std::clamp(Range->EndPos, 0, FLineList.TextLength());
   }
   if (FKeepGoalColumn) {
     TLinePos Hit = FindLine(FCaretPos);
-    if (Hit.Node && Hit.Line < FLineCount)
+    if (Hit.Node && Hit.Line < FLineList.Count())
       FCaretPos = Hit.Start + IndexOfColumn(*Hit.Node, FGoalColumn);
     FSelAnchor = FCaretPos;
   } else {
@@ -82,13 +82,13 @@ void TOrvik::SelectAll() {
 
 TPoint TOrvik::CaretPos() {
   TLinePos Hit = FindLine(FCaretPos);
-  if (!Hit.Node || Hit.Line == FLineCount) return {1, Hit.Line + 1};
+  if (!Hit.Node || Hit.Line == FLineList.Count()) return {1, Hit.Line + 1};
   return {ColumnOfIndex(*Hit.Node, FCaretPos - Hit.Start) + 1, Hit.Line + 1};
 }
 
 std::int32_t TOrvik::ColumnOfOffset(std::int32_t Pos) {
   TLinePos Hit = FindLine(Pos);
-  if (!Hit.Node || Hit.Line == FLineCount) return 0;
+  if (!Hit.Node || Hit.Line == FLineList.Count()) return 0;
   return ColumnOfIndex(*Hit.Node, Pos - Hit.Start);
 }
 
@@ -133,7 +133,7 @@ std::int32_t TOrvik::XFromColumn(std::int32_t Column) const {
 }
 
 std::int32_t TOrvik::OffsetFromPoint(TPoint P) {
-  if (!FFirstLine) return 0;
+  if (!FLineList.First()) return 0;
   TLinePos Line = LineByIndex(FTopLine);
   for (std::int32_t Y = FLineHeight; Y <= P.Y && Line.Node->Next; Y += FLineHeight) {
     Line.Start += Line.Node->Len;
@@ -146,7 +146,7 @@ TPoint TOrvik::PointFromOffset(std::int32_t Pos) {
   TLinePos Hit = FindLine(Pos);
   if (Hit.Line < FTopLine) return {-1, -1};
   std::int32_t Column =
-      Hit.Node && Hit.Line < FLineCount ? ColumnOfIndex(*Hit.Node, Pos - Hit.Start) : 0;
+      Hit.Node && Hit.Line < FLineList.Count() ? ColumnOfIndex(*Hit.Node, Pos - Hit.Start) : 0;
   return {XFromColumn(Column), (Hit.Line - FTopLine) * FLineHeight};
 }
 

@@ -1,12 +1,12 @@
 // TOrvik loading and saving: stream-in and stream-out, text and style transfer.
 #include "editor/orvik.h"
-#include "editor/scan_checkpoint.h"
 #include "platform/exceptions.h"
 #include "platform/file_input.h"
 #include "platform/file_output.h"
 #include "platform/format.h"
 #include "platform/string_table.h"
 #include "platform/sysutils.h"
+#include "text/scan_checkpoint.h"
 
 #include <cstring>
 #include <memory>
@@ -66,7 +66,7 @@ private:
 // LF only with sfbUNIX. Write returns false when it wants no more.
 template <typename Sink>
 void TOrvik::WriteRange(std::int32_t From, std::int32_t To, std::uint32_t Format, Sink&& Write) {
-  if (From >= To || !FFirstLine) return;
+  if (From >= To || !FLineList.First()) return;
   const bool Unix = Format & sfbUNIX;
   const bool CRLF = !Unix && (Format & sfbCRLF);
   TLinePos Hit = Locate(From);
@@ -117,13 +117,13 @@ std::string TOrvik::StoredSelText() {
 }
 
 std::int32_t TOrvik::TextLengthCRLF() {
-  return FTextLength + CountLineBreaks(0, FTextLength);
+  return FLineList.TextLength() + CountLineBreaks(0, FLineList.TextLength());
 }
 
 LRESULT TOrvik::GetTextMessage(WPARAM Size, char* Buffer) {
   if (!Buffer || Size == 0) return 0;
   TBoundedWriter Writer(Buffer, static_cast<std::size_t>(Size - 1));
-  if (Size > 1) WriteRange(0, FTextLength, sfbCRLF, Writer);
+  if (Size > 1) WriteRange(0, FLineList.TextLength(), sfbCRLF, Writer);
   Buffer[Writer.Written()] = '\0';
   return static_cast<LRESULT>(Writer.Written());
 }
@@ -143,7 +143,7 @@ void TOrvik::SetText(std::string_view Value) {
 void TOrvik::CheckLoadable(TStream& Stream) {
   std::int64_t Rest = Stream.Size() - Stream.Position();
   std::int64_t Selected = std::max(FSelAnchor, FCaretPos) - SelStart();
-  if (FTextLength - Selected + Rest >= OffsetLimit)
+  if (FLineList.TextLength() - Selected + Rest >= OffsetLimit)
     throw EStreamError("Text too large to be edited (2 GiB or more)");
 }
 
@@ -207,7 +207,7 @@ void TOrvik::LoadFromStream(TStream& Stream) {
   SetSelection(0, 0, false);
   ClearAllStyles();
   FChangeFlags |= crText;
-  FRescanFrom = FFirstLine;
+  FLineList.SetRescanFrom(FLineList.First());
   Perform(EDM_LOCKUPDATE, EDM_WRITE, 0);
   ClearUndo();
   UpdateScrollBars();
@@ -253,14 +253,13 @@ void TOrvik::SaveToFile(const std::string& FileName) {
 }
 
 void TOrvik::SetStyles(const std::int32_t* Range, const std::uint8_t* Buffer) {
-  if (!Buffer || !FFirstLine) return;
+  if (!Buffer || !FLineList.First()) return;
   std::int32_t First = Range ? std::max(Range[0], 0) : 0;
-  std::int32_t Last = Range ? std::min(Range[1], FLineCount - 1) : FLineCount - 1;
+  std::int32_t Last = Range ? std::min(Range[1], FLineList.Count() - 1) : FLineList.Count() - 1;
   if (First > Last) return;
   TLineNode* Node = LineByIndex(First).Node;
   for (std::int32_t Line = First; Node && Line <= Last; ++Line, Node = Node->Next) {
-    if (!Node->Styles)
-      Node->Styles = static_cast<std::uint8_t*>(FTextPool.Allocate(StylesBlockSize(Node->Len)));
+    if (!Node->Styles) FLineList.NewStyles(*Node);
     std::memcpy(Node->Styles, Buffer, Node->Len);
     SetLineCheckpoint(*Node, TScanCheckpoint{});
     Buffer += Node->Len;
@@ -269,9 +268,9 @@ void TOrvik::SetStyles(const std::int32_t* Range, const std::uint8_t* Buffer) {
 }
 
 void TOrvik::GetStyles(const std::int32_t* Range, std::uint8_t* Buffer) {
-  if (!Buffer || !FFirstLine) return;
+  if (!Buffer || !FLineList.First()) return;
   std::int32_t First = Range ? std::max(Range[0], 0) : 0;
-  std::int32_t Last = Range ? std::min(Range[1], FLineCount - 1) : FLineCount - 1;
+  std::int32_t Last = Range ? std::min(Range[1], FLineList.Count() - 1) : FLineList.Count() - 1;
   if (First > Last) return;
   TLineNode* Node = LineByIndex(First).Node;
   for (std::int32_t Line = First; Node && Line <= Last; ++Line, Node = Node->Next) {

@@ -1,7 +1,7 @@
 // TOrvik window messages of the view: size, focus, points and offsets, dialog codes,
 // dropped files and the option word's effects.
 #include "editor/orvik.h"
-#include "highlighter/custom_parser.h"
+#include "language/custom_parser.h"
 
 namespace orvik {
 
@@ -14,7 +14,7 @@ void TOrvik::SizeChanged() {
   if (HasState(csLoading) || HasState(csDestroying) || !HandleAllocated()) return;
   FVisibleCols = std::max(Width() - TextStart(), 0) / FCharWidth;
   FVisibleLines = Height() / FLineHeight;
-  MarkLinesForRepaint(FFirstLine);
+  MarkLinesForRepaint(FLineList.First());
   FChangeFlags |= crLayout;
   FMetricsStale = true;
 }

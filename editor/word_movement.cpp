@@ -1,6 +1,6 @@
 // TOrvik word movement and word selection with replaceable character classes.
-#include "editor/ed_stream.h"
 #include "editor/orvik.h"
+#include "text/ed_stream.h"
 
 namespace orvik {
 
@@ -27,7 +27,7 @@ std::int32_t TOrvik::WordBefore() {
   auto Neither = [this](std::uint8_t C) {
     return !CharIsInWord(static_cast<char>(C)) && !CharStartsWord(static_cast<char>(C));
   };
-  TEdStream S(this);
+  TEdStream S(FLineList);
   S.MoveTo(FCaretPos);
   const bool HereNeither = Neither(S.CurrentChar());
   S.Prior();
@@ -42,7 +42,7 @@ std::int32_t TOrvik::WordBefore() {
 }
 
 std::int32_t TOrvik::WordAfter() {
-  TEdStream S(this);
+  TEdStream S(FLineList);
   S.MoveTo(FCaretPos);
   if (CharStartsWord(static_cast<char>(S.CurrentChar()))) S.Next();
   while (!S.AtEnd() && CharIsInWord(static_cast<char>(S.CurrentChar()))) S.Next();
@@ -56,7 +56,7 @@ void TOrvik::SelectWord() {
   if (Start < 0) Start = WordAfter();
   if (Start < 0) return;
   TLinePos Hit = FindLine(Start);
-  if (!Hit.Node || Hit.Line == FLineCount) return;
+  if (!Hit.Node || Hit.Line == FLineList.Count()) return;
   std::int32_t I = Start - Hit.Start;
   if (I < Hit.Node->Len && CharStartsWord(Hit.Node->Text[I])) ++I;
   while (I < Hit.Node->Len && CharIsInWord(Hit.Node->Text[I])) ++I;

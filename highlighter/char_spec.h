@@ -1,8 +1,8 @@
 // Character specifiers: the notation of character sets in script strings ('a', 'a-z', '[^\]]').
 #pragma once
 
-#include "highlighter/byte_set.h"
 #include "highlighter/scanner_tables.h"
+#include "language/byte_set.h"
 #include "platform/exceptions.h"
 
 #include <array>

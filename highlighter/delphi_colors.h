@@ -1,7 +1,7 @@
 // The editor highlight colours of the Delphi IDE: where they are kept and how one element reads.
 #pragma once
 
-#include "highlighter/style_slot.h"
+#include "language/style_slot.h"
 
 #include <array>
 #include <cstdint>

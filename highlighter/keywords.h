@@ -1,11 +1,11 @@
 // TKeywords: a character trie of words with per-state data; TSyntaxKeywords keeps the word list.
 #pragma once
 
-#include "editor/ed_stream.h"
-#include "highlighter/byte_set.h"
+#include "language/byte_set.h"
 #include "platform/exceptions.h"
 #include "platform/object.h"
 #include "platform/strings.h"
+#include "text/ed_stream.h"
 
 #include <array>
 #include <cstdint>

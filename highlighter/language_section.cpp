@@ -1,6 +1,6 @@
 // The %%language section: the language's editor settings.
 #include "highlighter/script_compiler.h"
-#include "highlighter/tab_columns_text.h"
+#include "language/tab_columns.h"
 #include "platform/string_table.h"
 
 #include <vector>

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "compress/compressor.h"
-#include "highlighter/byte_set.h"
-#include "highlighter/custom_parser.h"
 #include "highlighter/keywords.h"
 #include "highlighter/scanner_tables.h"
 #include "highlighter/token_dispatch.h"
+#include "language/byte_set.h"
+#include "language/custom_parser.h"
 #include "platform/events.h"
 #include "platform/streams.h"
 
@@ -93,8 +93,8 @@ public:
   // Takes the highlight colours of the Delphi IDE of major version Version into the style
   // slots; raises TOrvikException when that IDE left no settings.
   void ImportDelphiColors(char Version);
-  void RegisterEditor(TComponent* Editor) override;
-  const std::vector<TComponent*>& Editors() const { return FEditors; }
+  void RegisterEditor(THighlighterClient* Editor) override;
+  const std::vector<THighlighterClient*>& Editors() const { return FEditors; }
   // Cleared when an editor failed to take the tables in the last ApplyToEditors.
   bool Applied() const { return FApplied; }
 
@@ -205,7 +205,7 @@ private:
   std::string FRegistryKey;
   bool FAutoScriptUpdate = false;
   std::string FSection;
-  std::vector<TComponent*> FEditors;
+  std::vector<THighlighterClient*> FEditors;
   // The editor that scanned last, already listed.
   const TObject* FLastSender = nullptr;
   bool FApplied = false;

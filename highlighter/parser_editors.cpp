@@ -1,12 +1,11 @@
 // TOrvikParser and the editors that use it: registering, loading and applying the tables.
-#include "editor/orvik.h"
 #include "highlighter/orvik_parser.h"
 
 #include <algorithm>
 
 namespace orvik {
 
-void TOrvikParser::RegisterEditor(TComponent* Editor) {
+void TOrvikParser::RegisterEditor(THighlighterClient* Editor) {
   if (!Editor || std::find(FEditors.begin(), FEditors.end(), Editor) != FEditors.end()) return;
   FEditors.push_back(Editor);
   FreeNotification(Editor);
@@ -30,12 +29,10 @@ void TOrvikParser::ApplyToEditors() {
   if (HasState(csLoading) || FEditors.empty()) return;
   FApplied = true;
   // A copy: an editor that takes the tables may register or leave while the loop runs.
-  const std::vector<TComponent*> Editors = FEditors;
-  for (TComponent* Component : Editors) {
-    auto* Editor = dynamic_cast<TOrvik*>(Component);
-    if (!Editor) continue;
+  const std::vector<THighlighterClient*> Editors = FEditors;
+  for (THighlighterClient* Editor : Editors) {
     try {
-      Editor->SetActiveParser(Editor->ActiveParser());
+      Editor->HighlighterTablesChanged();
     } catch (const Exception&) {
       FApplied = false;
     }

@@ -1,7 +1,7 @@
 // The predefined symbols: general values, options, handlers, styles, colours, commands, keys.
 #include "highlighter/predefined_symbols.h"
 
-#include "editor/key_map.h"
+#include "language/key_map.h"
 
 #include <cstdint>
 #include <string_view>

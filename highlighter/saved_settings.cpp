@@ -1,7 +1,7 @@
 // Writing the saved settings text and key block, and reading them back defensively.
 #include "highlighter/saved_settings.h"
 
-#include "highlighter/tab_columns_text.h"
+#include "language/tab_columns.h"
 #include "platform/format.h"
 #include "platform/graphics.h"
 
@@ -164,7 +164,7 @@ private:
 std::string SettingsText(const TLanguageSettings& Settings, const std::string& FontName,
                          std::int32_t FontSize, const TStyleSlots& Slots) {
   const std::string WrapOverride = Settings.WrapOverride.Get();
-  const std::string Tabs = TabColumnsText(Settings.TabColumns);
+  const std::string Tabs = FormatTabColumns(Settings.TabColumns);
   std::string Text = Format("%s%d,%d,%d,%d,%d,%s",
                             {SavedSettingsTag, Signed(Settings.Options), Settings.GutterWidth,
                              Settings.WordWrapColumn, Settings.IndentStep,

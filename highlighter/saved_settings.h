@@ -2,9 +2,9 @@
 // readers that take them back without trusting them.
 #pragma once
 
-#include "editor/key_map.h"
-#include "highlighter/language_settings.h"
-#include "highlighter/style_slot.h"
+#include "language/key_map.h"
+#include "language/language_settings.h"
+#include "language/style_slot.h"
 #include "platform/exceptions.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 // The fourteen scanning routines of the run-time scanner.
 #include "highlighter/scan_routines.h"
 
-#include "highlighter/byte_set.h"
+#include "language/byte_set.h"
 
 #include <array>
 

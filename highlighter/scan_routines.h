@@ -1,8 +1,8 @@
 // The scanner's standard routines: small matchers over the editor text, chosen by index.
 #pragma once
 
-#include "editor/ed_stream.h"
-#include "highlighter/byte_set.h"
+#include "language/byte_set.h"
+#include "text/ed_stream.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The run-time scanner of TOrvikParser: words, handlers, token entries, states and containers.
-#include "editor/style_runs.h"
 #include "highlighter/orvik_parser.h"
 #include "highlighter/scan_routines.h"
+#include "text/style_runs.h"
 
 #include <algorithm>
 
@@ -372,7 +372,7 @@ TOrvikParser::SettleInLine(TFirstChar Kind, const char* Text, std::int32_t Len, 
 std::uint8_t TOrvikParser::ScanToken(TObject* Sender, TEdStream& Stream, std::int32_t& Length) {
   if (Sender != FLastSender) {
     FLastSender = Sender;
-    RegisterEditor(dynamic_cast<TComponent*>(Sender));
+    RegisterEditor(dynamic_cast<THighlighterClient*>(Sender));
   }
   const bool WasInContainer = FInContainer;
   const std::int32_t Start = Stream.GetPos();

@@ -1,7 +1,7 @@
 // The records of the compiled scanner tables, laid out as they are stored.
 #pragma once
 
-#include "highlighter/byte_set.h"
+#include "language/byte_set.h"
 
 #include <array>
 #include <cstddef>

@@ -1,10 +1,10 @@
 // TScriptCompiler: one compilation of an ORVScript text into a TOrvikParser's tables.
 #pragma once
 
-#include "highlighter/byte_set.h"
 #include "highlighter/orvik_parser.h"
 #include "highlighter/scanner_tables.h"
 #include "highlighter/script_tokens.h"
+#include "language/byte_set.h"
 #include "platform/string_table.h"
 
 #include <cstdint>

@@ -2,8 +2,8 @@
 // scanner takes the common tokens without walking words, handlers and token entries.
 #pragma once
 
-#include "highlighter/byte_set.h"
 #include "highlighter/scanner_tables.h"
+#include "language/byte_set.h"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,7 @@
-// Shared helpers of the editor tests: an editor on an in-memory window, and list checks.
+// Shared helpers of the editor tests: an editor on an in-memory window, and its list checks.
 #pragma once
 
+#include "tests/text/line_list_checks.h"
 #include "editor/orvik.h"
 #include "editor/orvik_strings.h"
 #include "platform/streams.h"
@@ -11,39 +12,13 @@
 
 namespace orvik::testing {
 
-// The stored characters of every node, back to back (line breaks as CR only).
 inline std::string StoredText(const TOrvik& Editor) {
-  std::string R;
-  for (const TLineNode* Node = Editor.FirstLine(); Node; Node = Node->Next)
-    R.append(Node->Text, Node->Len);
-  return R;
+  return StoredText(Editor.LineList());
 }
 
-// Fails the current test with a description when the line list breaks one of its rules.
+// Fails the current test when the editor's line list or selection breaks one of its rules.
 inline void ExpectListIsSound(const TOrvik& Editor) {
-  std::int32_t Count = 0, Length = 0, Longest = 0;
-  const TLineNode* Prev = nullptr;
-  for (const TLineNode* Node = Editor.FirstLine(); Node; Node = Node->Next) {
-    SCOPED_TRACE("node " + std::to_string(Count));
-    ASSERT_EQ(Node->Prev, Prev);
-    ASSERT_GT(Node->Len, 0);
-    ASSERT_EQ(Node->Text[Node->Len], '\0');
-    std::string Chars(Node->Text, Node->Len);
-    std::size_t CR = Chars.find('\r');
-    ASSERT_TRUE(CR == std::string::npos || CR + 1 == Chars.size()) << "CR inside a line";
-    ASSERT_EQ(Chars.find('\n'), std::string::npos);
-    if (Chars.find('\t') != std::string::npos) {
-      ASSERT_TRUE(Node->Flags & lfTabs);
-    }
-    Count += 1;
-    Length += Node->Len;
-    Longest = std::max<std::int32_t>(Longest, Node->Len);
-    Prev = Node;
-  }
-  ASSERT_EQ(Prev, Editor.LastLine());
-  ASSERT_EQ(Count, Editor.LineCount());
-  ASSERT_EQ(Length, Editor.TextLength());
-  ASSERT_EQ(Longest, Editor.MaxLineLength());
+  ExpectListIsSound(Editor.LineList());
   ASSERT_GE(Editor.SelAnchor(), 0);
   ASSERT_LE(Editor.SelAnchor(), Editor.TextLength());
   ASSERT_GE(Editor.CaretOffset(), 0);

@@ -1,7 +1,7 @@
 // The re-highlighting pass: restart points, the bounded window, lazy rescans and full passes.
-#include "editor/ed_stream.h"
 #include "editor/orvik.h"
-#include "highlighter/custom_parser.h"
+#include "language/custom_parser.h"
+#include "text/ed_stream.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -49,7 +49,7 @@ public:
   }
   void StartScan(std::uint8_t) override {}
   TByteSet GetAnchorSet() const override { return TByteSet{0}; }
-  void RegisterEditor(TComponent*) override {}
+  void RegisterEditor(THighlighterClient*) override {}
   bool EditProperties() override { return false; }
 
   int Tokens = 0;

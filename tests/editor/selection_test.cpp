@@ -91,52 +91,6 @@ TEST_F(SelectionTest, ColumnsAndIndicesMapBothWaysAroundTabs) {
   EXPECT_EQ(Editor.ColumnOfIndex(Plain, 9), 3);
 }
 
-TEST_F(SelectionTest, TabColumnsSetExplicitStopsThenDefaultOnes) {
-  Editor.SetTabColumns("5 9");
-  EXPECT_EQ(Editor.TabColumns(), "5 9");
-  const std::pair<std::int32_t, std::int32_t> Stops[] = {{0, 4}, {4, 8}, {8, 12}, {13, 16}};
-  for (auto [From, To] : Stops) EXPECT_EQ(Editor.NextTabStop(From), To) << From;
-  Editor.SetTabColumns("3;7  11");
-  EXPECT_EQ(Editor.TabColumns(), "3 7 11");
-  Editor.SetTabColumns("");
-  EXPECT_EQ(Editor.TabColumns(), "");
-}
-
-TEST_F(SelectionTest, BadTabSettingsAreRejectedAndTheOldTableStays) {
-  Editor.SetTabColumns("5 9");
-  const std::pair<const char*, const char*> Cases[] = {
-      {"5 5", "Tab columns must be in order and unique"},
-      {"9 5", "Tab columns must be in order and unique"},
-      {"1", "Tab column must be > 1"},
-      {"4 x", "Tab stop column value expected"},
-      {"4,8", "Tab stop column value expected"},
-  };
-  for (auto [Text, Message] : Cases) {
-    try {
-      Editor.SetTabColumns(Text);
-      ADD_FAILURE() << Text;
-    } catch (const TOrvikException& E) {
-      EXPECT_EQ(E.Message(), Message) << Text;
-    }
-  }
-  std::string Many;
-  for (int I = 2; I <= 34; ++I) Many += std::to_string(I) + " ";
-  try {
-    Editor.SetTabColumns(Many);
-    ADD_FAILURE();
-  } catch (const TOrvikException& E) {
-    EXPECT_EQ(E.Message(), "Too many tab stops - maximum of 32");
-  }
-  EXPECT_EQ(Editor.TabColumns(), "5 9");
-  try {
-    Editor.SetTabDefault(0);
-    ADD_FAILURE();
-  } catch (const TOrvikException& E) {
-    EXPECT_EQ(E.Message(), "Illegal default tab stop value, must be > 0");
-  }
-  EXPECT_EQ(Editor.TabDefault(), 4);
-}
-
 TEST_F(SelectionTest, PixelsFollowTheFallbackMetricsAndTheGutter) {
   Load("abcdef\r\nxy\r\nz");
   // Without a font the cells are 7 by 17 pixels; the gutter (34) and margin (2) come first.

@@ -2,8 +2,8 @@
 // of their own with the usual values, and nothing to do on restarts or registration.
 #pragma once
 
-#include "editor/key_map.h"
-#include "highlighter/custom_parser.h"
+#include "language/custom_parser.h"
+#include "language/key_map.h"
 
 namespace orvik::testing {
 
@@ -23,7 +23,7 @@ public:
   }
   void StartScan(std::uint8_t) override {}
   TByteSet GetAnchorSet() const override { return {}; }
-  void RegisterEditor(TComponent*) override {}
+  void RegisterEditor(THighlighterClient*) override {}
   bool EditProperties() override { return false; }
 
   TLanguageSettings FOwnSettings;

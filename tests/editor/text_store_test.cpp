@@ -1,5 +1,4 @@
-// The line list: loading with every line-end kind, over-long lines, lookups and saving.
-#include "editor/ed_stream.h"
+// The editor's text: loading with every line-end kind, over-long lines, the line messages, saving.
 #include "editor/fast_memory_stream.h"
 #include "editor_fixture.h"
 #include "platform/exceptions.h"
@@ -100,65 +99,17 @@ TEST_F(TextStoreTest, LongLineIsCutIntoSegmentsAndSavedAsOneLine) {
   EXPECT_EQ(Save(sfTEXT), Line);
 }
 
-TEST_F(TextStoreTest, TypingIntoALineNeverOverflowsTheNodeLength) {
-  Load(std::string(MaxNodeLength - 2, 'a') + "\r\n");
-  // The fast path grows the line in place up to the node limit, then the line is split.
-  Select(10, 10);
-  for (int I = 0; I < 5; ++I) Editor.ReplaceSel("b");
-  ExpectListIsSound(Editor);
-  EXPECT_EQ(Editor.TextLength(), MaxNodeLength - 1 + 5);
-  EXPECT_LE(Editor.MaxLineLength(), MaxNodeLength);
-  std::string Expected = std::string(10, 'a') + "bbbbb" + std::string(MaxNodeLength - 12, 'a');
-  EXPECT_EQ(Save(sfUNIX), Expected + "\n");
-}
-
-TEST_F(TextStoreTest, JoiningTwoGrownLinesKeepsEveryCharacter) {
-  std::string A(40000, 'a'), B(40000, 'b');
-  Load("x\r\ny\r\n");
-  Editor.DisableUndo();
-  // Grow both lines past the segment size by typing, then join them.
-  for (int Line = 0; Line < 2; ++Line) {
-    Select(Editor.Perform(EM_LINEINDEX, Line, 0), Editor.Perform(EM_LINEINDEX, Line, 0));
-    for (int I = 0; I < 40000; ++I) Editor.ReplaceSel(Line == 0 ? "a" : "b");
-  }
-  ExpectListIsSound(Editor);
-  std::int32_t Break = 40001;
-  Select(Break, Break + 1);
-  Editor.ReplaceSel(nullptr);
-  ExpectListIsSound(Editor);
-  EXPECT_EQ(Save(sfUNIX), A + "x" + B + "y\n");
-}
-
-TEST_F(TextStoreTest, FindLineAndLineIndexAgreeOnEveryOffset) {
+TEST_F(TextStoreTest, LineMessagesAnswerFromTheLineList) {
   Load("ab\r\n\r\ncde\r\nf");
   const std::int32_t Starts[] = {0, 3, 4, 8};
-  for (std::int32_t Pos = 0; Pos <= Editor.TextLength(); ++Pos) {
-    TLinePos Hit = Editor.FindLine(Pos);
-    int Line = 0;
-    while (Line < 3 && Pos >= Starts[Line + 1]) ++Line;
-    EXPECT_EQ(Hit.Line, Line) << Pos;
-    EXPECT_EQ(Hit.Start, Starts[Line]) << Pos;
+  for (int Line = 0; Line < 4; ++Line)
     EXPECT_EQ(Send(EM_LINEINDEX, static_cast<WPARAM>(Line)), Starts[Line]);
-  }
   // No empty last line without a final break.
   EXPECT_EQ(Send(EM_LINEINDEX, 4), -1);
   EXPECT_EQ(Send(EM_LINELENGTH, 4), 3);
   EXPECT_EQ(Send(EM_LINELENGTH, 9), 1);
   Select(5, 5);
   EXPECT_EQ(Send(EM_LINEINDEX, static_cast<WPARAM>(-1)), 4);
-}
-
-TEST_F(TextStoreTest, LookupsFarFromTheCachesStayRight) {
-  std::string File;
-  for (int I = 0; I < 500; ++I) File += "line " + std::to_string(I) + "\r\n";
-  Load(File);
-  // Visit lines out of order so that the walks run forward and backward from the caches.
-  for (int Line : {250, 3, 499, 0, 498, 251, 100}) {
-    std::int32_t Start = static_cast<std::int32_t>(Send(EM_LINEINDEX, static_cast<WPARAM>(Line)));
-    TLinePos Hit = Editor.FindLine(Start + 2);
-    EXPECT_EQ(Hit.Line, Line);
-    EXPECT_EQ(std::string(Hit.Node->Text), "line " + std::to_string(Line) + "\r");
-  }
 }
 
 TEST_F(TextStoreTest, GetTextCopiesAsMuchAsTheBufferHolds) {
@@ -259,35 +210,6 @@ TEST_F(TextStoreTest, RescanFromIsReadAndWrittenByMessage) {
   TLineNode* Second = Editor.FirstLine()->Next;
   Send(EDM_RESCANFROM, EDM_WRITE, Param(Second));
   EXPECT_EQ(Send(EDM_RESCANFROM), Param(Second));
-}
-
-TEST_F(TextStoreTest, EditsMarkTheLinesTheyTouch) {
-  Load("ab\r\ncd\r\nef");
-  for (TLineNode* N = Editor.FirstLine(); N; N = N->Next) N->Flags &= ~(lfRestyled | lfPaint);
-  Send(EDM_RESCANFROM, EDM_WRITE, 0);
-  Select(4, 4);
-  Editor.ReplaceSel("x");
-  const TLineNode* Middle = Editor.FirstLine()->Next;
-  EXPECT_TRUE(Middle->Flags & lfRestyled);
-  EXPECT_FALSE(Editor.FirstLine()->Flags & lfRestyled);
-  EXPECT_EQ(Editor.RescanFrom(), Middle);
-}
-
-TEST_F(TextStoreTest, LineDecorationsFollowTheFirstNodeOfARebuiltLine) {
-  Load("ab\r\ncd");
-  TLineNode* First = Editor.FirstLine();
-  First->GutterIcons = 0x0005;
-  Editor.SetLineDecoration(*First, {3, 0x00FF00, 0x0000FF});
-  Select(1, 1);
-  Editor.ReplaceSel("\r");
-  const TLineNode* Head = Editor.FirstLine();
-  EXPECT_EQ(Head->GutterIcons, 0x0005);
-  EXPECT_EQ(Editor.LineDecoration(*Head).LineBack, 0x00FF00);
-  const TLineDecoration Split = Editor.LineDecoration(*Head->Next);
-  EXPECT_EQ(Split.MarkIcons, 0);
-  EXPECT_EQ(Split.LineBack, -1);
-  EXPECT_EQ(Split.LineFore, 0x0000FF);
-  EXPECT_EQ(Head->Next->GutterIcons, 0);
 }
 
 TEST_F(TextStoreTest, ChangedFiresOnChangeOnlyForPendingReasons) {
@@ -391,34 +313,6 @@ TEST_F(TextStoreTest, ASaveThatFailsLeavesTheFileAndTheUndoLog) {
   EXPECT_EQ(std::string((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>()),
             "the saved text\r\n");
   DeleteFile(Name);
-}
-
-TEST(EdStream, WalksAcrossNodesAndEndsWith255) {
-  TOrvik Editor(nullptr);
-  Editor.Perform(WM_SETTEXT, 0, reinterpret_cast<LPARAM>("ab\r\nc"));
-  TEdStream S(&Editor);
-  S.MoveTo(1);
-  EXPECT_EQ(S.CurrentChar(), 'b');
-  S.Next();
-  EXPECT_EQ(S.CurrentChar(), '\r');
-  S.Next();
-  EXPECT_EQ(S.CurrentChar(), 'c');
-  EXPECT_EQ(S.GetPos(), 3);
-  S.Next();
-  EXPECT_TRUE(S.AtEnd());
-  EXPECT_EQ(S.CurrentChar(), 255);
-  S.Next();
-  EXPECT_EQ(S.GetPos(), 4);
-  S.Prior();
-  EXPECT_EQ(S.CurrentChar(), 'c');
-  S.Prior();
-  EXPECT_EQ(S.CurrentChar(), '\r');
-  char Buffer[8] = {};
-  S.Seek(0, soFromBeginning);
-  EXPECT_EQ(S.Read(Buffer, 8), 4);
-  EXPECT_EQ(std::string(Buffer, 4), "ab\rc");
-  EXPECT_EQ(S.Seek(1, soFromEnd), 3);
-  EXPECT_THROW(S.Write("x", 1), EStreamError);
 }
 
 TEST(FastMemoryStream, ReadsUpToTheNulAndRefusesWrites) {

@@ -109,7 +109,7 @@ protected:
   // Matches at Position of Text.
   Result MatchAt(const std::string& Text, std::int32_t Position, bool CaseSensitive = true) {
     Editor.SetText(Text);
-    TEdStream Stream(&Editor);
+    TEdStream Stream(Editor.LineList());
     Stream.SetStart(Editor.FirstLine(), 0, 0);
     Stream.MoveTo(Position);
     std::int32_t Count = 0, StartPos = 0, StartOffset = 0;

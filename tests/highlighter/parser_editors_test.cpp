@@ -14,9 +14,9 @@ TEST(ParserEditors, EditorsRegisterOnceAndLeaveWhenFreed) {
   Parser.RegisterEditor(First.get());
   Parser.RegisterEditor(&Second);
   Parser.RegisterEditor(First.get());
-  EXPECT_EQ(Parser.Editors(), (std::vector<TComponent*>{First.get(), &Second}));
+  EXPECT_EQ(Parser.Editors(), (std::vector<THighlighterClient*>{First.get(), &Second}));
   First.reset();
-  EXPECT_EQ(Parser.Editors(), (std::vector<TComponent*>{&Second}));
+  EXPECT_EQ(Parser.Editors(), (std::vector<THighlighterClient*>{&Second}));
 }
 
 TEST(ParserEditors, ApplyToEditorsMakesEveryEditorTakeTheNewTables) {
@@ -27,7 +27,7 @@ TEST(ParserEditors, ApplyToEditorsMakesEveryEditorTakeTheNewTables) {
   Editor.SetParser(1, &Parser);
   Editor.RescanAll();
   // Scanning registered the editor.
-  ASSERT_EQ(Parser.Editors(), (std::vector<TComponent*>{&Editor}));
+  ASSERT_EQ(Parser.Editors(), (std::vector<THighlighterClient*>{&Editor}));
   EXPECT_EQ(Editor.FirstLine()->Styles[0], 0);
 
   CompileText(Parser, "%%words 'ab' '' 3\n%%map 3 4\n%%effects 4 [fsBold] clRed clWhite");

@@ -155,7 +155,7 @@ TEST_F(ScannerTest, ResetAndLoadedTablesScanAsTheyRead) {
 TEST_F(ScannerTest, ScanningListsTheEditorOnce) {
   Compile("%%words 'a' '' 1");
   ScanAll("aaa");
-  EXPECT_EQ(Parser.Editors(), (std::vector<TComponent*>{&Editor}));
+  EXPECT_EQ(Parser.Editors(), (std::vector<THighlighterClient*>{&Editor}));
 }
 
 struct TRoutineCase {

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "compile_helpers.h"
-#include "editor/ed_stream.h"
 #include "editor/orvik.h"
+#include "text/ed_stream.h"
 
 #include <gtest/gtest.h>
 #include <string_view>
@@ -50,7 +50,7 @@ protected:
 
   TOrvikParser Parser{nullptr};
   TOrvik Editor{nullptr};
-  TEdStream Stream{&Editor};
+  TEdStream Stream{Editor.LineList()};
 };
 
 } // namespace orvik::testing

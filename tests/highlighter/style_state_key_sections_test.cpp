@@ -1,6 +1,6 @@
 // Compiling the %%map, %%effects, %%states, %%containers and %%keys sections.
 #include "compile_helpers.h"
-#include "editor/key_map.h"
+#include "language/key_map.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Listing the compiled tables of a highlighter in a readable form.
 #include "tools/orvscript/table_listing.h"
 
-#include "editor/key_map.h"
 #include "highlighter/orvik_parser.h"
+#include "language/key_map.h"
 #include "platform/format.h"
 
 #include <string>

@@ -1,15 +1,18 @@
 // Reading and writing the text form of a tab stop table.
-#include "highlighter/tab_columns_text.h"
+#include "language/tab_columns.h"
 
 #include "platform/exceptions.h"
+#include "platform/format.h"
 #include "platform/string_table.h"
 
 #include <algorithm>
-#include <string>
 
 namespace orvik {
 
 namespace {
+// Columns stay far from the integer limit, so that the column arithmetic of a line cannot
+// overflow.
+constexpr std::int64_t ColumnCeiling = 1 << 30;
 
 bool IsSeparator(char Ch) {
   return Ch == ' ' || Ch == ';';
@@ -19,8 +22,8 @@ bool IsDigit(char Ch) {
 }
 } // namespace
 
-std::array<std::int32_t, TabColumnCount> ParseTabColumns(std::string_view Text) {
-  std::array<std::int32_t, TabColumnCount> Columns;
+TTabColumns ParseTabColumns(std::string_view Text) {
+  TTabColumns Columns;
   Columns.fill(-1);
   int Count = 0;
   std::size_t Pos = 0;
@@ -30,9 +33,11 @@ std::array<std::int32_t, TabColumnCount> ParseTabColumns(std::string_view Text) 
     if (!IsDigit(Text[Pos])) throw TOrvikException(LoadStr(sTabValueExpected));
     std::int64_t Column = 0;
     for (; Pos < Text.size() && IsDigit(Text[Pos]); ++Pos)
-      Column = std::min<std::int64_t>(Column * 10 + (Text[Pos] - '0'), INT32_MAX);
+      Column = std::min(Column * 10 + (Text[Pos] - '0'), ColumnCeiling);
+    if (Pos < Text.size() && !IsSeparator(Text[Pos]))
+      throw TOrvikException(LoadStr(sTabValueExpected));
     if (Count == TabColumnCount)
-      throw TOrvikException(LoadStr(sTooManyTabStops) + std::to_string(TabColumnCount));
+      throw TOrvikException(LoadStr(sTooManyTabStops) + IntToStr(TabColumnCount));
     // Stored 0-based, so a column follows its predecessor when it exceeds it by at least one.
     if (Count > 0 && Column - 1 <= Columns[static_cast<std::size_t>(Count - 1)])
       throw TOrvikException(LoadStr(sTabsNotInOrder));
@@ -42,12 +47,11 @@ std::array<std::int32_t, TabColumnCount> ParseTabColumns(std::string_view Text) 
   return Columns;
 }
 
-std::string TabColumnsText(const std::array<std::int32_t, TabColumnCount>& Columns) {
+std::string FormatTabColumns(const TTabColumns& Columns) {
   std::string Text;
   for (std::int32_t Column : Columns) {
     if (Column < 0) break;
-    if (!Text.empty()) Text += ' ';
-    Text += std::to_string(Column + 1);
+    Text += Format(Text.empty() ? "%d" : " %d", {Column + 1});
   }
   return Text;
 }

@@ -1,5 +1,5 @@
 // The reset values of a language's editor settings.
-#include "highlighter/language_settings.h"
+#include "language/language_settings.h"
 
 namespace orvik {
 

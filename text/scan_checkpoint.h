@@ -2,7 +2,7 @@
 // there, kept behind the line's style bytes; a re-highlighting pass resumes at one exactly.
 #pragma once
 
-#include "editor/line_node.h"
+#include "text/line_node.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // The command identifiers, shortcut values and the default key map.
-#include "editor/key_map.h"
+#include "language/key_map.h"
 #include "platform/messages.h"
 
 #include <gtest/gtest.h>

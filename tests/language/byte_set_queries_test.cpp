@@ -1,6 +1,6 @@
 // The scanner's quick byte-set queries (membership, the lowest common member, repeated
 // intersection tests) against the stored bytes, in every quarter of the range.
-#include "highlighter/byte_set.h"
+#include "language/byte_set.h"
 
 #include <gtest/gtest.h>
 #include <random>

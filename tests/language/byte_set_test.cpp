@@ -1,5 +1,5 @@
 // TByteSet's word-wide tests against a member-by-member reference, in every quarter of the range.
-#include "highlighter/byte_set.h"
+#include "language/byte_set.h"
 
 #include <gtest/gtest.h>
 #include <random>

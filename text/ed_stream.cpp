@@ -1,7 +1,6 @@
-// TEdStream: reading the editor text across node boundaries.
-#include "editor/ed_stream.h"
+// TEdStream: reading a line list's text across node boundaries.
+#include "text/ed_stream.h"
 
-#include "editor/orvik.h"
 #include "platform/exceptions.h"
 #include "platform/string_table.h"
 
@@ -10,15 +9,15 @@
 
 namespace orvik {
 
-TEdStream::TEdStream(TOrvik* Editor) : FEditor(Editor) {
+TEdStream::TEdStream(const TLineList& Lines) : FLines(&Lines) {
   RefreshSize();
 }
 
 void TEdStream::RefreshSize() {
-  FSize = FEditor ? FEditor->TextLength() : 0;
+  FSize = FLines->TextLength();
 }
 
-void TEdStream::SetStart(TLineNode* Node, std::int32_t OffsetInNode, std::int32_t NodeStart) {
+void TEdStream::SetStart(const TLineNode* Node, std::int32_t OffsetInNode, std::int32_t NodeStart) {
   FNode = Node;
   FOffset = OffsetInNode;
   FPosition = OffsetInNode + NodeStart;
@@ -51,11 +50,11 @@ void TEdStream::Prior() {
 
 void TEdStream::MoveToNode(std::int32_t Pos) {
   if (!FNode) {
-    if (!FEditor || !FEditor->FirstLine()) {
+    if (!FLines->First()) {
       FPosition = Pos;
       return;
     }
-    SetStart(FEditor->FirstLine(), 0, 0);
+    SetStart(FLines->First(), 0, 0);
   }
   std::int32_t Start = FPosition - FOffset;
   while (Pos - Start >= FNode->Len && FNode->Next) {
@@ -107,7 +106,7 @@ std::int64_t TEdStream::Seek(std::int64_t Offset, TSeekOrigin Origin) {
     if (Offset != 0) MoveTo(static_cast<std::int32_t>(FPosition + Offset));
     break;
   case soFromEnd:
-    if (FEditor) MoveTo(static_cast<std::int32_t>(FSize - Offset));
+    MoveTo(static_cast<std::int32_t>(FSize - Offset));
     break;
   }
   return FPosition;

@@ -1,5 +1,5 @@
 // TBlockPool: chunked allocation with per-size free lists.
-#include "editor/block_pool.h"
+#include "text/block_pool.h"
 
 #include <bit>
 #include <cstring>

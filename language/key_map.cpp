@@ -1,5 +1,5 @@
 // The command identifiers and the default key map.
-#include "editor/key_map.h"
+#include "language/key_map.h"
 
 #include "platform/messages.h"
 #include "platform/string_table.h"

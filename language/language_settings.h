@@ -1,7 +1,7 @@
 // TLanguageSettings: a compiled language's editor settings, stored byte for byte.
 #pragma once
 
-#include "highlighter/byte_set.h"
+#include "language/byte_set.h"
 #include "platform/short_string.h"
 
 #include <array>

@@ -3,13 +3,14 @@
 #pragma once
 
 // Header-only, so that the editor can hold highlighters without linking their library.
-#include "editor/ed_stream.h"
-#include "editor/key_map.h"
-#include "highlighter/byte_set.h"
-#include "highlighter/language_settings.h"
-#include "highlighter/style_slot.h"
+#include "language/byte_set.h"
+#include "language/highlighter_client.h"
+#include "language/key_map.h"
+#include "language/language_settings.h"
+#include "language/style_slot.h"
 #include "platform/component.h"
 #include "platform/events.h"
+#include "text/ed_stream.h"
 
 #include <cstdint>
 #include <string>
@@ -55,7 +56,7 @@ public:
   // reported there.
   virtual void ResumeScan(const TByteSet& States) { (void)States; }
   // Lists Editor among the editors that use this highlighter.
-  virtual void RegisterEditor(TComponent* Editor) = 0;
+  virtual void RegisterEditor(THighlighterClient* Editor) = 0;
   // Lets the user edit the highlighter's styles, settings and keys; true when they were
   // changed.
   virtual bool EditProperties() = 0;

@@ -1,8 +1,8 @@
-// TEdStream: a read-only stream that walks the editor's line nodes character by character.
+// TEdStream: a read-only stream that walks a line list's nodes character by character.
 #pragma once
 
-#include "editor/line_node.h"
 #include "platform/streams.h"
+#include "text/line_list.h"
 
 #include <cstdint>
 #include <cstring>
@@ -10,17 +10,15 @@
 
 namespace orvik {
 
-class TOrvik;
-
 // Owns nothing. A node it stands on must not be freed while it is used; after an edit the
 // stream is placed again with SetStart or MoveTo from a fresh stream.
 class TEdStream : public TStream {
 public:
   static constexpr std::uint8_t EndOfText = 255;
 
-  explicit TEdStream(TOrvik* Editor);
+  explicit TEdStream(const TLineList& Lines);
 
-  void SetStart(TLineNode* Node, std::int32_t OffsetInNode, std::int32_t NodeStart);
+  void SetStart(const TLineNode* Node, std::int32_t OffsetInNode, std::int32_t NodeStart);
   std::uint8_t CurrentChar() const {
     return FNode && FOffset < FNode->Len ? static_cast<std::uint8_t>(FNode->Text[FOffset])
                                          : EndOfText;
@@ -122,8 +120,7 @@ public:
   std::int64_t Write(const void* Buffer, std::int64_t Count) override;
   std::int64_t Seek(std::int64_t Offset, TSeekOrigin Origin) override;
 
-  TOrvik* Editor() const { return FEditor; }
-  TLineNode* Node() const { return FNode; }
+  const TLineNode* Node() const { return FNode; }
   std::int32_t Offset() const { return FOffset; }
 
 private:
@@ -131,9 +128,9 @@ private:
   void NextNode();
   void MoveToNode(std::int32_t Pos);
 
-  TOrvik* FEditor;
+  const TLineList* FLines;
   std::int32_t FSize = 0;
-  TLineNode* FNode = nullptr;
+  const TLineNode* FNode = nullptr;
   std::int32_t FPosition = 0;
   std::int32_t FOffset = 0;
 };

@@ -1,0 +1,360 @@
+// TLineList: nodes and their pools, splicing, deletion and position lookup.
+#include "text/line_list.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+namespace orvik {
+
+namespace {
+// Bytes held for the text of a node of Len characters: exact for ordinary lines, in steps
+// of 4 KiB for lines grown long by typing, so that typing into them rarely copies.
+std::size_t TextCapacity(std::int32_t Len) {
+  auto Bytes = static_cast<std::size_t>(Len) + 1;
+  return Bytes <= TBlockPool::MaxPooledSize ? Bytes : (Bytes + 4095) / 4096 * 4096;
+}
+
+std::uint32_t TabFlag(const char* Chars, std::int32_t Len) {
+  return std::memchr(Chars, '\t', static_cast<std::size_t>(Len)) ? lfTabs : 0;
+}
+} // namespace
+
+TLineList::TLineList() : FLengthCounts(MaxNodeLength + 1, 0) {}
+
+TLineList::~TLineList() {
+  Clear();
+}
+
+TLineNode* TLineList::NewNode(const char* Chars, std::int32_t Len, std::uint32_t Flags,
+                              bool MayHoldTabs) {
+  auto* Node = new (FNodePool.Allocate(sizeof(TLineNode))) TLineNode;
+  Node->Text = static_cast<char*>(FTextPool.Allocate(TextCapacity(Len)));
+  std::memcpy(Node->Text, Chars, static_cast<std::size_t>(Len));
+  Node->Text[Len] = '\0';
+  Node->Len = static_cast<std::uint16_t>(Len);
+  Node->Flags = Flags | (MayHoldTabs ? TabFlag(Chars, Len) : 0);
+  CountLength(Len, 1);
+  ++FCount;
+  return Node;
+}
+
+void TLineList::FreeNode(TLineNode* Node) {
+  DropStyles(*Node);
+  FTextPool.Release(Node->Text, TextCapacity(Node->Len));
+  if (Node->Flags & lfDecorated) FDecorations.erase(Node);
+  CountLength(Node->Len, -1);
+  --FCount;
+  Node->~TLineNode();
+  FNodePool.Release(Node, sizeof(TLineNode));
+}
+
+void TLineList::Unlink(TLineNode* Node) {
+  if (Node->Prev)
+    Node->Prev->Next = Node->Next;
+  else
+    FFirst = Node->Next;
+  if (Node->Next)
+    Node->Next->Prev = Node->Prev;
+  else
+    FLast = Node->Prev;
+  if (FTop.Node == Node) FTop.Node = nullptr;
+  if (FFound.Node == Node) FFound.Node = nullptr;
+  if (FRescanFrom == Node) FRescanFrom = nullptr;
+}
+
+void TLineList::LinkBetween(TLineNode* Node, TLineNode* Prev, TLineNode* Next) {
+  Node->Prev = Prev;
+  Node->Next = Next;
+  if (Prev)
+    Prev->Next = Node;
+  else
+    FFirst = Node;
+  if (Next)
+    Next->Prev = Node;
+  else
+    FLast = Node;
+}
+
+void TLineList::SetNodeLength(TLineNode& Node, std::int32_t NewLen) {
+  if (TextCapacity(NewLen) != TextCapacity(Node.Len)) {
+    auto* Text = static_cast<char*>(FTextPool.Allocate(TextCapacity(NewLen)));
+    std::memcpy(Text, Node.Text, std::min<std::size_t>(Node.Len, static_cast<std::size_t>(NewLen)));
+    FTextPool.Release(Node.Text, TextCapacity(Node.Len));
+    Node.Text = Text;
+  }
+  CountLength(NewLen, 1);
+  CountLength(Node.Len, -1);
+  Node.Len = static_cast<std::uint16_t>(NewLen);
+  Node.Text[NewLen] = '\0';
+}
+
+void TLineList::CountLength(std::int32_t Len, int Delta) {
+  FLengthCounts[static_cast<std::size_t>(Len)] += Delta;
+  if (Delta > 0) {
+    FMaxLineLength = std::max(FMaxLineLength, Len);
+  } else if (Len == FMaxLineLength) {
+    while (FMaxLineLength > 0 && FLengthCounts[static_cast<std::size_t>(FMaxLineLength)] == 0)
+      --FMaxLineLength;
+  }
+}
+
+TLineDecoration TLineList::Decoration(const TLineNode& Node) const {
+  if (!(Node.Flags & lfDecorated)) return {};
+  return FDecorations.at(&Node);
+}
+
+void TLineList::SetDecoration(TLineNode& Node, const TLineDecoration& Value) {
+  if (Value.IsDefault()) {
+    if (Node.Flags & lfDecorated) FDecorations.erase(&Node);
+    Node.Flags &= ~lfDecorated;
+  } else {
+    FDecorations[&Node] = Value;
+    Node.Flags |= lfDecorated;
+  }
+}
+
+void TLineList::ForgetCachesFrom(std::int32_t Start) {
+  if (FTop.Node && FTop.Start >= Start) FTop.Node = nullptr;
+  if (FFound.Node && FFound.Start >= Start) FFound.Node = nullptr;
+}
+
+void TLineList::Clear() {
+  // The pools drop their blocks at once; only blocks from the general heap go one by one.
+  for (TLineNode* Node = FFirst; Node; Node = Node->Next) {
+    if (!TBlockPool::IsPooled(TextCapacity(Node->Len)))
+      FTextPool.Release(Node->Text, TextCapacity(Node->Len));
+    if (Node->Styles && !TBlockPool::IsPooled(StylesBlockSize(Node->Len)))
+      FTextPool.Release(Node->Styles, StylesBlockSize(Node->Len));
+  }
+  FFirst = FLast = nullptr;
+  std::fill(FLengthCounts.begin(), FLengthCounts.end(), 0);
+  FNodePool.Reset();
+  FTextPool.Reset();
+  FDecorations.clear();
+  FTop.Node = nullptr;
+  FFound.Node = nullptr;
+  FRescanFrom = nullptr;
+  FTextLength = 0;
+  FCount = 0;
+  FMaxLineLength = 0;
+}
+
+void TLineList::ClearAllStyles() {
+  // Released from the last line up, the blocks come back in text order for the next pass.
+  for (TLineNode* Node = FLast; Node; Node = Node->Prev) {
+    DropStyles(*Node);
+    Node->Flags |= lfRestyled;
+  }
+  FRescanFrom = FFirst;
+}
+
+// Cuts Chars into nodes linked between Prev and Next: each node takes the characters up to
+// the next CR, at most LineCharLimit, and one more when text follows (the CR, or the next
+// character of an over-long line). Returns the position of the last new node.
+TLinePos TLineList::BuildNodes(const char* Chars, std::int32_t Len, TLineNode* Prev,
+                               TLineNode* Next, std::int32_t Start, std::int32_t FirstLine,
+                               std::uint16_t GutterIcons, const TLineDecoration& Decoration,
+                               std::uint32_t FirstFlags, std::int32_t RestyledNodes) {
+  TLinePos Last{Prev, FirstLine - 1, Start};
+  // One search of the whole text spares one per line when it holds no TAB at all.
+  const bool MayHoldTabs = TabFlag(Chars, Len) != 0;
+  std::int32_t Made = 0;
+  std::int32_t Done = 0;
+  while (Done < Len) {
+    std::int32_t Left = Len - Done;
+    std::int32_t Scan = std::min(Left, LineCharLimit);
+    const void* CR = std::memchr(Chars + Done, '\r', static_cast<std::size_t>(Scan));
+    std::int32_t Take =
+        CR ? static_cast<std::int32_t>(static_cast<const char*>(CR) - Chars) - Done + 1
+           : (Left > Scan ? Scan + 1 : Scan);
+    std::uint32_t Flags = Made == 0 ? FirstFlags : 0;
+    if (Made < RestyledNodes) Flags |= lfRestyled;
+    TLineNode* Node = NewNode(Chars + Done, Take, Flags, MayHoldTabs);
+    LinkBetween(Node, Last.Node, Next);
+    if (Made == 0) {
+      Node->GutterIcons = GutterIcons;
+      SetDecoration(*Node, Decoration);
+      if (!FRescanFrom) FRescanFrom = Node;
+    } else {
+      SetDecoration(*Node, TLineDecoration{0, -1, Decoration.LineFore});
+    }
+    Last = {Node, Last.Line + 1, Done == 0 ? Start : Last.Start + Last.Node->Len};
+    Done += Take;
+    ++Made;
+  }
+  return Last;
+}
+
+void TLineList::Splice(std::int32_t Pos, const char* Piece, std::int32_t Len,
+                       std::int32_t RestyledNodes) {
+  if (Len <= 0) return;
+  TLinePos Hit = Locate(Pos);
+  TLineNode* Node = Hit.Node;
+  std::int32_t Index = Node ? std::clamp(Pos - Hit.Start, 0, Node->Len + 0) : 0;
+  FTextLength += Len;
+  if (Len == 1 && Piece[0] != '\r' && Node && Index < Node->Len && Node->Len < MaxNodeLength) {
+    DropStyles(*Node);
+    std::int32_t OldLen = Node->Len;
+    SetNodeLength(*Node, OldLen + 1);
+    std::memmove(Node->Text + Index + 1, Node->Text + Index,
+                 static_cast<std::size_t>(OldLen - Index));
+    Node->Text[Index] = Piece[0];
+    Node->Flags |= lfPaint | lfRestyled | (Piece[0] == '\t' ? lfTabs : 0);
+    if (!FRescanFrom) FRescanFrom = Node;
+    ForgetCachesFrom(Hit.Start + 1);
+    return;
+  }
+  std::uint16_t GutterIcons = 0;
+  TLineDecoration Decoration;
+  TLineNode* Prev = nullptr;
+  TLineNode* Next = nullptr;
+  std::size_t Total = static_cast<std::size_t>(Len);
+  if (Node) Total += Node->Len;
+  if (FSpliceBuffer.size() < Total) FSpliceBuffer.resize(Total);
+  char* Buffer = FSpliceBuffer.data();
+  if (Node) {
+    std::memcpy(Buffer, Node->Text, static_cast<std::size_t>(Index));
+    std::memcpy(Buffer + Index, Piece, static_cast<std::size_t>(Len));
+    std::memcpy(Buffer + Index + Len, Node->Text + Index,
+                static_cast<std::size_t>(Node->Len - Index));
+    GutterIcons = Node->GutterIcons;
+    Decoration = this->Decoration(*Node);
+    Prev = Node->Prev;
+    Next = Node->Next;
+    ForgetCachesFrom(Hit.Start);
+    Unlink(Node);
+    FreeNode(Node);
+  } else {
+    std::memcpy(Buffer, Piece, static_cast<std::size_t>(Len));
+    Hit = {};
+  }
+  FFound = BuildNodes(Buffer, static_cast<std::int32_t>(Total), Prev, Next, Hit.Start, Hit.Line,
+                      GutterIcons, Decoration, 0, RestyledNodes);
+}
+
+void TLineList::Delete(std::int32_t S, std::int32_t E, std::int32_t RestyledNodes) {
+  TLinePos Hit = Locate(S);
+  TLineNode* Node = Hit.Node;
+  std::int32_t Head = S - Hit.Start;
+  std::uint16_t GutterIcons = Node->GutterIcons;
+  TLineDecoration Decoration = this->Decoration(*Node);
+  TLineNode* Prev = Node->Prev;
+  ForgetCachesFrom(Hit.Start);
+  FTextLength -= E - S;
+
+  if (FSpliceBuffer.size() < static_cast<std::size_t>(Node->Len)) FSpliceBuffer.resize(Node->Len);
+  std::memcpy(FSpliceBuffer.data(), Node->Text, static_cast<std::size_t>(Head));
+  std::size_t Kept = static_cast<std::size_t>(Head);
+  std::int32_t NodeStart = Hit.Start;
+  TLineNode* Current = Node;
+  while (Current && E >= NodeStart + Current->Len) {
+    TLineNode* Following = Current->Next;
+    NodeStart += Current->Len;
+    Unlink(Current);
+    FreeNode(Current);
+    Current = Following;
+  }
+  TLineNode* Next = nullptr;
+  if (Current) {
+    std::size_t Tail = static_cast<std::size_t>(NodeStart + Current->Len - E);
+    if (FSpliceBuffer.size() < Kept + Tail) FSpliceBuffer.resize(Kept + Tail);
+    std::memcpy(FSpliceBuffer.data() + Kept, Current->Text + (E - NodeStart), Tail);
+    Kept += Tail;
+    Next = Current->Next;
+    Unlink(Current);
+    FreeNode(Current);
+  }
+  if (Kept > 0) {
+    auto Len = static_cast<std::int32_t>(Kept);
+    if (Len <= MaxNodeLength) {
+      TLineNode* Joined = NewNode(FSpliceBuffer.data(), Len, lfRestyled);
+      LinkBetween(Joined, Prev, Next);
+      Joined->GutterIcons = GutterIcons;
+      SetDecoration(*Joined, Decoration);
+      if (!FRescanFrom) FRescanFrom = Joined;
+      FFound = {Joined, Hit.Line, Hit.Start};
+    } else {
+      BuildNodes(FSpliceBuffer.data(), Len, Prev, Next, Hit.Start, Hit.Line, GutterIcons,
+                 Decoration, lfRestyled, RestyledNodes);
+    }
+  } else if (!FRescanFrom) {
+    FRescanFrom = Prev;
+  }
+}
+
+TLinePos TLineList::WalkTo(TLinePos From, std::int32_t Pos) const {
+  while (Pos - From.Start >= From.Node->Len && From.Node->Next) {
+    From.Start += From.Node->Len;
+    From.Node = From.Node->Next;
+    ++From.Line;
+  }
+  while (Pos < From.Start && From.Node->Prev) {
+    From.Node = From.Node->Prev;
+    From.Start -= From.Node->Len;
+    --From.Line;
+  }
+  return From;
+}
+
+TLinePos TLineList::Locate(std::int32_t Pos) {
+  if (!FFirst) return {};
+  TLinePos From{FFirst, 0, 0};
+  auto Distance = [Pos](const TLinePos& P) {
+    return std::abs(static_cast<std::int64_t>(Pos) - P.Start);
+  };
+  if (FTop.Node && Distance(FTop) < Distance(From)) From = FTop;
+  if (FFound.Node && Distance(FFound) < Distance(From)) From = FFound;
+  const TLinePos Last{FLast, FCount - 1, FTextLength - FLast->Len};
+  if (Distance(Last) < Distance(From)) From = Last;
+  FFound = WalkTo(From, Pos);
+  return FFound;
+}
+
+TLinePos TLineList::FindLine(std::int32_t Pos) {
+  TLinePos Hit = Locate(Pos);
+  if (Hit.Node && !Hit.Node->Next && Pos - Hit.Start >= Hit.Node->Len && Hit.Node->EndsWithCR())
+    Hit.Line = FCount;
+  return Hit;
+}
+
+TLinePos TLineList::LineByIndex(std::int32_t Index) {
+  if (!FFirst) return {};
+  Index = std::clamp(Index, 0, FCount - 1);
+  TLinePos Hit{FFirst, 0, 0};
+  if (FFound.Node && std::abs(FFound.Line - Index) < Index) Hit = FFound;
+  if (FCount - 1 - Index < std::abs(Hit.Line - Index))
+    Hit = {FLast, FCount - 1, FTextLength - FLast->Len};
+  while (Hit.Line < Index) {
+    Hit.Start += Hit.Node->Len;
+    Hit.Node = Hit.Node->Next;
+    ++Hit.Line;
+  }
+  while (Hit.Line > Index) {
+    Hit.Node = Hit.Node->Prev;
+    Hit.Start -= Hit.Node->Len;
+    --Hit.Line;
+  }
+  return Hit;
+}
+
+std::int32_t TLineList::LineOffset(std::int32_t Line) {
+  if (Line >= 0 && Line < FCount) return LineByIndex(Line).Start;
+  if (Line == FCount && FCount > 0 && FLast->EndsWithCR()) return FTextLength;
+  return -1;
+}
+
+std::int32_t TLineList::CountLineBreaks(std::int32_t From, std::int32_t To) {
+  if (From >= To || !FFirst) return 0;
+  TLinePos Hit = Locate(From);
+  std::int32_t Count = 0;
+  for (TLineNode* Node = Hit.Node; Node && Hit.Start < To; Node = Node->Next) {
+    std::int32_t CR = Hit.Start + Node->Len - 1;
+    if (Node->EndsWithCR() && CR >= From && CR < To) ++Count;
+    Hit.Start += Node->Len;
+  }
+  return Count;
+}
+
+} // namespace orvik

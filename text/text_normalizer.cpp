@@ -1,0 +1,58 @@
+// TTextNormalizer: line breaks and control characters of inserted text.
+#include "text/text_normalizer.h"
+
+#include <cstring>
+
+namespace orvik {
+
+std::string_view TTextNormalizer::Normalize(const char* Piece, std::int32_t Len) {
+  if (FNormalized.size() < static_cast<std::size_t>(Len) + 1)
+    FNormalized.resize(static_cast<std::size_t>(Len) + 1);
+  char* Out = FNormalized.data();
+  const char* In = Piece;
+  const char* End = Piece + Len;
+  if (FPairPending && In < End && *In == FPairPending) ++In;
+  FPairPending = 0;
+  while (In < End) {
+    // Eight characters at a time while none of them is below 32.
+    while (End - In >= 8) {
+      std::uint64_t Word;
+      std::memcpy(&Word, In, sizeof(Word));
+      if ((Word - 0x2020202020202020ull) & ~Word & 0x8080808080808080ull) break;
+      std::memcpy(Out, &Word, sizeof(Word));
+      In += 8;
+      Out += 8;
+    }
+    if (In == End) break;
+    auto C = static_cast<unsigned char>(*In++);
+    if (C >= 32 || C == '\t') {
+      *Out++ = static_cast<char>(C);
+    } else if (C == '\r' || C == '\n') {
+      *Out++ = '\r';
+      char Partner = C == '\r' ? '\n' : '\r';
+      if (In == End)
+        FPairPending = Partner;
+      else if (*In == Partner)
+        ++In;
+    } else {
+      *Out++ = '.';
+    }
+  }
+  return {FNormalized.data(), static_cast<std::size_t>(Out - FNormalized.data())};
+}
+
+std::optional<char> TTextNormalizer::NormalizeOne(char C) {
+  const char Pending = FPairPending;
+  FPairPending = C == '\r' ? '\n' : (C == '\n' ? '\r' : 0);
+  if (Pending && C == Pending) {
+    FPairPending = 0;
+    return std::nullopt;
+  }
+  if (C == '\n') C = '\r';
+  // A lone control character is stored as Normalize stores it, so that the undo log, which
+  // inserts it again as part of a longer text, restores the same character.
+  if (static_cast<unsigned char>(C) < 32 && C != '\t' && C != '\r') C = '.';
+  return C;
+}
+
+} // namespace orvik
