@@ -115,8 +115,10 @@ void WriteNumber(std::vector<std::uint8_t>& Out, std::uint32_t Value) {
     Out.push_back(static_cast<std::uint8_t>(Value >> Shift));
 }
 void WriteShortString(std::vector<std::uint8_t>& Out, std::string_view Text) {
-  Out.push_back(static_cast<std::uint8_t>(Text.size()));
-  Out.insert(Out.end(), Text.begin(), Text.end());
+  const std::size_t At = Out.size();
+  Out.resize(At + 1 + Text.size());
+  Out[At] = static_cast<std::uint8_t>(Text.size());
+  std::copy(Text.begin(), Text.end(), Out.begin() + static_cast<std::ptrdiff_t>(At + 1));
 }
 
 // A cursor over the key block that raises before reading past its end.
