@@ -1,4 +1,4 @@
-// TOrvik clipboard: copy, cut and paste of the selection as CR LF text.
+// TOrvik clipboard: copy and cut of the selection as CR LF text and RTF, paste of text.
 #include "editor/orvik.h"
 #include "platform/string_table.h"
 
@@ -34,8 +34,14 @@ void TOrvik::PasteFromClipboard() {
   Repaint();
 }
 
-// The RTF form of the selection joins the text here once the editor exports RTF.
-void TOrvik::PutRichText(TClipboard&) {}
+// The block holds the RTF and a NUL, as the text block does.
+void TOrvik::PutRichText(TClipboard& Clipboard) {
+  TMemoryStream Rtf;
+  StreamOut(sfbRTF, Rtf);
+  Rtf.WriteBuffer("", 1);
+  Clipboard.PutBlock(FRichTextFormat, {reinterpret_cast<const char*>(Rtf.Memory()),
+                                       static_cast<std::size_t>(Rtf.Size())});
+}
 
 // An empty selection leaves the clipboard as it is, so that a stray copy loses nothing.
 void TOrvik::CopyMessage() {

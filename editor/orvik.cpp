@@ -10,8 +10,8 @@ namespace orvik {
 
 TOrvik::TOrvik(TComponent* AOwner)
     : THighlighterClient(AOwner), FLines(std::make_unique<TOrvikStrings>(*this)),
-      FScanStream(std::make_unique<TEdStream>(FLineList)),
-      FUndoLog(std::make_unique<TUndoStack>()) {
+      FScanStream(std::make_unique<TEdStream>(FLineList)), FUndoLog(std::make_unique<TUndoStack>()),
+      FRichTextFormat(RegisterClipboardFormat(CF_RTF_NAME)) {
   FTabStops.fill(-1);
   TakeKeyMap(&DefaultKeyMap());
 }

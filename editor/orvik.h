@@ -35,7 +35,9 @@
 
 namespace orvik {
 
+class TBufferedWriter;
 class TCustomOrvikParser;
+struct TExportLook;
 struct TLanguageSettings;
 class TEdStream;
 class TLinePainter;
@@ -81,7 +83,10 @@ public:
   void SetSaveFormat(TSaveFormat Value) { FSaveFormat = Value; }
   bool Modified() const { return FUndoLog && FUndoLog->Count() > 0; }
   void SetModified(bool Value);
+  // The title of exported pages and printed headers; loading and saving a file set it to the
+  // file's name when orvTitleAsFilename is set.
   const std::string& DocumentTitle() const { return FDocumentTitle; }
+  void SetDocumentTitle(const std::string& Value) { FDocumentTitle = Value; }
   const std::string& Version() const { return FVersion; }
   void SetVersion(const std::string&) {}
   const std::string& About() const { return FAbout; }
@@ -331,6 +336,11 @@ private:
   // Loading and saving (text_io.cpp).
   LRESULT StreamIn(WPARAM Flags, TStream& Stream);
   void StreamOut(std::uint32_t Format, TStream& Stream);
+  // HTML and RTF export of [From, To) (export_selection.cpp).
+  TExportLook ExportLook() const;
+  template <typename Writer> void ExportParts(std::int32_t From, std::int32_t To, Writer& Export);
+  void ExportHtml(std::int32_t From, std::int32_t To, TBufferedWriter& Out);
+  void ExportRtf(std::int32_t From, std::int32_t To, TBufferedWriter& Out);
   std::int32_t GetSelText(std::uint32_t Format, char* Buffer);
   std::string StoredSelText();
   template <typename Sink>
@@ -527,6 +537,8 @@ private:
   bool FMetricsStale = true;
   bool FPrinting = false;
   bool FHandlingFontChange = false;
+  // The clipboard format "Rich Text Format".
+  UINT FRichTextFormat = 0;
   TCaretShape FCaretShape;
 };
 

@@ -1,4 +1,6 @@
 // TOrvik loading and saving: stream-in and stream-out, text and style transfer.
+#include "editor/buffered_writer.h"
+#include "text/line_parts.h"
 #include "editor/orvik.h"
 #include "platform/exceptions.h"
 #include "platform/file_input.h"
@@ -16,32 +18,6 @@ namespace orvik {
 namespace {
 constexpr std::int32_t StreamChunk = 8192;
 constexpr std::int64_t OffsetLimit = std::int64_t{1} << 31;
-
-// Collects written pieces and passes them to a stream in large blocks.
-class TBufferedWriter {
-public:
-  explicit TBufferedWriter(TStream& Stream) : FStream(Stream) { FBuffer.reserve(Capacity); }
-  bool operator()(const char* Chars, std::size_t Count) {
-    if (FBuffer.size() + Count > Capacity) Flush();
-    if (Count > Capacity)
-      FStream.WriteBuffer(Chars, static_cast<std::int64_t>(Count));
-    else
-      FBuffer.insert(FBuffer.end(), Chars, Chars + Count);
-    return true;
-  }
-  void Flush() {
-    if (FBuffer.empty()) return;
-    std::vector<char> Pending;
-    Pending.swap(FBuffer);
-    FBuffer.reserve(Capacity);
-    FStream.WriteBuffer(Pending.data(), static_cast<std::int64_t>(Pending.size()));
-  }
-
-private:
-  static constexpr std::size_t Capacity = 1 << 16;
-  TStream& FStream;
-  std::vector<char> FBuffer;
-};
 
 // Copies pieces into a caller's buffer of Limit characters and stops when it is full.
 class TBoundedWriter {
@@ -69,34 +45,42 @@ void TOrvik::WriteRange(std::int32_t From, std::int32_t To, std::uint32_t Format
   if (From >= To || !FLineList.First()) return;
   const bool Unix = Format & sfbUNIX;
   const bool CRLF = !Unix && (Format & sfbCRLF);
-  TLinePos Hit = Locate(From);
-  std::int32_t Start = Hit.Start;
-  for (TLineNode* Node = Hit.Node; Node && Start < To; Node = Node->Next) {
-    std::int32_t A = std::max(From - Start, 0);
-    std::int32_t B = std::min(To - Start, Node->Len + 0);
-    Start += Node->Len;
-    if (B <= A) continue;
-    bool ReachesBreak = B == Node->Len && Node->EndsWithCR();
-    const char* Chars = Node->Text + A;
-    auto Count = static_cast<std::size_t>(B - A);
-    if (Unix && ReachesBreak) {
-      if (!Write(Chars, Count - 1) || !Write("\n", 1)) return;
-    } else {
-      if (!Write(Chars, Count)) return;
-      if (CRLF && ReachesBreak && !Write("\n", 1)) return;
-    }
-  }
+  const TLinePos Hit = Locate(From);
+  ForEachLinePart(Hit.Node, Hit.Start, From, To,
+                  [&](const TLineNode& Node, std::int32_t A, std::int32_t B) {
+                    const bool ReachesBreak = B == Node.Len && Node.EndsWithCR();
+                    const char* Chars = Node.Text + A;
+                    const auto Count = static_cast<std::size_t>(B - A);
+                    if (Unix && ReachesBreak) return Write(Chars, Count - 1) && Write("\n", 1);
+                    return Write(Chars, Count) && (!CRLF || !ReachesBreak || Write("\n", 1));
+                  });
 }
 
 void TOrvik::StreamOut(std::uint32_t Format, TStream& Stream) {
-  if (Format & (sfbRTF | sfbHTML))
-    throw TOrvikException("RTF and HTML export are not available in this editor");
   TBufferedWriter Writer(Stream);
-  WriteRange(SelStart(), std::max(FSelAnchor, FCaretPos), Format, Writer);
+  const std::int32_t S = SelStart();
+  const std::int32_t E = std::max(FSelAnchor, FCaretPos);
+  if (Format & sfbRTF)
+    ExportRtf(S, E, Writer);
+  else if (Format & sfbHTML)
+    ExportHtml(S, E, Writer);
+  else
+    WriteRange(S, E, Format, Writer);
   Writer.Flush();
 }
 
+// The plain forms are counted without being written; HTML and RTF are written to find out.
 std::int32_t TOrvik::GetSelText(std::uint32_t Format, char* Buffer) {
+  if (Format & (sfbRTF | sfbHTML)) {
+    TMemoryStream Stream;
+    StreamOut(Format, Stream);
+    const auto Size = static_cast<std::size_t>(Stream.Size());
+    if (Buffer) {
+      if (Size > 0) std::memcpy(Buffer, Stream.Memory(), Size);
+      Buffer[Size] = '\0';
+    }
+    return static_cast<std::int32_t>(Size);
+  }
   std::int32_t S = SelStart();
   std::int32_t E = std::max(FSelAnchor, FCaretPos);
   std::size_t Length = static_cast<std::size_t>(E - S);

@@ -21,8 +21,8 @@ TEST_F(ClipboardTest, CopyPutsTheSelectionAsCrLfTextWithANul) {
   const int Changes = Host.MemoryClipboard().ChangeCount();
   Editor.CopyToClipboard();
   EXPECT_EQ(ClipText(), std::string("e\r\ntw\0", 6));
-  EXPECT_EQ(Host.MemoryClipboard().FormatCount(), 1) << "the clipboard is emptied first";
-  EXPECT_EQ(Host.MemoryClipboard().ChangeCount(), Changes + 1);
+  EXPECT_EQ(Host.MemoryClipboard().FormatCount(), 2) << "emptied first, then text and RTF";
+  EXPECT_EQ(Host.MemoryClipboard().ChangeCount(), Changes + 2) << "one change per format";
   EXPECT_FALSE(Host.MemoryClipboard().IsOpen());
   EXPECT_EQ(StoredText(Editor), "one\rtwo\rthree") << "copying changes nothing";
 }

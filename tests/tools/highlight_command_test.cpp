@@ -44,6 +44,53 @@ TEST(HighlightCommand, DemonstrationSamplesGiveTheirGoldenRuns) {
   EXPECT_GT(Checked, 0);
 }
 
+// The editor's HTML and RTF of every sample, with the date fixed, are checked byte for byte
+// against tests/data/export/SAMPLE.html and .rtf, kept and rewritten like the golden runs.
+TEST(HighlightCommand, DemonstrationSamplesExportToTheirGoldenHtmlAndRtf) {
+  const std::string Exports = ORVIK_TEST_DATA "/export/";
+  int Checked = 0;
+  for (const auto& Entry : std::filesystem::directory_iterator(Samples)) {
+    if (Entry.path().extension() != ".runs") continue;
+    const std::string Name = Entry.path().stem().string();
+    for (const std::string Format : {"html", "rtf"}) {
+      const std::string Golden = Exports + Name + "." + Format;
+      const auto R = RunOrvscript("highlight --lang " + LanguageOf(Name) + " --format " + Format +
+                                      " " + Samples + Name,
+                                  "SOURCE_DATE_EPOCH=1700000000");
+      ASSERT_EQ(R.Status, 0) << Name << ": " << R.Err;
+      if (R.Out != ReadFile(Golden)) {
+        const bool Update = std::getenv("ORVIK_UPDATE_GOLDEN") != nullptr;
+        std::ofstream(Update ? Golden : Golden + ".new", std::ios::binary) << R.Out;
+        ADD_FAILURE() << Name << ": " << Format << " differs; see " << Golden << ".new";
+      } else {
+        std::filesystem::remove(Golden + ".new");
+      }
+      ++Checked;
+    }
+  }
+  EXPECT_GT(Checked, 0);
+}
+
+// The plain forms, the terminal colours and the title of standard input.
+TEST(HighlightCommand, PlainTerminalAndStandardInputForms) {
+  const std::string Input = TestTempPath("input.pas");
+  std::ofstream(Input, std::ios::binary) << "begin\r\n  x\x1b[2J := 'caf\xe9';\nend";
+  EXPECT_EQ(RunOrvscript("highlight --lang pascal --format text " + Input).Out,
+            "begin\r\n  x.[2J := 'caf\xe9';\r\nend");
+  EXPECT_EQ(RunOrvscript("highlight --lang pascal --format unix " + Input).Out,
+            "begin\n  x.[2J := 'caf\xe9';\nend");
+  const auto Ansi = RunOrvscript("highlight --lang pascal --format ansi " + Input);
+  EXPECT_EQ(Ansi.Status, 0) << Ansi.Err;
+  EXPECT_EQ(Ansi.Out.find("\x1b[2J"), std::string::npos) << "no escape from the text";
+  EXPECT_EQ(Ansi.Out.substr(0, 14), "\x1b[1mbegin\x1b[0m\n") << "bold, no colour, reset at the end";
+  EXPECT_NE(Ansi.Out.find("caf\xc3\xa9"), std::string::npos) << "UTF-8 on the terminal";
+  const auto FromStdin =
+      RunOrvscript("highlight --lang text --format html < " + Input, "SOURCE_DATE_EPOCH=0");
+  EXPECT_NE(FromStdin.Out.find("<TITLE>stdin</TITLE>"), std::string::npos) << FromStdin.Out;
+  EXPECT_NE(FromStdin.Out.find("<META NAME=\"Date\" CONTENT=\"1970-01-01\">"), std::string::npos);
+  std::remove(Input.c_str());
+}
+
 // The samples' descriptions end with the expected runs in a fenced block.
 TEST(HighlightCommand, GoldenRunsAgreeWithTheSampleDescriptions) {
   for (const auto& Entry : std::filesystem::directory_iterator(Samples)) {
@@ -111,7 +158,7 @@ TEST(HighlightCommand, UsageAndDataErrors) {
   const Case Cases[] = {
       {"highlight", 2},
       {"highlight --lang cobol x", 2},
-      {"highlight --lang text --format html x", 2},
+      {"highlight --lang text --format pdf x", 2},
       {"highlight --lang text --script a b", 2},
       {"highlight --lang text missing-file.txt", 1},
       {"highlight --tables missing.tables x", 1},

@@ -32,10 +32,12 @@ inline std::string TestTempPath(const std::string& Suffix) {
          Test->test_suite_name() + "_" + Test->name() + "_" + Suffix;
 }
 
-inline TRunResult RunOrvscript(const std::string& Arguments) {
+// Runs orvscript with Arguments (which may redirect its standard input) and the environment
+// settings Environment ("NAME=VALUE ...") added.
+inline TRunResult RunOrvscript(const std::string& Arguments, const std::string& Environment = "") {
   const std::string Base = TestTempPath("run");
-  const std::string Command = std::string(ORVSCRIPT_PATH) + " " + Arguments + " >" + Base +
-                              ".out 2>" + Base + ".err </dev/null";
+  const std::string Command = Environment + " " + ORVSCRIPT_PATH + " </dev/null " + Arguments +
+                              " >" + Base + ".out 2>" + Base + ".err";
   const int Raw = std::system(Command.c_str());
   TRunResult Result{WIFEXITED(Raw) ? WEXITSTATUS(Raw) : -1, ReadFile(Base + ".out"),
                     ReadFile(Base + ".err")};

@@ -1,14 +1,19 @@
-// orvscript highlight: a text highlighted by a headless editor, written as token runs.
+// orvscript highlight: a text highlighted by a headless editor, written as token runs, as the
+// editor's HTML, RTF or plain text, or coloured for a terminal.
 #include "editor/orvik.h"
 #include "highlighter/orvik_parser.h"
 #include "platform/streams.h"
+#include "platform/sysutils.h"
+#include "tools/orvscript/ansi_format.h"
 #include "tools/orvscript/command.h"
+#include "tools/orvscript/ostream_stream.h"
 #include "tools/orvscript/output_file.h"
 #include "tools/orvscript/script_file.h"
 #include "tools/orvscript/tables_file.h"
 
 #include <iostream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <sstream>
 
@@ -17,6 +22,15 @@ namespace orvscript {
 namespace {
 
 using namespace orvik;
+
+constexpr const char* FormatNames = "runs, html, rtf, ansi, text, unix or none";
+
+// The formats the editor itself writes when it saves.
+const std::map<std::string, TSaveFormat>& SaveFormats() {
+  static const std::map<std::string, TSaveFormat> Formats = {
+      {"html", sfHTML}, {"rtf", sfRTF}, {"text", sfTEXT}, {"unix", sfUNIX}};
+  return Formats;
+}
 
 struct THighlightArgs {
   std::string SourceKind;
@@ -37,7 +51,7 @@ THighlightArgs ParseArgs(const CommandArgs& Args) {
       R.SourceKind = A;
       R.Source = Args[++I];
     } else if (A == "--format") {
-      if (!HasValue) throw UsageError{"--format expects runs or none"};
+      if (!HasValue) throw UsageError{"--format expects " + std::string(FormatNames)};
       R.Format = Args[++I];
     } else if (A == "-o") {
       if (!HasValue) throw UsageError{"-o expects OUT"};
@@ -50,8 +64,9 @@ THighlightArgs ParseArgs(const CommandArgs& Args) {
     }
   }
   if (R.SourceKind.empty()) throw UsageError{"expects --lang, --script or --tables"};
-  if (R.Format != "runs" && R.Format != "none")
-    throw UsageError{"unknown format '" + R.Format + "' (runs or none)"};
+  if (R.Format != "runs" && R.Format != "none" && R.Format != "ansi" &&
+      !SaveFormats().count(R.Format))
+    throw UsageError{"unknown format '" + R.Format + "' (" + FormatNames + ")"};
   return R;
 }
 
@@ -101,6 +116,19 @@ std::vector<std::string> InputFiles(const THighlightArgs& A) {
   return Files;
 }
 
+// The runs and the terminal form are written by the tool, the others by the editor.
+void WriteFormat(TOrvik& Editor, const std::string& Format, std::ostream& Out) {
+  if (Format == "runs") {
+    WriteRuns(Editor, Out);
+  } else if (Format == "ansi") {
+    WriteAnsi(Editor, Out);
+  } else {
+    TOStreamStream Stream(Out);
+    Editor.SetSaveFormat(SaveFormats().at(Format));
+    Editor.SaveToStream(Stream);
+  }
+}
+
 int Highlight(const CommandArgs& Args) {
   const THighlightArgs A = ParseArgs(Args);
   if (A.Output) RefuseInputAsOutput(*A.Output, InputFiles(A));
@@ -108,22 +136,25 @@ int Highlight(const CommandArgs& Args) {
   LoadSource(Parser, A);
   TOrvik Editor(nullptr);
   LoadText(Editor, A.Input);
+  Editor.SetDocumentTitle(A.Input ? ExtractFileName(*A.Input) : "stdin");
   Editor.SetParser(1, &Parser);
   Editor.SetActiveParser(1);
   Editor.RescanAll();
   if (A.Format == "none") return ExitOk;
   if (!A.Output) {
-    WriteRuns(Editor, std::cout);
+    WriteFormat(Editor, A.Format, std::cout);
     return ExitOk;
   }
-  std::ostringstream Runs;
-  WriteRuns(Editor, Runs);
-  WriteOutputFile(*A.Output, Runs.view());
+  std::ostringstream Output;
+  WriteFormat(Editor, A.Format, Output);
+  WriteOutputFile(*A.Output, Output.view());
   return ExitOk;
 }
 
 const bool Registered = RegisterCommand(
-    {"highlight", "(--lang L|--script FILE|--tables FILE) [--format runs|none] [-o OUT] [INPUT]",
+    {"highlight",
+     "(--lang L|--script FILE|--tables FILE) [--format runs|html|rtf|ansi|text|unix|none] "
+     "[-o OUT] [INPUT]",
      Highlight});
 
 } // namespace

@@ -1,0 +1,19 @@
+// TEscapeTable: characters written as they are in runs, the others replaced one by one.
+#include "editor/export.h"
+
+namespace orvik {
+
+void TEscapeTable::Write(TBufferedWriter& Out, const char* Chars, std::int32_t Count) const {
+  std::int32_t Start = 0;
+  for (std::int32_t I = 0; I < Count; ++I) {
+    const auto C = static_cast<std::uint8_t>(Chars[I]);
+    if (Plain[C]) continue;
+    if (I > Start) Out.Put(std::string_view(Chars + Start, static_cast<std::size_t>(I - Start)));
+    Out.Put(Escape[C]);
+    Start = I + 1;
+  }
+  if (Count > Start)
+    Out.Put(std::string_view(Chars + Start, static_cast<std::size_t>(Count - Start)));
+}
+
+} // namespace orvik

@@ -1,0 +1,109 @@
+// The HTML and RTF writers of the editor text: runs of equal style written with the colours
+// and font styles of their style slots.
+#pragma once
+
+#include "editor/buffered_writer.h"
+#include "language/style_slot.h"
+#include "platform/graphics.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvik {
+
+// What an export takes from the control.
+struct TExportLook {
+  const TStyleSlots* Slots = nullptr;
+  const TStyleMap* Map = nullptr;
+  std::string FontFace;
+  std::int32_t FontSize = 10;
+  TColor DefaultText = clBlack;
+  TColor DefaultBack = clWhite;
+};
+
+// The exported characters of one line: Styles holds their style codes, or is null for a line
+// that has none.
+struct TExportPart {
+  const char* Text = nullptr;
+  std::int32_t Len = 0;
+  const std::uint8_t* Styles = nullptr;
+};
+
+// Calls Run(Slot, Chars, Count) for each maximal run of one style code of Part, which has
+// style codes.
+template <typename RunFn>
+void ForEachStyleRun(const TExportLook& Look, const TExportPart& Part, RunFn&& Run) {
+  std::int32_t Start = 0;
+  while (Start < Part.Len) {
+    const std::uint8_t Code = Part.Styles[Start];
+    std::int32_t End = Start + 1;
+    while (End < Part.Len && Part.Styles[End] == Code) ++End;
+    Run((*Look.Slots)[(*Look.Map)[Code]], Part.Text + Start, End - Start);
+    Start = End;
+  }
+}
+
+// The text, and the escape of each character that needs one: Plain[c] when c stands as it
+// is; otherwise Escape[c] replaces it (an empty escape drops the character).
+struct TEscapeTable {
+  std::array<bool, 256> Plain{};
+  std::array<std::string, 256> Escape;
+
+  void Write(TBufferedWriter& Out, const char* Chars, std::int32_t Count) const;
+};
+
+// HTML: a page with one <PRE> block, its colours in <FONT> tags, bold, italic and underline
+// in <B>, <I>, <U>.
+class THtmlExport {
+public:
+  THtmlExport(const TExportLook& Look, TBufferedWriter& Out);
+  void Begin(std::string_view Title, std::string_view Date);
+  void Part(const TExportPart& Part);
+  // The bold, italic or underline tags still open stay open.
+  void End();
+
+private:
+  void Run(const TStyleSlot& Slot, const char* Chars, std::int32_t Count);
+  void PutColor(TColor RGBColor);
+
+  const TExportLook& FLook;
+  TBufferedWriter& FOut;
+  TColor FColor = clBlack;
+  std::uint8_t FFontStyle = 0;
+};
+
+// RTF: one font, a colour table of the default colours and the colours of the defined style
+// slots, and control words where the style changes.
+class TRtfExport {
+public:
+  static constexpr std::size_t MaxColors = 256;
+
+  TRtfExport(const TExportLook& Look, TBufferedWriter& Out);
+  void Begin();
+  void Part(const TExportPart& Part);
+  void End();
+
+  // The colour table as written: RGB colours, the default text and background first.
+  const std::vector<TColor>& Colors() const { return FColors; }
+
+private:
+  void BuildColorTable();
+  std::int32_t IndexOf(TColor RGBColor, std::int32_t Missing) const;
+  void AddColor(TColor RGBColor);
+  void Run(const TStyleSlot& Slot, const char* Chars, std::int32_t Count);
+  void PutNumber(std::int32_t Value);
+  void PutControl(std::string_view Word, std::int32_t Value);
+
+  const TExportLook& FLook;
+  TBufferedWriter& FOut;
+  std::vector<TColor> FColors;
+  // The current colours, as RGB.
+  TColor FText = clBlack;
+  TColor FBack = clWhite;
+  std::uint8_t FFontStyle = 0;
+};
+
+} // namespace orvik

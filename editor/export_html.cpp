@@ -1,0 +1,112 @@
+// THtmlExport: the editor text as an HTML page of preformatted, coloured text.
+#include "editor/export.h"
+
+namespace orvik {
+
+namespace {
+constexpr std::string_view Generator = "orvik-dev@example.org";
+
+TEscapeTable MakeHtmlEscapes() {
+  TEscapeTable T;
+  for (int C = 0; C < 256; ++C) {
+    if (C < 32 && C != '\t') continue;
+    if (C >= 128 && C != 160)
+      T.Escape[C] = "&#" + std::to_string(C) + ";";
+    else
+      T.Plain[C] = true;
+  }
+  for (int C : {int{'\t'}, 160}) {
+    T.Plain[C] = false;
+    T.Escape[C] = "&nbsp;";
+  }
+  T.Plain['"'] = T.Plain['&'] = T.Plain['<'] = T.Plain['>'] = false;
+  T.Escape['"'] = "&quot;";
+  T.Escape['&'] = "&amp;";
+  T.Escape['<'] = "&lt;";
+  T.Escape['>'] = "&gt;";
+  return T;
+}
+
+const TEscapeTable& HtmlEscapes() {
+  static const TEscapeTable Table = MakeHtmlEscapes();
+  return Table;
+}
+
+void PutEscaped(TBufferedWriter& Out, std::string_view Text) {
+  HtmlEscapes().Write(Out, Text.data(), static_cast<std::int32_t>(Text.size()));
+}
+
+struct TStyleTag {
+  std::uint8_t Bit;
+  std::string_view Open;
+  std::string_view Close;
+};
+constexpr TStyleTag StyleTags[] = {
+    {fsBold, "<B>", "</B>"}, {fsItalic, "<I>", "</I>"}, {fsUnderline, "<U>", "</U>"}};
+} // namespace
+
+THtmlExport::THtmlExport(const TExportLook& Look, TBufferedWriter& Out)
+    : FLook(Look), FOut(Out), FColor(ColorToRGB(Look.DefaultText)) {}
+
+// "#rrggbb": a colour value holds red in its low byte.
+void THtmlExport::PutColor(TColor RGBColor) {
+  static constexpr char Digits[] = "0123456789abcdef";
+  const auto V = static_cast<std::uint32_t>(RGBColor);
+  const std::uint32_t Swapped = ((V & 0xFF) << 16) | (V & 0xFF00) | ((V >> 16) & 0xFF);
+  char Hex[7] = {'#'};
+  for (int I = 0; I < 6; ++I) Hex[6 - I] = Digits[(Swapped >> (4 * I)) & 0xF];
+  FOut.Put(std::string_view(Hex, 7));
+}
+
+// The title and the font face are escaped like the text, so that a file name cannot add markup.
+void THtmlExport::Begin(std::string_view Title, std::string_view Date) {
+  FOut.Put("<HTML><HEAD>\r\n<META NAME=\"Generator\" CONTENT=\"TOrvik - ");
+  FOut.Put(Generator);
+  FOut.Put("\">\r\n<TITLE>");
+  PutEscaped(FOut, Title);
+  FOut.Put("</TITLE>\r\n<META NAME=\"Date\" CONTENT=\"");
+  PutEscaped(FOut, Date);
+  FOut.Put("\">\r\n</HEAD>\r\n<BODY TEXT=\"");
+  PutColor(ColorToRGB(FLook.DefaultText));
+  FOut.Put("\" BGCOLOR=\"");
+  PutColor(ColorToRGB(FLook.DefaultBack));
+  FOut.Put("\">\r\n<PRE><FONT FACE=\"");
+  PutEscaped(FOut, FLook.FontFace);
+  FOut.Put("\">\r\n");
+}
+
+void THtmlExport::Part(const TExportPart& Part) {
+  if (Part.Styles)
+    ForEachStyleRun(FLook, Part,
+                    [this](const TStyleSlot& Slot, const char* Chars, std::int32_t Count) {
+                      Run(Slot, Chars, Count);
+                    });
+  else
+    HtmlEscapes().Write(FOut, Part.Text, Part.Len);
+  FOut.Put("\r\n");
+}
+
+void THtmlExport::Run(const TStyleSlot& Slot, const char* Chars, std::int32_t Count) {
+  const TColor Color = ColorToRGB(static_cast<TColor>(Slot.TextColor));
+  if (Color != FColor) {
+    FOut.Put("</FONT><FONT COLOR=\"");
+    PutColor(Color);
+    FOut.Put("\">");
+    FColor = Color;
+  }
+  if (Slot.FontStyle != FFontStyle) {
+    for (const TStyleTag& Tag : StyleTags) {
+      const bool Was = FFontStyle & Tag.Bit;
+      const bool Is = Slot.FontStyle & Tag.Bit;
+      if (Is != Was) FOut.Put(Is ? Tag.Open : Tag.Close);
+    }
+    FFontStyle = Slot.FontStyle;
+  }
+  HtmlEscapes().Write(FOut, Chars, Count);
+}
+
+void THtmlExport::End() {
+  FOut.Put("</PRE></FONT></BODY></HTML>\r\n");
+}
+
+} // namespace orvik
