@@ -56,6 +56,40 @@ void TLinePainter::BeginPass(TCanvas& DC) {
   FClipColumn = E.FLeftColumn + std::max(0, FClientWidth - FTextLeft) / E.FCharWidth + 2;
 }
 
+void TLinePainter::BeginPrint(TCanvas& DC, int TextLeft) {
+  TOrvik& E = FEditor;
+  FDC = &DC;
+  FHighlight = E.HasOption(orvSyntaxHighlight);
+  FSelectionShown = false;
+  FDecoration = {};
+  FDefaultColors = {ColorToRGB(E.FDefaultTextColor), ColorToRGB(E.FDefaultBackColor)};
+  FDefaultFont = E.FStyleSlots[0].Font;
+  FTextLeft = TextLeft;
+  FClientWidth = DC.Width();
+  FClientHeight = DC.Height();
+  FClipColumn = std::max(0, FClientWidth - FTextLeft) / E.FCharWidth + 2;
+  ForgetDeviceState();
+}
+
+void TLinePainter::ForgetDeviceState() {
+  FDeviceText.reset();
+  FDeviceBack.reset();
+  FDeviceFont = FDefaultFont;
+  FDC->SelectFont(FDefaultFont);
+}
+
+// A row of the page: its cells from column 0, then the rest of the row in the default colours.
+void TLinePainter::PrintRow(const TLineChars& Line, bool Tabs, int Y) {
+  const TOrvik& E = FEditor;
+  TakeLine(Line, Tabs);
+  FRow = {FTextLeft, Y, FClientWidth, Y + E.FLineHeight};
+  FX = FTextLeft;
+  const std::int32_t M = PaintLength();
+  if (M > 1) DrawColumns(0, M - 1, false);
+  FillRest(false);
+  UseFont(FDefaultFont);
+}
+
 void TLinePainter::PaintRows(TCanvas& DC) {
   TOrvik& E = FEditor;
   BeginPass(DC);
@@ -130,14 +164,9 @@ void TLinePainter::PaintGutterCell(const TLineNode* Node, int Y) {
 void TLinePainter::PaintLine(TLineNode& Node, std::int32_t Offset) {
   TOrvik& E = FEditor;
   FDecoration = (Node.Flags & lfDecorated) ? E.LineDecoration(Node) : TLineDecoration{};
-  if (Node.Flags & lfTabs)
-    ExpandTabs(Node);
-  else
-    TakeLineAsIs(Node);
-  const std::int32_t N = FVisualLength;
-  E.FLineList.WidenMaxLineLength(N);
-  const bool EndsUndrawn = N > 0 && (FText[N - 1] == '\r' || FText[N - 1] == ' ');
-  const std::int32_t M = EndsUndrawn ? N : N + 1;
+  TakeLine({Node.Text, Node.Styles, Node.Len}, Node.Flags & lfTabs);
+  E.FLineList.WidenMaxLineLength(FVisualLength);
+  const std::int32_t M = PaintLength();
   const std::int32_t F = E.FLeftColumn;
   std::int32_t S = FSelStart - Offset;
   std::int32_t Eo = FSelEnd - Offset;
@@ -204,15 +233,26 @@ void TLinePainter::PaintSelectedLine(std::int32_t S, std::int32_t E, std::int32_
   FillRest(false);
 }
 
-void TLinePainter::TakeLineAsIs(const TLineNode& Node) {
-  FText = Node.Text;
-  FStyles = Node.Styles;
-  FSourceLength = Node.Len;
-  FVisualLength = Node.Len;
+// The columns up to the paint length less one are drawn: a final CR or blank never is.
+std::int32_t TLinePainter::PaintLength() const {
+  const std::int32_t N = FVisualLength;
+  const bool EndsUndrawn = N > 0 && (FText[N - 1] == '\r' || FText[N - 1] == ' ');
+  return EndsUndrawn ? N : N + 1;
+}
+
+void TLinePainter::TakeLine(const TLineChars& Line, bool Tabs) {
+  if (Tabs) {
+    ExpandTabs(Line);
+    return;
+  }
+  FText = Line.Text;
+  FStyles = Line.Styles;
+  FSourceLength = Line.Len;
+  FVisualLength = Line.Len;
   FExpanded = false;
 }
 
-void TLinePainter::ExpandTabs(const TLineNode& Node) {
+void TLinePainter::ExpandTabs(const TLineChars& Node) {
   const TOrvik& E = FEditor;
   const std::int32_t Len = Node.Len;
   if (FColMap.size() < static_cast<std::size_t>(Len) + 1)

@@ -10,9 +10,22 @@
 
 namespace orvik {
 
+// The characters of a line or of a piece of one; Styles is null when it has none.
+struct TLineChars {
+  const char* Text = nullptr;
+  const std::uint8_t* Styles = nullptr;
+  std::int32_t Len = 0;
+};
+
 class TLinePainter {
 public:
   explicit TLinePainter(TOrvik& Editor);
+
+  // Printing: rows of text at x = TextLeft on DC, without selection, marks or line colours.
+  void BeginPrint(TCanvas& DC, int TextLeft);
+  void PrintRow(const TLineChars& Line, bool Tabs, int Y);
+  // After others drew on the device: its colours and font are no longer known.
+  void ForgetDeviceState();
 
   // Paints every row of the view on DC in the order gutter, margin, text, guide lines: the
   // lines that are due, the gutter cells of due rows and the margin of every row.
@@ -28,8 +41,9 @@ private:
   void PaintGutterCell(const TLineNode* Node, int Y);
   void PaintLine(TLineNode& Node, std::int32_t Offset);
   void PaintSelectedLine(std::int32_t S, std::int32_t E, std::int32_t PaintLength);
-  void ExpandTabs(const TLineNode& Node);
-  void TakeLineAsIs(const TLineNode& Node);
+  void TakeLine(const TLineChars& Line, bool Tabs);
+  void ExpandTabs(const TLineChars& Line);
+  std::int32_t PaintLength() const;
   std::int32_t VisualColumn(std::int32_t Index) const;
   // Draws the visual columns [From, To) at the drawing position and moves it on.
   void DrawColumns(std::int32_t From, std::int32_t To, bool Selected);

@@ -12,8 +12,8 @@ constexpr std::int32_t ExtraAdvances = 8;
 void TOrvik::RecalcMetrics() {
   FCharWidth = FallbackCharWidth;
   FLineHeight = FallbackLineHeight;
-  if (FCanvas) {
-    TCanvas& DC = *FCanvas;
+  if (TCanvas* Device = DeviceCanvas()) {
+    TCanvas& DC = *Device;
     const TFontHandle Plain = CreateStyleFont(FFontName, FFontSize, 0, FPrinting);
     const TFontHandle Italic = CreateStyleFont(FFontName, FFontSize, fsItalic, FPrinting);
     const TFontHandle Previous = DC.SelectFont(Plain);
@@ -27,8 +27,14 @@ void TOrvik::RecalcMetrics() {
     if (FCharWidth <= 0) FCharWidth = FallbackCharWidth;
     if (FLineHeight <= 0) FLineHeight = FallbackLineHeight;
   }
-  FVisibleCols = std::max(0, Width() - TextStart()) / FCharWidth;
-  FVisibleLines = Height() / FLineHeight;
+  if (FPrinting) {
+    const TCanvas& Page = *DeviceCanvas();
+    FVisibleCols = std::max(0, Page.Width() - FGutter) / FCharWidth;
+    FVisibleLines = Page.Height() / FLineHeight;
+  } else {
+    FVisibleCols = std::max(0, Width() - TextStart()) / FCharWidth;
+    FVisibleLines = Height() / FLineHeight;
+  }
   FCharAdvances.assign(
       static_cast<std::size_t>(std::max(FVisibleCols + ExtraAdvances, MinAdvanceCount)),
       FCharWidth);

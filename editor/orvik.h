@@ -37,6 +37,7 @@ namespace orvik {
 
 class TBufferedWriter;
 class TCustomOrvikParser;
+class TPrinter;
 struct TExportLook;
 struct TLanguageSettings;
 class TEdStream;
@@ -211,6 +212,11 @@ public:
   // The paint handler: paints the due rows on the canvas and places the caret.
   void Paint();
   virtual void PaintLines(TCanvas& DC, bool Printing);
+  // Prints the whole text on the current printer, or on Printer (printing.cpp); a printer's
+  // failure passes on once the document is ended and the screen's fonts and metrics are back.
+  void Print();
+  void Print(TPrinter& Printer);
+  bool Printing() const { return FPrinting; }
   void RecalcMetrics();
   void MarkLinesForRepaint(TLineNode* FromLine);
   void MarkVisibleForPaint();
@@ -514,6 +520,11 @@ private:
 
   // Display layout and painting.
   friend class TLinePainter;
+  friend class TPagePrinter;
+  // The canvas that fonts are made and measured on: the printer's while printing.
+  TCanvas* DeviceCanvas() const;
+  void EndPrinting(std::int32_t KeptLeftColumn);
+  void PrintPages(TCanvas& DC);
   void WriteThrough(const std::function<void(TLanguageSettings&)>& Change);
   void RestyleAll();
   void PlaceCaret();
@@ -536,6 +547,7 @@ private:
   bool FStyleFontsMade = false;
   bool FMetricsStale = true;
   bool FPrinting = false;
+  TPrinter* FPrinter = nullptr;
   bool FHandlingFontChange = false;
   // The clipboard format "Rich Text Format".
   UINT FRichTextFormat = 0;

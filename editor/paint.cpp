@@ -22,8 +22,10 @@ void TOrvik::Paint() {
 }
 
 void TOrvik::PaintLines(TCanvas& DC, bool Printing) {
-  // The printed pages come with printing; a pass of its own is not painted on the screen.
-  if (Printing) return;
+  if (Printing) {
+    PrintPages(DC);
+    return;
+  }
   if (FMetricsStale || FCharAdvances.empty()) {
     FMetricsStale = false;
     FFullRepaint = true;

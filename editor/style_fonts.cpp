@@ -1,21 +1,22 @@
-// TOrvik's fonts: one per style slot in use, made once on the canvas the control paints on.
+// TOrvik's fonts: one per style slot in use, made once on the canvas the control paints or
+// prints on.
 #include "editor/orvik.h"
+#include "platform/printer.h"
 
 namespace orvik {
 
 TFontHandle TOrvik::CreateStyleFont(const std::string& Face, std::int32_t Size, TFontStyles Style,
                                     bool ForPrinter) {
-  // The printer's canvas comes with printing; until then every font is a screen font.
-  (void)ForPrinter;
-  if (!FCanvas) return NoFont;
+  TCanvas* Device = ForPrinter && FPrinting ? DeviceCanvas() : FCanvas;
+  if (!Device) return NoFont;
   TLogFont LogFont;
-  LogFont.Height = -MulDiv(Size, FCanvas->PixelsPerInch(), 72);
+  LogFont.Height = -MulDiv(Size, Device->PixelsPerInch(), 72);
   LogFont.Weight = (Style & fsBold) ? FW_BOLD : FW_DONTCARE;
   LogFont.Italic = (Style & fsItalic) != 0;
   LogFont.Underline = (Style & fsUnderline) != 0;
   LogFont.StrikeOut = (Style & fsStrikeOut) != 0;
   LogFont.FaceName = Face;
-  return FCanvas->CreateFont(LogFont);
+  return Device->CreateFont(LogFont);
 }
 
 void TOrvik::CreateStyleFonts(const TStyleSlots* Source) {
@@ -30,7 +31,7 @@ void TOrvik::CreateStyleFonts(const TStyleSlots* Source) {
     FDefaultTextColor = clBlack;
     FDefaultBackColor = clWhite;
   }
-  FFontCanvas = FCanvas;
+  FFontCanvas = DeviceCanvas();
   FStyleSlots[0].Font = CreateStyleFont(FFontName, FFontSize, DefaultStyle, FPrinting);
   for (std::size_t I = 1; I < FStyleSlots.size(); ++I) {
     TStyleSlot& Slot = FStyleSlots[I];
@@ -39,7 +40,11 @@ void TOrvik::CreateStyleFonts(const TStyleSlots* Source) {
     Slot.Font = CreateStyleFont(FFontName, FFontSize, Slot.FontStyle, FPrinting);
     if (Slot.Hyperlink) FAnyHyperlink = true;
   }
-  FStyleFontsMade = FCanvas != nullptr;
+  FStyleFontsMade = FFontCanvas != nullptr;
+}
+
+TCanvas* TOrvik::DeviceCanvas() const {
+  return FPrinting && FPrinter ? &FPrinter->Canvas() : FCanvas;
 }
 
 void TOrvik::FreeStyleFonts() {

@@ -1,6 +1,5 @@
 // TOrvik loading and saving: stream-in and stream-out, text and style transfer.
 #include "editor/buffered_writer.h"
-#include "text/line_parts.h"
 #include "editor/orvik.h"
 #include "platform/exceptions.h"
 #include "platform/file_input.h"
@@ -8,6 +7,7 @@
 #include "platform/format.h"
 #include "platform/string_table.h"
 #include "platform/sysutils.h"
+#include "text/line_parts.h"
 #include "text/scan_checkpoint.h"
 
 #include <cstring>

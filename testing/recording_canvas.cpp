@@ -16,6 +16,12 @@ TRecordingCanvas::TRecordingCanvas(const TRecordingCanvasOptions& Options) : FOp
   FPixels.assign(static_cast<std::size_t>(FOptions.Width) * FOptions.Height, clWhite);
 }
 
+void TRecordingCanvas::ClearSurface() {
+  std::fill(FPixels.begin(), FPixels.end(), clWhite);
+  FGlyphs.clear();
+  FCalls.clear();
+}
+
 TCanvasCall& TRecordingCanvas::Record(TCanvasCallKind Kind) {
   TCanvasCall& Call = FCalls.emplace_back();
   Call.Kind = Kind;

@@ -104,6 +104,9 @@ public:
   // Where column 0 of row 0 lies, for Cell and RowText; it only changes how cells are found.
   void SetCellOrigin(TPoint Origin) { FCellOrigin = Origin; }
 
+  // A white surface with no glyphs and no calls, as a fresh page; fonts and colours stay.
+  void ClearSurface();
+
   const std::vector<TCanvasCall>& Calls() const { return FCalls; }
   int CountCalls(TCanvasCallKind Kind) const;
   void ClearCalls() { FCalls.clear(); }
