@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-liberation2 git)
+          libbenchmark-dev fonts-liberation2 poppler-utils git)
 
 install_missing() {
   local missing=()

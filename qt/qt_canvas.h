@@ -29,6 +29,8 @@ public:
   // Ends painting on the current device and begins on Device (none: detached).
   void SetDevice(QPaintDevice* Device);
   QPaintDevice* Device() const { return FDevice; }
+  // Whether painting on the device began; a device that refuses a painter leaves it false.
+  bool Painting() const { return FPainter.isActive(); }
   // The surface of a canvas made by CreateOffscreen; none for others.
   const QImage* OffscreenImage() const { return FOwnedImage.get(); }
 
@@ -65,7 +67,6 @@ private:
 
   TQtFont MakeFont(const QFont& Font) const;
   TQtFont& Selected();
-  bool Painting() const { return FPainter.isActive(); }
   void DrawGlyphs(int X, int Y, std::string_view Text, std::span<const int> Advances);
 
   QPaintDevice* FDevice = nullptr;

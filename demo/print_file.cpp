@@ -1,0 +1,59 @@
+// Printing one file without a window: a headless editor printing on a QPrinter.
+#include "demo/print_file.h"
+
+#include "demo/demo_highlighters.h"
+#include "editor/orvik.h"
+#include "qt/qt_printer.h"
+
+#include <QFile>
+#include <QPrinter>
+#include <filesystem>
+#include <system_error>
+
+namespace orvik::demo {
+
+namespace {
+constexpr TOrvikOptions PrintOptions =
+    (TOrvikOptions{1} << orvPrintWrap) | (TOrvikOptions{1} << orvPrintLineNos) |
+    (TOrvikOptions{1} << orvPrintFilename) | (TOrvikOptions{1} << orvPrintDate) |
+    (TOrvikOptions{1} << orvPrintPageNos);
+
+void PrintOn(QPrinter& Printer, const QString& File) {
+  TDemoHighlighters Highlighters;
+  TOrvik Editor(nullptr);
+  Editor.SetParser(1, &Highlighters.ForFile(File));
+  Editor.LoadFromFile(QFile::encodeName(File).toStdString());
+  Editor.SetDocumentTitle(QFile::encodeName(File).toStdString());
+  Editor.SetOptions(Editor.Options() | PrintOptions);
+  TQtPrinter Output(Printer);
+  Editor.Print(Output);
+}
+} // namespace
+
+void PrintFile(const QString& File, const QString& Pdf) {
+  QPrinter Printer(QPrinter::HighResolution);
+  if (Pdf.isEmpty()) {
+    PrintOn(Printer, File);
+    return;
+  }
+  const std::filesystem::path Target(QFile::encodeName(Pdf).toStdString());
+  std::filesystem::path Partial = Target;
+  Partial += ".part";
+  Printer.setOutputFormat(QPrinter::PdfFormat);
+  Printer.setOutputFileName(QFile::decodeName(Partial.string().c_str()));
+  try {
+    PrintOn(Printer, File);
+  } catch (...) {
+    std::error_code Ignored;
+    std::filesystem::remove(Partial, Ignored);
+    throw;
+  }
+  std::error_code Error;
+  std::filesystem::rename(Partial, Target, Error);
+  if (Error) {
+    std::filesystem::remove(Partial, Error);
+    throw EPrinter("Cannot write '" + Target.string() + "'");
+  }
+}
+
+} // namespace orvik::demo
