@@ -1,4 +1,4 @@
-// TFastMemoryStream: reads a NUL-terminated buffer without copying it.
+// TFastMemoryStream: reads a buffer without copying it.
 #include "editor/fast_memory_stream.h"
 
 #include "platform/exceptions.h"
@@ -12,6 +12,11 @@ TFastMemoryStream::TFastMemoryStream(const char* Buffer) {
   // The memory is only read: Write never reaches it.
   SetPointer(reinterpret_cast<std::uint8_t*>(const_cast<char*>(Buffer)),
              Buffer ? static_cast<std::int64_t>(std::strlen(Buffer)) : 0);
+}
+
+TFastMemoryStream::TFastMemoryStream(std::string_view Text) {
+  SetPointer(reinterpret_cast<std::uint8_t*>(const_cast<char*>(Text.data())),
+             static_cast<std::int64_t>(Text.size()));
 }
 
 std::int64_t TFastMemoryStream::Write(const void*, std::int64_t) {

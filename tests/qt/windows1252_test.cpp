@@ -49,3 +49,15 @@ TEST(Windows1252, CharactersOutsideTheCodePageBecomeQuestionMarks) {
   QString Lone = QString(QChar(0xD800)) + QChar('x');
   EXPECT_EQ(QStringToWindows1252(Lone), "?x");
 }
+
+TEST(Windows1252, FindsTheFirstCharacterOutsideTheCodePage) {
+  const std::pair<const char*, const char*> Cases[] = {
+      {"caf\xC3\xA9 \xE2\x82\xAC", ""},
+      {"a\xE4\xB8\xAD" "b\xC4\x80", "\xE4\xB8\xAD"},
+      {"x\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+      {"\xC2\x85", "\xC2\x85"},
+  };
+  for (auto [Text, First] : Cases)
+    EXPECT_EQ(FirstOutsideWindows1252(QString::fromUtf8(Text)), QString::fromUtf8(First)) << Text;
+  EXPECT_EQ(FirstOutsideWindows1252(QString(QChar(0xDC00))), QString(QChar(0xDC00)));
+}

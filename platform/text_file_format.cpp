@@ -1,0 +1,234 @@
+// Finding a text file's encoding and line ends, and writing the editor's text back in them.
+#include "platform/text_file_format.h"
+
+#include "platform/code_page.h"
+
+#include <cstring>
+
+namespace orvik {
+
+namespace {
+
+constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::uint64_t HighBits = 0x8080808080808080ull;
+constexpr std::uint64_t Spaces = 0x2020202020202020ull;
+
+std::uint64_t WordAt(const char* P) {
+  std::uint64_t Word;
+  std::memcpy(&Word, P, sizeof(Word));
+  return Word;
+}
+
+// Whether one of the eight bytes may be below 32 or is 128 or above.
+bool MayHoldControlOrHigh(std::uint64_t Word) {
+  return ((Word | ((Word - Spaces) & ~Word)) & HighBits) != 0;
+}
+
+struct TByteCensus {
+  bool AnyHigh = false;
+  bool AnyLineEnd = false;
+  TLineEnd FirstLineEnd = TLineEnd::CRLF;
+  bool Mixed = false;
+  std::int64_t Controls = 0;
+};
+
+// The line breaks as loading pairs them: a CR or LF, with the other one directly after it.
+TByteCensus CountBytes(std::string_view Bytes) {
+  TByteCensus Census;
+  const char* P = Bytes.data();
+  const char* End = P + Bytes.size();
+  while (P < End) {
+    while (End - P >= 8 && !MayHoldControlOrHigh(WordAt(P))) P += 8;
+    if (P == End) break;
+    const auto C = static_cast<unsigned char>(*P++);
+    if (C >= 0x80) {
+      Census.AnyHigh = true;
+    } else if (C == '\r' || C == '\n') {
+      const char Partner = C == '\r' ? '\n' : '\r';
+      const bool Paired = P < End && *P == Partner;
+      if (Paired) ++P;
+      const TLineEnd Kind = C == '\r' ? (Paired ? TLineEnd::CRLF : TLineEnd::CR)
+                                      : (Paired ? TLineEnd::LFCR : TLineEnd::LF);
+      if (!Census.AnyLineEnd)
+        Census.FirstLineEnd = Kind;
+      else if (Kind != Census.FirstLineEnd)
+        Census.Mixed = true;
+      Census.AnyLineEnd = true;
+    } else if (C < 32 && C != '\t') {
+      ++Census.Controls;
+    }
+  }
+  return Census;
+}
+
+// The length of the well-formed UTF-8 sequence at P (at most Rest bytes) and its code point;
+// 0 for an ill-formed one: a stray or missing continuation byte, an overlong form, a
+// surrogate or a code point above U+10FFFF.
+int Utf8Sequence(const unsigned char* P, std::size_t Rest, char32_t& CodePoint) {
+  const unsigned char Lead = P[0];
+  int Length;
+  char32_t Least;
+  if (Lead < 0x80) {
+    CodePoint = Lead;
+    return 1;
+  } else if (Lead >= 0xC2 && Lead <= 0xDF) {
+    Length = 2, CodePoint = Lead & 0x1F, Least = 0x80;
+  } else if (Lead >= 0xE0 && Lead <= 0xEF) {
+    Length = 3, CodePoint = Lead & 0x0F, Least = 0x800;
+  } else if (Lead >= 0xF0 && Lead <= 0xF4) {
+    Length = 4, CodePoint = Lead & 0x07, Least = 0x10000;
+  } else {
+    return 0;
+  }
+  if (Rest < static_cast<std::size_t>(Length)) return 0;
+  for (int K = 1; K < Length; ++K) {
+    if ((P[K] & 0xC0) != 0x80) return 0;
+    CodePoint = (CodePoint << 6) | (P[K] & 0x3F);
+  }
+  if (CodePoint < Least || CodePoint > 0x10FFFF || (CodePoint >= 0xD800 && CodePoint <= 0xDFFF))
+    return 0;
+  return Length;
+}
+
+bool IsUtf8(std::string_view Bytes) {
+  const auto* P = reinterpret_cast<const unsigned char*>(Bytes.data());
+  const auto* End = P + Bytes.size();
+  while (P < End) {
+    while (End - P >= 8 && !(WordAt(reinterpret_cast<const char*>(P)) & HighBits)) P += 8;
+    if (P == End) break;
+    char32_t CodePoint;
+    const int Length = Utf8Sequence(P, static_cast<std::size_t>(End - P), CodePoint);
+    if (Length == 0) return false;
+    P += Length;
+  }
+  return true;
+}
+
+// Rewrites well-formed UTF-8 in place as Windows-1252, one byte per character.
+void Utf8ToWindows1252(std::string& Text, TDecodedText& Result) {
+  auto* Out = reinterpret_cast<unsigned char*>(Text.data());
+  const auto* P = Out;
+  const auto* End = P + Text.size();
+  while (P < End) {
+    char32_t CodePoint;
+    const int Length = Utf8Sequence(P, static_cast<std::size_t>(End - P), CodePoint);
+    P += Length;
+    if (const auto Byte = Windows1252Byte(CodePoint)) {
+      *Out++ = *Byte;
+      continue;
+    }
+    if (Result.MissingCharacters++ == 0) Result.FirstMissing = CodePoint;
+    *Out++ = '?';
+  }
+  Text.resize(static_cast<std::size_t>(Out - reinterpret_cast<unsigned char*>(Text.data())));
+}
+
+std::string_view LineEndBytes(TLineEnd LineEnd) {
+  switch (LineEnd) {
+  case TLineEnd::CRLF:
+    return "\r\n";
+  case TLineEnd::LF:
+    return "\n";
+  case TLineEnd::CR:
+    return "\r";
+  case TLineEnd::LFCR:
+    return "\n\r";
+  }
+  return "\r\n";
+}
+
+void AppendUtf8(std::string& Out, char32_t CodePoint) {
+  if (CodePoint < 0x80) {
+    Out += static_cast<char>(CodePoint);
+  } else if (CodePoint < 0x800) {
+    Out += static_cast<char>(0xC0 | (CodePoint >> 6));
+    Out += static_cast<char>(0x80 | (CodePoint & 0x3F));
+  } else {
+    Out += static_cast<char>(0xE0 | (CodePoint >> 12));
+    Out += static_cast<char>(0x80 | ((CodePoint >> 6) & 0x3F));
+    Out += static_cast<char>(0x80 | (CodePoint & 0x3F));
+  }
+}
+
+void AppendEncoded(std::string& Out, std::string_view Run, bool Utf8) {
+  if (!Utf8) {
+    Out += Run;
+    return;
+  }
+  const char* P = Run.data();
+  const char* End = P + Run.size();
+  while (P < End) {
+    const char* Start = P;
+    while (End - P >= 8 && !(WordAt(P) & HighBits)) P += 8;
+    while (P < End && static_cast<unsigned char>(*P) < 0x80) ++P;
+    Out.append(Start, static_cast<std::size_t>(P - Start));
+    if (P < End) AppendUtf8(Out, Windows1252ToUnicode(static_cast<std::uint8_t>(*P++)));
+  }
+}
+
+} // namespace
+
+const char* LineEndName(TLineEnd LineEnd) {
+  switch (LineEnd) {
+  case TLineEnd::CRLF:
+    return "CR LF";
+  case TLineEnd::LF:
+    return "LF";
+  case TLineEnd::CR:
+    return "CR";
+  case TLineEnd::LFCR:
+    return "LF CR";
+  }
+  return "CR LF";
+}
+
+std::string EncodingName(const TTextFileFormat& Format) {
+  if (Format.Encoding == TTextEncoding::Windows1252) return "Windows-1252";
+  return Format.ByteOrderMark ? "UTF-8 BOM" : "UTF-8";
+}
+
+TDecodedText DecodeTextFile(std::string Bytes, TLineEnd DefaultLineEnd) {
+  TDecodedText Result;
+  const TByteCensus Census = CountBytes(Bytes);
+  Result.Format.LineEnd = Census.AnyLineEnd ? Census.FirstLineEnd : DefaultLineEnd;
+  Result.MixedLineEnds = Census.Mixed;
+  Result.ChangedBytes = Census.Controls;
+  const std::string_view Body = std::string_view(Bytes).starts_with(Utf8ByteOrderMark)
+                                    ? std::string_view(Bytes).substr(Utf8ByteOrderMark.size())
+                                    : std::string_view(Bytes);
+  if (Census.AnyHigh && !IsUtf8(Body)) {
+    Result.Format.Encoding = TTextEncoding::Windows1252;
+    Result.Text = std::move(Bytes);
+    return Result;
+  }
+  Result.Format.ByteOrderMark = Body.size() != Bytes.size();
+  if (Result.Format.ByteOrderMark) Bytes.erase(0, Utf8ByteOrderMark.size());
+  Result.Text = std::move(Bytes);
+  if (Census.AnyHigh) Utf8ToWindows1252(Result.Text, Result);
+  return Result;
+}
+
+std::string EncodeTextFile(std::string_view CRLFText, const TTextFileFormat& Format) {
+  const bool Utf8 = Format.Encoding == TTextEncoding::UTF8;
+  const std::string_view LineEnd = LineEndBytes(Format.LineEnd);
+  std::string Out;
+  Out.reserve(CRLFText.size() + CRLFText.size() / 16 + Utf8ByteOrderMark.size());
+  if (Utf8 && Format.ByteOrderMark) Out += Utf8ByteOrderMark;
+  std::size_t P = 0;
+  while (P < CRLFText.size()) {
+    const std::size_t CR = CRLFText.find('\r', P);
+    const std::size_t RunEnd = CR == std::string_view::npos ? CRLFText.size() : CR;
+    AppendEncoded(Out, CRLFText.substr(P, RunEnd - P), Utf8);
+    if (RunEnd == CRLFText.size()) break;
+    if (RunEnd + 1 < CRLFText.size() && CRLFText[RunEnd + 1] == '\n') {
+      Out += LineEnd;
+      P = RunEnd + 2;
+    } else {
+      Out += '\r';
+      P = RunEnd + 1;
+    }
+  }
+  return Out;
+}
+
+} // namespace orvik

@@ -1,0 +1,49 @@
+// Text files as the editor keeps them: the encoding and the line ends a file was written in,
+// found when it is read, and the same form written back when it is saved.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace orvik {
+
+enum class TLineEnd : std::uint8_t { CRLF, LF, CR, LFCR };
+// UTF-8 covers plain ASCII too; Windows-1252 is any file that is not valid UTF-8.
+enum class TTextEncoding : std::uint8_t { UTF8, Windows1252 };
+
+struct TTextFileFormat {
+  TLineEnd LineEnd = TLineEnd::CRLF;
+  TTextEncoding Encoding = TTextEncoding::UTF8;
+  bool ByteOrderMark = false;
+
+  bool operator==(const TTextFileFormat&) const = default;
+};
+
+// "CR LF", "LF", "CR", "LF CR"; "UTF-8", "UTF-8 BOM", "Windows-1252".
+const char* LineEndName(TLineEnd LineEnd);
+std::string EncodingName(const TTextFileFormat& Format);
+
+// A file's bytes read for the editor.
+struct TDecodedText {
+  // Windows-1252 text with the file's line ends, ready to be loaded; a UTF-8 character the
+  // code page lacks stands as '?'.
+  std::string Text;
+  TTextFileFormat Format;
+  // The file's line ends were of more than one form; Format holds the first one.
+  bool MixedLineEnds = false;
+  // Control characters other than TAB, CR and LF, which loading stores as ".".
+  std::int64_t ChangedBytes = 0;
+  // UTF-8 characters outside Windows-1252, and the first of them.
+  std::int64_t MissingCharacters = 0;
+  char32_t FirstMissing = 0;
+};
+
+// A file without line ends takes DefaultLineEnd.
+TDecodedText DecodeTextFile(std::string Bytes, TLineEnd DefaultLineEnd);
+
+// The bytes of the editor's text (CR LF line breaks, as the control hands it out) written
+// in Format: every CR LF becomes Format's line end, every character its encoding.
+std::string EncodeTextFile(std::string_view CRLFText, const TTextFileFormat& Format);
+
+} // namespace orvik
