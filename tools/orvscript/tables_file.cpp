@@ -67,14 +67,18 @@ void LoadTablesFile(TOrvikParser& Parser, const std::string& FileName) {
   LoadTablesData(Parser, Data);
 }
 
+TFormObject ReadFormFile(const std::string& FileName) {
+  TMemoryStream Text;
+  ReadWholeFile(FileName, Text);
+  return ReadFormDescription(std::string_view(reinterpret_cast<const char*>(Text.Memory()),
+                                              static_cast<std::size_t>(Text.Size())));
+}
+
 void LoadBuiltInLanguage(TOrvikParser& Parser, const std::string& Language) {
   const char* Component = BuiltInComponent(Language);
   if (!Component)
     throw UsageError{"unknown language '" + Language + "' (pascal, html, email or text)"};
-  TMemoryStream FormText;
-  ReadWholeFile(ORVIK_DEMO_FORM, FormText);
-  const TFormObject Form = ReadFormDescription(std::string(
-      reinterpret_cast<const char*>(FormText.Memory()), static_cast<std::size_t>(FormText.Size())));
+  const TFormObject Form = ReadFormFile(ORVIK_DEMO_FORM);
   const TFormObject* Object = Form.FindChild(Component);
   const TFormProperty* Tables = Object ? Object->FindProperty("Parser") : nullptr;
   if (!Tables || Tables->Kind != TFormProperty::fpBinary)
