@@ -1,6 +1,6 @@
 // Painting a frame of 120 x 50 cells of highlighted Object Pascal: a full repaint and a scroll
 // by one line, on the Qt raster canvas (a QImage back buffer) and on the recording canvas.
-#include "demo/demo_highlighters.h"
+#include "demo/main_form_description.h"
 #include "editor/orvik.h"
 #include "qt/qt_canvas.h"
 #include "testing/memory_window_host.h"
@@ -50,7 +50,7 @@ struct TFrame {
   explicit TFrame(TCanvas& Canvas) : Host(1, 1) {
     Editor.SetHost(&Host);
     Editor.SetCanvas(&Canvas);
-    Editor.SetParser(1, &Highlighters.Pascal());
+    Editor.SetParser(1, Pascal.get());
     Editor.SetText(PascalText());
     Editor.RescanAll();
     Editor.RecalcMetrics();
@@ -60,7 +60,7 @@ struct TFrame {
     Editor.PaintLines(Canvas, false);
   }
 
-  demo::TDemoHighlighters Highlighters;
+  std::unique_ptr<TOrvikParser> Pascal = demo::LoadFormHighlighter("PascalParser");
   TMemoryWindowHost Host;
   TOrvik Editor{nullptr};
 };

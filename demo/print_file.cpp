@@ -1,7 +1,10 @@
-// Printing one file without a window: a headless editor printing on a QPrinter.
+// Printing one file without a window: a headless editor, reading the file as the window does,
+// printing on a QPrinter.
 #include "demo/print_file.h"
 
-#include "demo/demo_highlighters.h"
+#include "demo/file_loading.h"
+#include "demo/main_form_description.h"
+#include "editor/fast_memory_stream.h"
 #include "editor/orvik.h"
 #include "qt/qt_printer.h"
 
@@ -19,10 +22,13 @@ constexpr TOrvikOptions PrintOptions =
     (TOrvikOptions{1} << orvPrintPageNos);
 
 void PrintOn(QPrinter& Printer, const QString& File) {
-  TDemoHighlighters Highlighters;
+  const std::unique_ptr<TOrvikParser> Highlighter =
+      LoadSlotHighlighter(HighlighterIndexForFile(File));
   TOrvik Editor(nullptr);
-  Editor.SetParser(1, &Highlighters.ForFile(File));
-  Editor.LoadFromFile(QFile::encodeName(File).toStdString());
+  Editor.SetParser(1, Highlighter.get());
+  const TDecodedText Text = ReadTextFile(File, TLineEnd::CRLF);
+  TFastMemoryStream Stream(Text.Text);
+  Editor.LoadFromStream(Stream);
   Editor.SetDocumentTitle(QFile::encodeName(File).toStdString());
   Editor.SetOptions(Editor.Options() | PrintOptions);
   TQtPrinter Output(Printer);

@@ -5,10 +5,10 @@
 
 namespace orvik::demo {
 
-// Prints File highlighted by its extension, with the window's print options (wrapped lines,
-// line numbers, the file name, the date and page numbers): into the PDF file Pdf, which is
-// replaced only once the whole document is written, or, when Pdf is empty, on the default
-// printer. Raises the error of the file or the printer.
+// Prints File, read and highlighted by its extension as the window opens it, with the window's
+// print options (wrapped lines, line numbers, the file name, the date and page numbers): into the
+// PDF file Pdf, which is replaced only once the whole document is written, or, when Pdf is empty,
+// on the default printer. Raises the error of the file or the printer.
 void PrintFile(const QString& File, const QString& Pdf);
 
 } // namespace orvik::demo

@@ -1,16 +1,14 @@
-// The offscreen picture of one file in the editor, for the documentation and the tests.
+// The offscreen picture of the main window, for the documentation and the tests.
 #pragma once
 
 #include <QImage>
-#include <QString>
+#include <QStringList>
 
 namespace orvik::demo {
 
-constexpr int ScreenshotWidth = 800;
-constexpr int ScreenshotHeight = 600;
-
-// The editor window with File open, 800 x 600 pixels, drawn without showing it on screen;
-// a file that cannot be read raises its error.
-QImage RenderScreenshot(const QString& File);
+// The main window at the size its form gives, with Files open in tabs (none: the empty
+// window), the last one shown, drawn without showing it on screen; a file that cannot be
+// read raises its error.
+QImage RenderScreenshot(const QStringList& Files);
 
 } // namespace orvik::demo

@@ -88,6 +88,10 @@ public:
   // file's name when orvTitleAsFilename is set.
   const std::string& DocumentTitle() const { return FDocumentTitle; }
   void SetDocumentTitle(const std::string& Value) { FDocumentTitle = Value; }
+  // The file the text was read from or written to, for callers that do the file work
+  // themselves: with orvTitleAsFilename it becomes the title, as LoadFromFile and SaveToFile
+  // make it.
+  void NoteFileName(const std::string& FileName);
   const std::string& Version() const { return FVersion; }
   void SetVersion(const std::string&) {}
   const std::string& About() const { return FAbout; }

@@ -203,6 +203,10 @@ void TOrvik::LoadFromFile(const std::string& FileName) {
       OpenFileToRead(FileName, OffsetLimit,
                      Format("File '%s' is too large to be edited (2 GiB or more)", {FileName}));
   LoadFromStream(*File);
+  NoteFileName(FileName);
+}
+
+void TOrvik::NoteFileName(const std::string& FileName) {
   if (HasOption(orvTitleAsFilename)) FDocumentTitle = FileName;
 }
 
@@ -233,7 +237,7 @@ void TOrvik::SaveToFile(const std::string& FileName) {
   WriteWholeText(File.Stream());
   File.Commit();
   ClearUndo();
-  if (HasOption(orvTitleAsFilename)) FDocumentTitle = FileName;
+  NoteFileName(FileName);
 }
 
 void TOrvik::SetStyles(const std::int32_t* Range, const std::uint8_t* Buffer) {

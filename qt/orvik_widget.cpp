@@ -161,16 +161,27 @@ void TOrvikWidget::resizeEvent(QResizeEvent* Event) {
 }
 
 void TOrvikWidget::keyPressEvent(QKeyEvent* Event) {
-  std::uint16_t Key = VirtualKeyOf(Event->key());
-  if (Key != 0)
-    FEditor->KeyDown(Key, ShiftStateOf(Event->modifiers()));
-  else
-    // A key without a virtual-key code runs no command: its characters are typed, whatever
-    // the key before it left.
-    FEditor->SetKeyConsumed(false);
-  for (char C : QStringToWindows1252(Event->text())) FEditor->KeyPress(C);
-  RestartBlink();
   Event->accept();
+  RestartBlink();
+  try {
+    std::uint16_t Key = VirtualKeyOf(Event->key());
+    if (Key != 0)
+      FEditor->KeyDown(Key, ShiftStateOf(Event->modifiers()));
+    else
+      // A key without a virtual-key code runs no command: its characters are typed, whatever
+      // the key before it left.
+      FEditor->SetKeyConsumed(false);
+    const QString Outside = FirstOutsideWindows1252(Event->text());
+    if (!Outside.isEmpty()) throw ECharactersRefused(Outside);
+    for (char C : QStringToWindows1252(Event->text())) FEditor->KeyPress(C);
+  } catch (const ECharactersRefused& Refused) {
+    FEditor->SetKeyConsumed(false);
+    QApplication::beep();
+    emit CharactersRefused(Refused.Characters());
+  } catch (const Exception& Failure) {
+    QApplication::beep();
+    emit CommandFailed(Windows1252ToQString(Failure.Message()));
+  }
 }
 
 bool TOrvikWidget::focusNextPrevChild(bool Next) {

@@ -43,6 +43,12 @@ public:
   void DragAcceptFiles(bool Accept) override { setAcceptDrops(Accept); }
   TClipboard& Clipboard() override { return FClipboard; }
 
+signals:
+  // Typed or pasted characters that the control's code page lacks were refused, with a beep.
+  void CharactersRefused(const QString& Characters);
+  // A command run by a key failed with this message.
+  void CommandFailed(const QString& Message);
+
 protected:
   void paintEvent(QPaintEvent* Event) override;
   void resizeEvent(QResizeEvent* Event) override;

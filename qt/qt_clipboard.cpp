@@ -93,8 +93,13 @@ void TQtClipboard::PutBlock(UINT Format, std::string_view Bytes) {
 std::string TQtClipboard::GetBlock(UINT Format) {
   const QMimeData* Data = Contents();
   if (!Data) return {};
-  if (Format == CF_TEXT)
-    return Data->hasText() ? QStringToWindows1252(Data->text()) + '\0' : std::string();
+  if (Format == CF_TEXT) {
+    if (!Data->hasText()) return {};
+    const QString Text = Data->text();
+    const QString Outside = FirstOutsideWindows1252(Text);
+    if (!Outside.isEmpty()) throw ECharactersRefused(Outside);
+    return QStringToWindows1252(Text) + '\0';
+  }
   for (const QString& Mime : MimeTypesOf(Format))
     if (Data->hasFormat(Mime)) {
       QByteArray Block = Data->data(Mime);

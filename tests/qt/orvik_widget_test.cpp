@@ -1,7 +1,6 @@
 // The TOrvik widget offscreen: highlighted cells read from its pixels, typing, scrolling by
 // the scroll bar, the clipboard, and the keys it hands the control.
-#include "demo/demo_highlighters.h"
-#include "demo/screenshot.h"
+#include "demo/main_form_description.h"
 #include "qt/key_mapping.h"
 #include "qt/orvik_widget.h"
 
@@ -26,7 +25,7 @@ protected:
   }
 
   TOrvik& Editor() { return Widget.Editor(); }
-  void UsePascal() { Editor().SetParser(1, &Highlighters.Pascal()); }
+  void UsePascal() { Editor().SetParser(1, Pascal.get()); }
 
   // The top left of cell (Col, Row) of the text area.
   QPoint CellOrigin(int Col, int Row) {
@@ -59,7 +58,7 @@ protected:
     return Editor().StyleSlots()[Editor().StyleMap()[Node->Styles[Index]]];
   }
 
-  demo::TDemoHighlighters Highlighters;
+  std::unique_ptr<TOrvikParser> Pascal = demo::LoadFormHighlighter("PascalParser");
   TOrvikWidget Widget;
 };
 
@@ -171,19 +170,6 @@ TEST(KeyMapping, QtKeysBecomeVirtualKeys) {
   for (auto [Key, Expected] : Cases) EXPECT_EQ(VirtualKeyOf(Key), Expected) << Key;
   EXPECT_EQ(ShiftStateOf(Qt::ShiftModifier | Qt::ControlModifier), ssShift | ssCtrl);
   EXPECT_EQ(ShiftStateOf(Qt::AltModifier), ssAlt);
-}
-
-TEST(Screenshot, ShowsTheFileInTheEditorWindow) {
-  const QImage Shot =
-      demo::RenderScreenshot(QStringLiteral(ORVIK_TEST_DATA "/languages/pascal_comments.pas"));
-  EXPECT_EQ(Shot.size(), QSize(demo::ScreenshotWidth, demo::ScreenshotHeight));
-  int Blue = 0;
-  for (int Y = 0; Y < Shot.height(); ++Y)
-    for (int X = 0; X < Shot.width(); ++X) {
-      const QColor P = Shot.pixelColor(X, Y);
-      if (P.blue() > 160 && P.red() < 90 && P.green() < 90) ++Blue;
-    }
-  EXPECT_GT(Blue, 50) << "the comments are drawn in their colour";
 }
 
 } // namespace

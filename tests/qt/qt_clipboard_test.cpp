@@ -1,5 +1,6 @@
 // The Qt clipboard: 8-bit text and RTF blocks through QClipboard and back.
 #include "qt/qt_clipboard.h"
+#include "qt/windows1252.h"
 
 #include <QGuiApplication>
 #include <gtest/gtest.h>
@@ -69,8 +70,16 @@ TEST_F(QtClipboardTest, CopyBracketsKeepBothFormatsAndClearDropsThem) {
 }
 
 TEST_F(QtClipboardTest, ReadsTextOthersPutAndStopsBlocksAtTheirNul) {
-  QGuiApplication::clipboard()->setText(QString::fromUtf8("caf\xC3\xA9 \xE2\x82\xAC \xC4\x80"));
-  EXPECT_EQ(Clipboard.GetBlock(CF_TEXT), std::string("caf\xE9 \x80 ?\0", 9));
+  QGuiApplication::clipboard()->setText(QString::fromUtf8("caf\xC3\xA9 \xE2\x82\xAC"));
+  EXPECT_EQ(Clipboard.GetBlock(CF_TEXT), std::string("caf\xE9 \x80\0", 7));
+  // A character outside the code page refuses the whole text instead of becoming '?'.
+  QGuiApplication::clipboard()->setText(QString::fromUtf8("caf\xC3\xA9 \xC4\x80 \xF0\x9F\x98\x80"));
+  try {
+    Clipboard.GetBlock(CF_TEXT);
+    ADD_FAILURE() << "the text was taken";
+  } catch (const ECharactersRefused& Refused) {
+    EXPECT_EQ(Refused.Characters(), QString::fromUtf8("\xC4\x80"));
+  }
 
   Clipboard.PutBlock(CF_TEXT, std::string("cut\0here", 8));
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "cut");

@@ -1,0 +1,50 @@
+// TEditingFile: what one tab keeps of the editor while another tab is shown.
+#pragma once
+
+#include "editor/undo_stack.h"
+#include "platform/text_file_format.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace orvik::demo {
+
+inline const QString UntitledName = QStringLiteral("<Untitled>");
+
+class TEditingFile {
+public:
+  explicit TEditingFile(std::int32_t ParserIndex) : FParserIndex(ParserIndex) {}
+
+  // The page's undo log; it moves between this record and the editor, and goes only with it.
+  std::unique_ptr<TUndoStack> FPageUndo;
+  std::int32_t FSelStart = 0;
+  std::int32_t FSelEnd = 0;
+  std::int32_t FParserIndex;
+  // The text while the page is not shown; none while it is.
+  std::optional<std::string> FText;
+  QString FFileName = UntitledName;
+  bool FNewUndoLog = true;
+  std::string FSearchText;
+  std::uint32_t FSearchFlags = 0;
+
+  // How the file is written: the encoding and line ends it was read in, or the editor's
+  // save format for a new page.
+  TTextFileFormat FFormat;
+  // Bytes of the file that loading changed (control characters shown as "."): the first
+  // save over the file asks first.
+  std::int64_t FChangedOnLoading = 0;
+  // The file holds characters the editor cannot show: the page stays read-only and is
+  // never written, so that none of them is lost.
+  bool FLossy = false;
+  bool FReadOnly = false;
+  std::int32_t FTopLine = 0;
+
+  bool Untitled() const { return FFileName == UntitledName; }
+  // The page counts as modified by the rule of the editor's Modified, applied to its log.
+  bool Modified() const { return FPageUndo && FPageUndo->Count() > 0; }
+};
+
+} // namespace orvik::demo

@@ -1,0 +1,80 @@
+// Reading text files for pages: the checks a user is told about, then the decoding.
+#include "demo/file_loading.h"
+
+#include "demo/window_error.h"
+#include "platform/string_table.h"
+#include "qt/windows1252.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace orvik::demo {
+
+namespace {
+
+constexpr int sCannotOpenForReading = 4133;
+constexpr qint64 SizeLimit = qint64{1} << 31;
+
+[[noreturn]] void CannotRead(const QString& FileName, const QString& Reason) {
+  QString Text = Windows1252ToQString(LoadStr(sCannotOpenForReading));
+  Text.replace(QStringLiteral("%s"), FileName);
+  throw EWindowError(Reason.isEmpty() ? Text : Text + QLatin1Char('\n') + Reason);
+}
+
+} // namespace
+
+TDecodedText ReadTextFile(const QString& FileName, TLineEnd DefaultLineEnd) {
+  const QFileInfo Info(FileName);
+  if (!Info.exists()) CannotRead(FileName, {});
+  if (Info.isDir()) CannotRead(FileName, QStringLiteral("It is a folder."));
+  if (!Info.isFile()) CannotRead(FileName, QStringLiteral("It is not a regular file."));
+  if (Info.size() >= SizeLimit)
+    throw EWindowError(
+        QStringLiteral("File '%1' is too large to be edited (2 GiB or more)").arg(FileName));
+  QFile File(FileName);
+  if (!File.open(QIODevice::ReadOnly)) CannotRead(FileName, File.errorString());
+  std::string Bytes;
+  // The file may have grown since its size was taken: read until it ends.
+  qint64 Got = 0;
+  Bytes.resize(static_cast<std::size_t>(Info.size()) + 1);
+  while (true) {
+    const qint64 N = File.read(Bytes.data() + Got, static_cast<qint64>(Bytes.size()) - Got);
+    if (N < 0) CannotRead(FileName, File.errorString());
+    if (N == 0) break;
+    Got += N;
+    if (Got >= SizeLimit)
+      throw EWindowError(
+          QStringLiteral("File '%1' is too large to be edited (2 GiB or more)").arg(FileName));
+    if (Got == static_cast<qint64>(Bytes.size())) Bytes.resize(Bytes.size() * 2);
+  }
+  Bytes.resize(static_cast<std::size_t>(Got));
+  return DecodeTextFile(std::move(Bytes), DefaultLineEnd);
+}
+
+std::int32_t HighlighterIndexForFile(const QString& FileName) {
+  const QString Extension = QFileInfo(FileName).suffix().toLower();
+  for (const char* Pascal : {"pas", "pp", "inc", "dpr", "dpk", "lpr", "dfm"})
+    if (Extension == QLatin1String(Pascal)) return 1;
+  if (Extension == QLatin1String("htm") || Extension == QLatin1String("html")) return 2;
+  if (Extension == QLatin1String("eml")) return 4;
+  return 5;
+}
+
+std::int32_t HighlighterIndexForFilter(int FilterIndex) {
+  switch (FilterIndex) {
+  case 1:
+    return 1;
+  case 2:
+    return 2;
+  case 3:
+    return 4;
+  case 4:
+    return 3;
+  case 5:
+    return 5;
+  default:
+    return 6;
+  }
+}
+
+} // namespace orvik::demo

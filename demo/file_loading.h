@@ -1,0 +1,22 @@
+// Reading a file for a page, and the highlighter a file gets.
+#pragma once
+
+#include "platform/text_file_format.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace orvik::demo {
+
+// The file's bytes, decoded for the editor. Raises EWindowError with the message to show
+// when the file is missing, a folder or another non-file, unreadable, or 2 GiB or more.
+TDecodedText ReadTextFile(const QString& FileName, TLineEnd DefaultLineEnd);
+
+// The highlighter slot of a file named on the command line, by its extension: Pascal
+// sources 1, HTML pages 2, e-mail messages 4, anything else plain text 5.
+std::int32_t HighlighterIndexForFile(const QString& FileName);
+// The slot for a file chosen with the open dialog's filter FilterIndex (from 1): Pascal 1,
+// HTML 2, C / C++ 4, e-mail 3, text 5, all files 6.
+std::int32_t HighlighterIndexForFilter(int FilterIndex);
+
+} // namespace orvik::demo

@@ -1,0 +1,431 @@
+// TForm1: the window read from its form description, its menus, toolbar and status panels.
+#include "demo/main_form.h"
+
+#include "demo/main_form_description.h"
+#include "demo/toolbar_icons.h"
+#include "editor/form_properties.h"
+#include "platform/format.h"
+#include "platform/strings.h"
+#include "qt/key_mapping.h"
+#include "qt/windows1252.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace orvik::demo {
+
+namespace {
+
+constexpr int InfoMilliseconds = 3000;
+constexpr int StatusHeight = 19;
+
+#if defined(Q_OS_WIN)
+const QString DefaultCharacterMap = QStringLiteral("charmap.exe");
+#else
+const QString DefaultCharacterMap = QStringLiteral("gucharmap");
+#endif
+
+QLabel* Panel(QWidget* Parent, const char* Name, int Width) {
+  auto* Label = new QLabel(Parent);
+  Label->setObjectName(QLatin1String(Name));
+  Label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  Label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  Label->setAutoFillBackground(true);
+  if (Width > 0) Label->setFixedWidth(Width);
+  return Label;
+}
+
+// The picture and title behind the editor while no file is open.
+QWidget* IntroPanel(QWidget* Parent) {
+  auto* Intro = new QWidget(Parent);
+  Intro->setObjectName(QStringLiteral("IntroPanel"));
+  auto* Layout = new QVBoxLayout(Intro);
+  Layout->addStretch();
+  auto* Picture = new QLabel(Intro);
+  Picture->setPixmap(IntroPicture(static_cast<int>(Parent->devicePixelRatioF() + 0.5)));
+  Picture->setAlignment(Qt::AlignCenter);
+  Layout->addWidget(Picture);
+  auto* TitleRow = new QHBoxLayout;
+  TitleRow->addStretch();
+  auto* Badge = new QLabel(Intro);
+  Badge->setPixmap(IntroBadge(static_cast<int>(Parent->devicePixelRatioF() + 0.5)));
+  TitleRow->addWidget(Badge);
+  auto* Title = new QLabel(QStringLiteral("TOrvik"), Intro);
+  QFont TitleFont(QStringLiteral("Arial"));
+  TitleFont.setPixelSize(27);
+  TitleFont.setBold(true);
+  Title->setFont(TitleFont);
+  TitleRow->addWidget(Title);
+  TitleRow->addStretch();
+  Layout->addLayout(TitleRow);
+  auto* Line = new QLabel(QStringLiteral("Syntax highlighting text editor control for Borland "
+                                         "Delphi 2, Delphi 3 and C++ Builder."),
+                          Intro);
+  QFont LineFont(QStringLiteral("Arial"));
+  LineFont.setPixelSize(12);
+  Line->setFont(LineFont);
+  Line->setAlignment(Qt::AlignCenter);
+  Layout->addWidget(Line);
+  Layout->addStretch();
+  return Intro;
+}
+
+} // namespace
+
+TForm1::TForm1(std::unique_ptr<TFormDialogs> Dialogs, QWidget* Parent)
+    : QMainWindow(Parent), FDialogs(std::move(Dialogs)),
+      FCharacterMap(
+          QSettings().value(QStringLiteral("CharacterMap"), DefaultCharacterMap).toString()) {
+  if (!FDialogs) FDialogs = std::make_unique<TQtFormDialogs>(this);
+  auto* Central = new QWidget(this);
+  auto* Layout = new QVBoxLayout(Central);
+  Layout->setContentsMargins(0, 0, 0, 0);
+  Layout->setSpacing(0);
+  FTabControl1 = new QTabBar(Central);
+  FTabControl1->setObjectName(QStringLiteral("TabControl1"));
+  FTabControl1->setDocumentMode(true);
+  FTabControl1->setExpanding(false);
+  FTabControl1->setUsesScrollButtons(true);
+  FTabControl1->setFocusPolicy(Qt::NoFocus);
+  FOrvik1 = new TOrvikWidget(Central);
+  FOrvik1->setObjectName(QStringLiteral("Orvik1"));
+  FIntro = IntroPanel(Central);
+  Layout->addWidget(FTabControl1);
+  Layout->addWidget(FOrvik1, 1);
+  Layout->addWidget(FIntro, 1);
+  setCentralWidget(Central);
+
+  CreateActions();
+  CreateMenus();
+  CreateToolbar();
+  CreatePanels();
+  LoadForm();
+
+  FInfoTimer.setInterval(InfoMilliseconds);
+  FInfoTimer.setSingleShot(true);
+  connect(&FInfoTimer, &QTimer::timeout, this, &TForm1::FInfoTimerTimer);
+  connect(FTabControl1, &QTabBar::currentChanged, this, &TForm1::TabControl1Change);
+  connect(FOrvik1, &TOrvikWidget::CharactersRefused, this, &TForm1::CharactersRefused);
+  connect(FOrvik1, &TOrvikWidget::CommandFailed, this,
+          [this](const QString& Message) { FDialogs->ShowError(Message); });
+  connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &TForm1::Orvik1Change);
+  FOrvik1->installEventFilter(this);
+  FOrvik1->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(FOrvik1, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& At) { FContextPopUp->popup(FOrvik1->mapToGlobal(At)); });
+  Editor().OnMessageBox = [this](const std::string& Text) {
+    FDialogs->Inform(Windows1252ToQString(Text));
+  };
+  // The window starts empty: only New and Open are there to use.
+  ShowPages(false);
+}
+
+TForm1::~TForm1() {
+  // The editor goes before the highlighters it uses and the records whose logs it may hold.
+  delete FOrvik1;
+}
+
+void TForm1::LoadForm() {
+  const TFormObject& Form = MainFormDescription();
+  for (const TFormProperty& Property : Form.Properties)
+    if (!ReadFormProperty(Property))
+      throw EFormError(Format("%s.%s: the form has no such property", {Form.Name, Property.Name}));
+  for (const TFormObject& Child : Form.Children) {
+    if (!SameText(Child.ClassName, "TOrvikParser")) continue;
+    FParsers.push_back(ReadFormHighlighter(
+        Child, [this](const std::string& Text) { FDialogs->Inform(Windows1252ToQString(Text)); }));
+  }
+  const TFormObject* Editor1 = Form.FindChild("Orvik1");
+  if (!Editor1) throw EFormError("The form has no Orvik1");
+  Editor().BeginLoading();
+  ReadOrvikProperties(
+      Editor(), *Editor1,
+      [this](std::string_view Name) -> TCustomOrvikParser* { return Highlighter(Name); },
+      [this](const TFormProperty& Property) { return ReadFormProperty(Property); });
+  Editor().Loaded();
+  for (const auto& Parser : FParsers) Parser->Loaded();
+}
+
+// The form's own properties and the editor's layout, menu and event bindings.
+bool TForm1::ReadFormProperty(const TFormProperty& Property) {
+  const std::string& Name = Property.Name;
+  auto Integer = [&] { return static_cast<int>(Property.Integer); };
+  if (SameText(Name, "Left")) {
+    move(Integer(), y());
+  } else if (SameText(Name, "Top")) {
+    move(x(), Integer());
+  } else if (SameText(Name, "Width")) {
+    resize(Integer(), height());
+  } else if (SameText(Name, "Height")) {
+    resize(width(), Integer());
+  } else if (SameText(Name, "Caption")) {
+    setWindowTitle(Windows1252ToQString(Property.Text));
+  } else if (SameText(Name, "Align")) {
+    return Property.Text == "alClient";
+  } else if (SameText(Name, "PopupMenu")) {
+    return Property.Text == "ContextPopUp";
+  } else if (SameText(Name, "OnChange")) {
+    if (Property.Text != "Orvik1Change") return false;
+    Editor().OnChange = [this](TObject*) { Orvik1Change(); };
+  } else if (SameText(Name, "OnFilesDropped")) {
+    if (Property.Text != "Orvik1FilesDropped") return false;
+    Editor().OnFilesDropped = [this](TObject*, TStrings& Files, const TPoint&) {
+      Orvik1FilesDropped(Files);
+    };
+  } else {
+    return false;
+  }
+  return true;
+}
+
+TOrvikParser* TForm1::Highlighter(std::string_view Name) const {
+  for (const auto& Parser : FParsers)
+    if (SameText(Parser->Name(), Name)) return Parser.get();
+  return nullptr;
+}
+
+QAction* TForm1::NewAction(const char* Name, const QString& Caption, QKeySequence Shortcut) {
+  auto* Action = new QAction(Caption, this);
+  Action->setObjectName(QLatin1String(Name));
+  Action->setShortcut(Shortcut);
+  addAction(Action);
+  return Action;
+}
+
+void TForm1::CreateActions() {
+  const auto Connect = [this](const char* Name, const QString& Caption, auto Handler,
+                              QKeySequence Shortcut = {}) {
+    QAction* Action = NewAction(Name, Caption, Shortcut);
+    connect(Action, &QAction::triggered, this, Handler);
+    return Action;
+  };
+  const auto Pending = [this](const char* Name, const QString& Caption,
+                              QKeySequence Shortcut = {}) {
+    QAction* Action = NewAction(Name, Caption, Shortcut);
+    FPendingActions.push_back(Action);
+    return Action;
+  };
+  Connect("NewButton", QStringLiteral("&New"), &TForm1::NewButtonClick);
+  Connect("OpenButton", QStringLiteral("&Open..."), &TForm1::OpenButtonClick);
+  Connect("SaveButton", QStringLiteral("&Save"), &TForm1::SaveButtonClick, QKeySequence::Save);
+  Connect("SaveAs1", QStringLiteral("Save &As..."), &TForm1::SaveAsClick);
+  Connect("Exit1", QStringLiteral("E&xit"), &QWidget::close);
+  Connect("UndoButton", QStringLiteral("&Undo"), &TForm1::UndoButtonClick,
+          QKeySequence(Qt::CTRL | Qt::Key_Z));
+  Connect("ReDoButton", QStringLiteral("&Redo"), &TForm1::ReDoButtonClick,
+          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+  Connect("CutButton", QStringLiteral("Cu&t"), &TForm1::CutButtonClick,
+          QKeySequence(Qt::CTRL | Qt::Key_X));
+  Connect("CopyButton", QStringLiteral("&Copy"), &TForm1::CopyButtonClick,
+          QKeySequence(Qt::CTRL | Qt::Key_C));
+  Connect("PasteButton", QStringLiteral("&Paste"), &TForm1::PasteButtonClick,
+          QKeySequence(Qt::CTRL | Qt::Key_V));
+  Connect("Delete1", QStringLiteral("&Delete"), &TForm1::Delete1Click,
+          QKeySequence(Qt::CTRL | Qt::Key_Delete));
+  Connect("SelectAll1", QStringLiteral("Select &All"), &TForm1::SelectAll1Click,
+          QKeySequence(Qt::CTRL | Qt::Key_A));
+  Connect("RegularExpressions1", QStringLiteral("Regular Expressions"),
+          &TForm1::RegularExpressions1Click)
+      ->setCheckable(true);
+  Connect("Readonly2", QStringLiteral("Read only"), &TForm1::Readonly2Click)->setCheckable(true);
+  Connect("Quoteblock1", QStringLiteral("Quote block"), &TForm1::Quoteblock1Click,
+          QKeySequence(Qt::CTRL | Qt::Key_Q));
+  Connect("Insertcharacter1", QStringLiteral("Insert character"), &TForm1::Insertcharacter1Click);
+  Connect("About1", QStringLiteral("&About..."), &TForm1::AboutClick);
+  Connect("Properties1", QStringLiteral("Properties"), &TForm1::Properties1Click);
+  Connect("ClosePage1", QStringLiteral("Close Page"), &TForm1::ClosePage1Click,
+          QKeySequence(Qt::CTRL | Qt::Key_F4));
+  Connect("UndentButton", QStringLiteral("Undent"), &TForm1::UndentButtonClick);
+  Connect("IndentButton", QStringLiteral("Indent"), &TForm1::IndentButtonClick);
+  const std::pair<const char*, const char*> Languages[] = {
+      {"Hi1", "Pascal"},    {"HTML1", "HTML"},
+      {"CC1", "C / C++"},   {"JavaScript1", "JavaScript"},
+      {"eMail1", "e-Mail"}, {"Plaintext1", "Plain text"}};
+  const std::int32_t Slots[] = {1, 2, 3, 3, 4, 5};
+  for (std::size_t I = 0; I < std::size(Languages); ++I) {
+    QAction* Action = NewAction(Languages[I].first, QLatin1String(Languages[I].second));
+    connect(Action, &QAction::triggered, this, [this, Slot = Slots[I]] { SetLanguage(Slot); });
+  }
+  QAction* Next = NewAction("NextTab", QStringLiteral("Next tab"));
+  Next->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_PageDown), QKeySequence(Qt::CTRL | Qt::Key_Tab)});
+  connect(Next, &QAction::triggered, this, [this] { StepTab(1); });
+  QAction* Previous = NewAction("PreviousTab", QStringLiteral("Previous tab"));
+  Previous->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_PageUp),
+                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
+  connect(Previous, &QAction::triggered, this, [this] { StepTab(-1); });
+
+  // Their features arrive with export and printing, search, word wrap, spell checking and
+  // the registry import: each stays disabled here until its handler is connected.
+  Pending("SaveAsHTML1", QStringLiteral("Save As &HTML"));
+  Pending("SaveAsRTF1", QStringLiteral("Save As &RTF"));
+  Pending("Print1", QStringLiteral("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P));
+  Pending("PrintSetup1", QStringLiteral("Print Set&up"));
+  Pending("Find1", QStringLiteral("&Find"), QKeySequence(Qt::CTRL | Qt::Key_F));
+  Pending("Replace1", QStringLiteral("&Replace"), QKeySequence(Qt::CTRL | Qt::Key_R));
+  Pending("FindNext1", QStringLiteral("Find &Next"), QKeySequence(Qt::Key_F3));
+  Pending("ShowAll1", QStringLiteral("&Show All"));
+  Pending("Wordwrap2", QStringLiteral("Word wrap"))->setCheckable(true);
+  Pending("SpellButton", QStringLiteral("Spell"));
+  Pending("AsDelphi21", QStringLiteral("As Delphi 2"));
+  Pending("AsDelphi31", QStringLiteral("As Delphi 3"));
+  for (QAction* Action : FPendingActions) Action->setEnabled(false);
+}
+
+void TForm1::CreateMenus() {
+  const auto A = [this](const char* Name) { return findChild<QAction*>(QLatin1String(Name)); };
+  const auto Fill = [&](QMenu* Menu, std::initializer_list<const char*> Names) {
+    for (const char* Name : Names)
+      if (Name)
+        Menu->addAction(A(Name));
+      else
+        Menu->addSeparator();
+  };
+  QMenu* File = menuBar()->addMenu(QStringLiteral("&File"));
+  Fill(File, {"NewButton", "OpenButton", "SaveButton", "SaveAs1", nullptr, "SaveAsHTML1",
+              "SaveAsRTF1", nullptr, "Print1", "PrintSetup1", nullptr, "Exit1"});
+  FEditMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
+  Fill(FEditMenu, {"UndoButton", "ReDoButton", nullptr, "CutButton", "CopyButton", "PasteButton",
+                   "Delete1", nullptr, "SelectAll1"});
+  FSearchMenu = menuBar()->addMenu(QStringLiteral("&Search"));
+  Fill(FSearchMenu,
+       {"Find1", "Replace1", "FindNext1", nullptr, "RegularExpressions1", nullptr, "ShowAll1"});
+  FToolsMenu = menuBar()->addMenu(QStringLiteral("&Tools"));
+  Fill(FToolsMenu, {"Wordwrap2", "Readonly2", nullptr, "Quoteblock1", "Insertcharacter1"});
+  QMenu* Pascal = FToolsMenu->addMenu(QStringLiteral("Pascal syntax"));
+  Fill(Pascal, {"AsDelphi21", "AsDelphi31"});
+  QMenu* Help = menuBar()->addMenu(QStringLiteral("&Help"));
+  Fill(Help, {"About1"});
+  FLanguagePopUp = new QMenu(this);
+  FLanguagePopUp->setObjectName(QStringLiteral("LanguagePopUp"));
+  Fill(FLanguagePopUp, {"Hi1", "HTML1", "CC1", "JavaScript1", "eMail1", "Plaintext1"});
+  FContextPopUp = new QMenu(this);
+  FContextPopUp->setObjectName(QStringLiteral("ContextPopUp"));
+  Fill(FContextPopUp, {"Wordwrap2", "Readonly2", nullptr, "Properties1", nullptr, "ClosePage1"});
+}
+
+void TForm1::CreateToolbar() {
+  auto* Toolbar971 = addToolBar(QStringLiteral("TOrvik demo application toolbar"));
+  Toolbar971->setObjectName(QStringLiteral("Toolbar971"));
+  Toolbar971->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
+  Toolbar971->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  Toolbar971->setIconSize(QSize(20, 20));
+  QFont Captions(QStringLiteral("Arial"));
+  Captions.setPixelSize(11);
+  Captions.setBold(true);
+  Toolbar971->setFont(Captions);
+  const std::pair<const char*, TGlyph> Buttons[] = {{"NewButton", TGlyph::New},
+                                                    {"OpenButton", TGlyph::Open},
+                                                    {"SaveButton", TGlyph::Save},
+                                                    {"Print1", TGlyph::Print},
+                                                    {nullptr, TGlyph::New},
+                                                    {"CutButton", TGlyph::Cut},
+                                                    {"CopyButton", TGlyph::Copy},
+                                                    {"PasteButton", TGlyph::Paste},
+                                                    {nullptr, TGlyph::New},
+                                                    {"UndoButton", TGlyph::Undo},
+                                                    {"ReDoButton", TGlyph::Redo},
+                                                    {nullptr, TGlyph::New},
+                                                    {"UndentButton", TGlyph::Undent},
+                                                    {"IndentButton", TGlyph::Indent},
+                                                    {nullptr, TGlyph::New},
+                                                    {"SpellButton", TGlyph::Spell},
+                                                    {nullptr, TGlyph::New}};
+  for (const auto& [Name, Glyph] : Buttons) {
+    if (!Name) {
+      FPageActions.push_back(Toolbar971->addSeparator());
+      continue;
+    }
+    QAction* Action = findChild<QAction*>(QLatin1String(Name));
+    Action->setIcon(ToolbarIcon(Glyph));
+    Toolbar971->addAction(Action);
+    if (auto* Button = qobject_cast<QToolButton*>(Toolbar971->widgetForAction(Action)))
+      Button->setMinimumWidth(40);
+    if (std::string_view(Name) != "NewButton" && std::string_view(Name) != "OpenButton")
+      FPageActions.push_back(Action);
+  }
+  FSyntaxButton = new QToolButton(Toolbar971);
+  FSyntaxButton->setObjectName(QStringLiteral("SyntaxButton"));
+  FSyntaxButton->setText(QStringLiteral("Syntax"));
+  FSyntaxButton->setIcon(ToolbarIcon(TGlyph::Syntax));
+  FSyntaxButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  FSyntaxButton->setMenu(FLanguagePopUp);
+  FSyntaxButton->setPopupMode(QToolButton::MenuButtonPopup);
+  FSyntaxButton->setMinimumWidth(51);
+  // The main part opens the language menu too.
+  connect(FSyntaxButton, &QToolButton::clicked, FSyntaxButton, &QToolButton::showMenu);
+  FPageActions.push_back(Toolbar971->addWidget(FSyntaxButton));
+  for (QMenu* Menu : {FEditMenu, FSearchMenu, FToolsMenu})
+    FPageActions.push_back(Menu->menuAction());
+}
+
+void TForm1::CreatePanels() {
+  FEditorStatusPanel = new QWidget(this);
+  FEditorStatusPanel->setObjectName(QStringLiteral("EditorStatusPanel"));
+  auto* Row = new QHBoxLayout(FEditorStatusPanel);
+  Row->setContentsMargins(0, 0, 0, 0);
+  Row->setSpacing(2);
+  FCaretPosPanel = Panel(FEditorStatusPanel, "CaretPosPanel", 89);
+  FEditorModifiedPanel = Panel(FEditorStatusPanel, "EditorModifiedPanel", 96);
+  FEditorInfoPanel = Panel(FEditorStatusPanel, "EditorInfoPanel", 91);
+  FEditorFormatPanel = Panel(FEditorStatusPanel, "EditorFormatPanel", 0);
+  FFlashPanel = Panel(FEditorStatusPanel, "FlashPanel", 0);
+  QFont Mono = FCaretPosPanel->font();
+  Mono.setFamily(QStringLiteral("Courier New"));
+  Mono.setStyleHint(QFont::Monospace);
+  FCaretPosPanel->setFont(Mono);
+  for (QLabel* Label : {FCaretPosPanel, FEditorModifiedPanel, FEditorInfoPanel, FEditorFormatPanel})
+    Row->addWidget(Label);
+  Row->addWidget(FFlashPanel, 1);
+  statusBar()->setSizeGripEnabled(false);
+  statusBar()->addWidget(FEditorStatusPanel, 1);
+  statusBar()->setFixedHeight(StatusHeight + 4);
+}
+
+void TForm1::FocusEditor() {
+  if (FShownPage >= 0) FOrvik1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::showEvent(QShowEvent* Event) {
+  QMainWindow::showEvent(Event);
+  FocusEditor();
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab step through the tabs unless the active key map uses them.
+bool TForm1::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Watched == FOrvik1 && Event->type() == QEvent::ShortcutOverride) {
+    auto* Key = static_cast<QKeyEvent*>(Event);
+    const bool Tab = Key->key() == Qt::Key_Tab || Key->key() == Qt::Key_Backtab;
+    if (Tab && (Key->modifiers() & Qt::ControlModifier)) {
+      const TShortCut Pressed = ShortCut(VK_TAB, ShiftStateOf(Key->modifiers()));
+      for (const TKeyMapEntry& Entry : Editor().KeyMap())
+        if (Entry.Key1 == Pressed) {
+          Event->accept();
+          return true;
+        }
+    }
+  }
+  return QMainWindow::eventFilter(Watched, Event);
+}
+
+void TForm1::closeEvent(QCloseEvent* Event) {
+  if (FRunningProgram || !CloseAllPages())
+    Event->ignore();
+  else
+    Event->accept();
+}
+
+} // namespace orvik::demo

@@ -1,0 +1,156 @@
+// TForm1: the demonstration application's main window: one editor whose state is swapped per
+// tab, with its menus, toolbar, status panels and file commands.
+#pragma once
+
+#include "demo/editing_file.h"
+#include "demo/form_dialogs.h"
+#include "highlighter/orvik_parser.h"
+#include "platform/form_description.h"
+#include "qt/orvik_widget.h"
+
+#include <QMainWindow>
+#include <QStringList>
+#include <QTimer>
+#include <memory>
+#include <vector>
+
+class QLabel;
+class QMenu;
+class QTabBar;
+class QToolButton;
+
+namespace orvik::demo {
+
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+public:
+  // The window as its form description lays it out; Dialogs answers its questions (the Qt
+  // dialogs when null).
+  explicit TForm1(std::unique_ptr<TFormDialogs> Dialogs = nullptr, QWidget* Parent = nullptr);
+  ~TForm1() override;
+
+  // A new tab for FileName ("<Untitled>" for a new file) highlighted by slot ParserIndex;
+  // a file that cannot be read leaves its page empty and raises its error.
+  void AddPage(const QString& FileName, std::int32_t ParserIndex);
+  // Opens each file in a tab, highlighted by its extension; the errors of the files that
+  // cannot be read are shown together, and their pages stay.
+  void OpenFiles(const QStringList& Files);
+  // Kind 0: white bold text on red; kind 1: black bold text on yellow; cleared after 3 s.
+  void Flash(const QString& Text, int Kind);
+  // Closes every page, asking about each modified one; false when the user kept one.
+  bool CloseAllPages();
+
+  TOrvikWidget& Orvik1() { return *FOrvik1; }
+  TOrvik& Editor() { return FOrvik1->Editor(); }
+  QTabBar& TabControl1() { return *FTabControl1; }
+  int PageCount() const { return static_cast<int>(FPages.size()); }
+  // The page shown in the editor, -1 for none.
+  int ShownPage() const { return FShownPage; }
+  const TEditingFile& Page(int Index) const { return *FPages.at(static_cast<std::size_t>(Index)); }
+  bool PageModified(int Index);
+  TOrvikParser* Highlighter(std::string_view Name) const;
+  // The program Insert character runs, and the last error its last run left.
+  const QString& CharacterMap() const { return FCharacterMap; }
+  void SetCharacterMap(const QString& CommandLine) { FCharacterMap = CommandLine; }
+  int LastRunError() const { return FLastRunError; }
+
+protected:
+  void closeEvent(QCloseEvent* Event) override;
+  void showEvent(QShowEvent* Event) override;
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+  // The form (main_form.cpp).
+  void LoadForm();
+  bool ReadFormProperty(const TFormProperty& Property);
+  void CreateActions();
+  void CreateMenus();
+  void CreateToolbar();
+  void CreatePanels();
+  QAction* NewAction(const char* Name, const QString& Caption, QKeySequence Shortcut = {});
+  void FocusEditor();
+
+  // Pages (main_form_pages.cpp).
+  void SavePage(TEditingFile& Page);
+  void RestorePage(TEditingFile& Page);
+  void ShowPages(bool Shown);
+  void TabControl1Change(int Index);
+  // Makes page Index the one the editor shows, its tab the selected one.
+  void ShowPage(int Index);
+  // Selects a tab without swapping pages.
+  void SelectTab(int Index);
+  void ClosePage1Click();
+  // Asks about a modified page and saves it on Yes; false when it must stay.
+  bool MayClose(int Index);
+  void RemovePage(int Index);
+  void StepTab(int Step);
+  void Orvik1FilesDropped(TStrings& FileList);
+
+  // Files (main_form_files.cpp).
+  void NewButtonClick();
+  void OpenButtonClick();
+  void SaveButtonClick();
+  void SaveAsClick();
+  // Saves the shown page, asking for a name when it has none or AskName is set; false when
+  // nothing was written.
+  bool SaveShownPage(bool AskName);
+  bool WritePage(TEditingFile& Page, const QString& FileName);
+  void LoadPageFile(TEditingFile& Page);
+
+  // Status (main_form_status.cpp).
+  void Orvik1Change();
+  void FInfoTimerTimer();
+
+  // Commands of the Edit and Tools menus and the language menu (main_form_commands.cpp).
+  void UndoButtonClick();
+  void ReDoButtonClick();
+  void CutButtonClick();
+  void CopyButtonClick();
+  void PasteButtonClick();
+  void Delete1Click();
+  void SelectAll1Click();
+  void RegularExpressions1Click();
+  void Readonly2Click();
+  void Quoteblock1Click();
+  void Insertcharacter1Click();
+  void Properties1Click();
+  void UndentButtonClick();
+  void IndentButtonClick();
+  void SetLanguage(std::int32_t ParserIndex);
+  void AboutClick();
+  void CharactersRefused(const QString& Characters);
+
+  std::unique_ptr<TFormDialogs> FDialogs;
+  std::vector<std::unique_ptr<TOrvikParser>> FParsers;
+  TOrvikWidget* FOrvik1 = nullptr;
+  QTabBar* FTabControl1 = nullptr;
+  QWidget* FIntro = nullptr;
+  QWidget* FEditorStatusPanel = nullptr;
+  QLabel* FCaretPosPanel = nullptr;
+  QLabel* FEditorModifiedPanel = nullptr;
+  QLabel* FEditorInfoPanel = nullptr;
+  QLabel* FEditorFormatPanel = nullptr;
+  QLabel* FFlashPanel = nullptr;
+  QTimer FInfoTimer;
+  QMenu* FEditMenu = nullptr;
+  QMenu* FSearchMenu = nullptr;
+  QMenu* FToolsMenu = nullptr;
+  QMenu* FLanguagePopUp = nullptr;
+  QMenu* FContextPopUp = nullptr;
+  QToolButton* FSyntaxButton = nullptr;
+  // Actions shown only while a page is open, and those that stay disabled until their
+  // feature exists.
+  std::vector<QAction*> FPageActions;
+  std::vector<QAction*> FPendingActions;
+
+  std::vector<std::unique_ptr<TEditingFile>> FPages;
+  int FShownPage = -1;
+  bool FSwitchingTabs = false;
+  std::string FLastSearch;
+  std::uint32_t FLastSearchFlags = 0;
+  QString FCharacterMap;
+  int FLastRunError = 0;
+  bool FRunningProgram = false;
+};
+
+} // namespace orvik::demo

@@ -1,0 +1,138 @@
+// TForm1's file commands: new pages, opening, and saving safely in each page's own format.
+#include "demo/file_loading.h"
+#include "demo/main_form.h"
+#include "demo/window_error.h"
+#include "editor/fast_memory_stream.h"
+#include "qt/windows1252.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTabBar>
+
+namespace orvik::demo {
+
+namespace {
+const QString OpenFilter = QStringLiteral(
+    "Pascal files|*.pas;*.dfm;*.inc|HTML files|*.htm;*.html|C / C++ files|*.c;*.cpp;*.h;*.hpp|"
+    "e-mail files|*.eml;*.txt|Text files|*.txt|All files|*.*");
+const QString SaveFilter = QStringLiteral(
+    "Pascal files|*.pas;*.dfm;*.inc|HTML files|*.htm;*.html|e-mail files|*.eml;*.txt|"
+    "All files|*.*");
+} // namespace
+
+void TForm1::NewButtonClick() {
+  AddPage(UntitledName, 6);
+  FocusEditor();
+}
+
+void TForm1::OpenButtonClick() {
+  const std::optional<TChosenFile> Chosen = FDialogs->OpenFile(OpenFilter);
+  if (Chosen) {
+    try {
+      AddPage(Chosen->FileName, HighlighterIndexForFilter(Chosen->FilterIndex));
+    } catch (const Exception& Failure) {
+      FDialogs->ShowError(MessageText(Failure));
+    }
+  }
+  FocusEditor();
+}
+
+void TForm1::SaveButtonClick() {
+  if (FShownPage >= 0) SaveShownPage(false);
+}
+
+void TForm1::SaveAsClick() {
+  if (FShownPage >= 0) SaveShownPage(true);
+}
+
+bool TForm1::SaveShownPage(bool AskName) {
+  TEditingFile& Page = *FPages[static_cast<std::size_t>(FShownPage)];
+  QString FileName = Page.FFileName;
+  if (Page.Untitled() || AskName) {
+    const std::optional<TChosenFile> Chosen =
+        FDialogs->SaveFile(SaveFilter, Page.Untitled() ? QString() : Page.FFileName);
+    FocusEditor();
+    if (!Chosen) return false;
+    FileName = QFileInfo(Chosen->FileName).absoluteFilePath();
+  }
+  if (!WritePage(Page, FileName)) return false;
+  if (FileName != Page.FFileName) {
+    Page.FFileName = FileName;
+    FTabControl1->setTabText(FShownPage, FileName);
+    FTabControl1->setTabToolTip(FShownPage, FileName);
+  }
+  Orvik1Change();
+  return true;
+}
+
+// The file is replaced only once every byte is written and synced (QSaveFile writes a new
+// file beside it, keeps its permissions, follows a symbolic link to its target and renames
+// over it); on any failure the file stays as it was and the user reads why.
+bool TForm1::WritePage(TEditingFile& Page, const QString& FileName) {
+  if (Page.FLossy) {
+    FDialogs->ShowError(QStringLiteral("\"%1\" cannot be saved: it holds characters this editor "
+                                       "cannot show, which saving would lose.")
+                            .arg(Page.FFileName));
+    return false;
+  }
+  if (Page.FChangedOnLoading > 0 && FileName == Page.FFileName &&
+      FDialogs->Ask(QStringLiteral("Loading \"%1\" changed %2 control characters into \".\": "
+                                   "saving writes them so over the file.\nDo you wish to save ?")
+                        .arg(FileName)
+                        .arg(Page.FChangedOnLoading),
+                    QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+    return false;
+  const std::string Bytes = EncodeTextFile(Editor().Text(), Page.FFormat);
+  QSaveFile File(FileName);
+  const auto Failed = [&](const QString& Reason) {
+    FDialogs->ShowError(QStringLiteral("\"%1\" could not be saved; the file is unchanged.\n%2")
+                            .arg(FileName, Reason));
+    FocusEditor();
+    return false;
+  };
+  if (!File.open(QIODevice::WriteOnly)) return Failed(File.errorString());
+  if (File.write(Bytes.data(), static_cast<qint64>(Bytes.size())) !=
+      static_cast<qint64>(Bytes.size())) {
+    const QString Reason = File.errorString();
+    File.cancelWriting();
+    return Failed(Reason);
+  }
+  if (!File.commit()) return Failed(File.errorString());
+  Editor().SetModified(false);
+  Editor().NoteFileName(QStringToWindows1252(FileName));
+  Page.FChangedOnLoading = 0;
+  return true;
+}
+
+void TForm1::LoadPageFile(TEditingFile& Page) {
+  TDecodedText File = ReadTextFile(Page.FFileName, Page.FFormat.LineEnd);
+  TFastMemoryStream Text(File.Text);
+  Editor().LoadFromStream(Text);
+  Editor().NoteFileName(QStringToWindows1252(Page.FFileName));
+  Page.FFormat = File.Format;
+  QStringList Notes;
+  if (File.MissingCharacters > 0) {
+    Page.FLossy = true;
+    Page.FReadOnly = true;
+    Editor().SetReadOnly(true);
+    Notes << QStringLiteral("Read only: the file holds %1 characters this editor cannot show "
+                            "(the first is U+%2), shown as \"?\"")
+                 .arg(File.MissingCharacters)
+                 .arg(QString::number(File.FirstMissing, 16)
+                          .toUpper()
+                          .rightJustified(4, QLatin1Char('0')));
+  }
+  if (File.ChangedBytes > 0) {
+    Page.FChangedOnLoading = File.ChangedBytes;
+    Notes << QStringLiteral("%1 control characters of the file are shown as \".\"")
+                 .arg(File.ChangedBytes);
+  }
+  if (File.MixedLineEnds)
+    Notes << QStringLiteral("The file's line ends are mixed: it is saved with %1 throughout")
+                 .arg(QLatin1String(LineEndName(File.Format.LineEnd)));
+  if (!Notes.isEmpty())
+    Flash(Notes.join(QStringLiteral("; ")),
+          File.MissingCharacters > 0 || File.ChangedBytes > 0 ? 0 : 1);
+}
+
+} // namespace orvik::demo

@@ -1,0 +1,207 @@
+// TForm1's pages: each tab's state swapped in and out of the one editor, opening and closing
+// pages, and the questions about modified ones.
+#include "demo/file_loading.h"
+#include "demo/main_form.h"
+#include "demo/window_error.h"
+#include "editor/fast_memory_stream.h"
+#include "editor/orvik_strings.h"
+#include "platform/string_table.h"
+#include "qt/windows1252.h"
+
+#include <QFileInfo>
+#include <QStatusBar>
+#include <QTabBar>
+
+namespace orvik::demo {
+
+namespace {
+constexpr int sFileModified = 4290;
+} // namespace
+
+QString MessageText(const Exception& Failure) {
+  if (const auto* Window = dynamic_cast<const EWindowError*>(&Failure)) return Window->Text();
+  return Windows1252ToQString(Failure.Message());
+}
+
+bool TForm1::PageModified(int Index) {
+  return Index == FShownPage ? Editor().Modified() : Page(Index).Modified();
+}
+
+void TForm1::SavePage(TEditingFile& Page) {
+  Page.FText.reset();
+  Page.FSelStart = Editor().SelAnchor();
+  Page.FSelEnd = Editor().CaretOffset();
+  Page.FPageUndo = Editor().SwapUndoLog(nullptr);
+  Page.FParserIndex = Editor().ActiveParser();
+  Page.FText = Editor().Text();
+  Page.FReadOnly = Editor().ReadOnly();
+  Page.FTopLine = Editor().TopLine();
+  // The page's last search (FSearchText, FSearchFlags) is taken from the editor here once
+  // the editor searches.
+}
+
+void TForm1::RestorePage(TEditingFile& Page) {
+  TOrvik& Orvik = Editor();
+  Orvik.Lines().BeginUpdate();
+  Orvik.SwapUndoLog(nullptr);
+  Orvik.Clear();
+  if (Orvik.ActiveParser() != Page.FParserIndex) Orvik.SetActiveParser(Page.FParserIndex);
+  if (Page.FText) {
+    TFastMemoryStream Text(*Page.FText);
+    Orvik.LoadFromStream(Text);
+    Page.FText.reset();
+  }
+  Orvik.SetSelection(Page.FSelStart, Page.FSelEnd, false);
+  Orvik.ScrollTo(0, Page.FTopLine, false);
+  if (Page.FNewUndoLog) {
+    Page.FPageUndo = std::make_unique<TUndoStack>();
+    Page.FNewUndoLog = false;
+  }
+  Orvik.SwapUndoLog(std::move(Page.FPageUndo));
+  Orvik.SetReadOnly(Page.FReadOnly);
+  Orvik.Lines().EndUpdate();
+  // The editor takes the page's last search (FSearchText, FSearchFlags) here once it searches.
+}
+
+void TForm1::ShowPages(bool Shown) {
+  FTabControl1->setVisible(Shown);
+  FOrvik1->setVisible(Shown);
+  statusBar()->setVisible(Shown);
+  FIntro->setVisible(!Shown);
+  Orvik1Change();
+}
+
+void TForm1::AddPage(const QString& FileName, std::int32_t ParserIndex) {
+  if (FShownPage >= 0) {
+    SavePage(*FPages[static_cast<std::size_t>(FShownPage)]);
+    FLastSearch = FPages[static_cast<std::size_t>(FShownPage)]->FSearchText;
+    FLastSearchFlags = FPages[static_cast<std::size_t>(FShownPage)]->FSearchFlags;
+  }
+  auto Record = std::make_unique<TEditingFile>(ParserIndex);
+  TEditingFile& Page = *Record;
+  Page.FSearchText = FLastSearch;
+  Page.FSearchFlags = FLastSearchFlags;
+  Page.FFileName = FileName;
+  Page.FFormat.LineEnd = Editor().SaveFormat() == sfUNIX ? TLineEnd::LF : TLineEnd::CRLF;
+  FPages.push_back(std::move(Record));
+  FShownPage = PageCount() - 1;
+  FSwitchingTabs = true;
+  const int Tab = FTabControl1->addTab(Page.Untitled() ? FileName : QFileInfo(FileName).fileName());
+  FTabControl1->setTabToolTip(Tab, FileName);
+  FTabControl1->setCurrentIndex(Tab);
+  FSwitchingTabs = false;
+  if (!FTabControl1->isVisible() && FIntro->isVisible()) ShowPages(true);
+  RestorePage(Page);
+  try {
+    if (!Page.Untitled()) LoadPageFile(Page);
+  } catch (const Exception&) {
+    Editor().SetOptions(Editor().Options() | (1u << orvProcessDroppedFiles));
+    Orvik1Change();
+    throw;
+  }
+  Editor().SetOptions(Editor().Options() | (1u << orvProcessDroppedFiles));
+  Orvik1Change();
+}
+
+void TForm1::OpenFiles(const QStringList& Files) {
+  QStringList Errors;
+  for (const QString& File : Files) {
+    try {
+      AddPage(File, HighlighterIndexForFile(File));
+    } catch (const Exception& Failure) {
+      Errors << MessageText(Failure);
+    }
+  }
+  FocusEditor();
+  if (!Errors.isEmpty()) FDialogs->ShowError(Errors.join(QLatin1Char('\n')));
+}
+
+void TForm1::SelectTab(int Index) {
+  FSwitchingTabs = true;
+  FTabControl1->setCurrentIndex(Index);
+  FSwitchingTabs = false;
+}
+
+void TForm1::TabControl1Change(int Index) {
+  if (!FSwitchingTabs && Index >= 0) ShowPage(Index);
+}
+
+void TForm1::ShowPage(int Index) {
+  if (Index == FShownPage) return;
+  if (FShownPage >= 0) SavePage(*FPages[static_cast<std::size_t>(FShownPage)]);
+  SelectTab(Index);
+  FShownPage = Index;
+  RestorePage(*FPages[static_cast<std::size_t>(Index)]);
+  // FLastSearch and FLastSearchFlags follow the editor's last search here once it searches.
+  Editor().SetOptions(Editor().Options() | (1u << orvProcessDroppedFiles));
+  Orvik1Change();
+  FocusEditor();
+}
+
+void TForm1::StepTab(int Step) {
+  const int Count = PageCount();
+  if (Count < 2 || FShownPage < 0) return;
+  FTabControl1->setCurrentIndex((FShownPage + Step + Count) % Count);
+}
+
+bool TForm1::MayClose(int Index) {
+  if (!PageModified(Index)) return true;
+  const QString Question = Windows1252ToQString(LoadStr(sFileModified))
+                               .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                               .replace(QStringLiteral("%s"), Page(Index).FFileName);
+  switch (FDialogs->Ask(Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+  case QMessageBox::Yes:
+    // A save that was cancelled or failed keeps the page, so that nothing is lost.
+    return SaveShownPage(false);
+  case QMessageBox::No:
+    return true;
+  default:
+    return false;
+  }
+}
+
+// Takes page Index out, its undo log with it; the editor is left empty.
+void TForm1::RemovePage(int Index) {
+  if (Index == FShownPage) {
+    Editor().SwapUndoLog(nullptr);
+    Editor().Clear();
+    FShownPage = -1;
+  } else if (Index < FShownPage) {
+    --FShownPage;
+  }
+  FPages.erase(FPages.begin() + Index);
+  FSwitchingTabs = true;
+  FTabControl1->removeTab(Index);
+  FSwitchingTabs = false;
+}
+
+void TForm1::ClosePage1Click() {
+  if (FShownPage < 0 || !MayClose(FShownPage)) return;
+  int Next = FShownPage;
+  RemovePage(FShownPage);
+  if (Next == PageCount()) --Next;
+  if (Next < 0)
+    ShowPages(false);
+  else
+    ShowPage(Next);
+}
+
+bool TForm1::CloseAllPages() {
+  while (PageCount() > 0) {
+    if (PageModified(0)) {
+      ShowPage(0);
+      if (!MayClose(0)) return false;
+    }
+    RemovePage(0);
+  }
+  ShowPages(false);
+  return true;
+}
+
+void TForm1::Orvik1FilesDropped(TStrings& FileList) {
+  QStringList Names;
+  for (int I = 0; I < FileList.Count(); ++I) Names << QString::fromStdString(FileList[I]);
+  FDialogs->Inform(Names.join(QLatin1Char('\n')));
+}
+
+} // namespace orvik::demo

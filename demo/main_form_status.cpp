@@ -1,0 +1,81 @@
+// TForm1's status: which commands a page offers, the caption, the status panels and the
+// flash panel's short messages.
+#include "demo/main_form.h"
+#include "platform/text_file_format.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMimeData>
+
+namespace orvik::demo {
+
+namespace {
+const QString EmptyCaption =
+    QStringLiteral("TOrvik demonstration application. Open a file or start a new one.");
+} // namespace
+
+void TForm1::Orvik1Change() {
+  const auto Command = [this](const char* Name) {
+    return findChild<QAction*>(QLatin1String(Name));
+  };
+  const bool Shown = FShownPage >= 0;
+  for (QAction* Action : FPageActions) Action->setVisible(PageCount() > 0);
+  Command("SaveAs1")->setEnabled(Shown);
+  Command("ClosePage1")->setEnabled(Shown);
+  if (!Shown) {
+    setWindowTitle(EmptyCaption);
+    return;
+  }
+  TOrvik& Orvik = Editor();
+  const bool Selected = Orvik.SelAnchor() != Orvik.CaretOffset();
+  const bool Writable = !Orvik.ReadOnly();
+  const QMimeData* Clipboard = QGuiApplication::clipboard()->mimeData();
+  Command("CutButton")->setEnabled(Selected && Writable);
+  Command("CopyButton")->setEnabled(Selected);
+  Command("PasteButton")->setEnabled(Clipboard && Clipboard->hasText() && Writable);
+  Command("UndentButton")->setEnabled(Selected && Writable);
+  Command("IndentButton")->setEnabled(Selected && Writable);
+  for (const char* Changer : {"Delete1", "Quoteblock1", "Insertcharacter1"})
+    Command(Changer)->setEnabled(Writable);
+  Command("UndoButton")->setEnabled(Orvik.CanUndo());
+  Command("ReDoButton")->setEnabled(Orvik.CanRedo());
+  Command("Readonly2")->setChecked(Orvik.ReadOnly());
+
+  const TEditingFile& Current = Page(FShownPage);
+  if (windowTitle() != Current.FFileName) setWindowTitle(Current.FFileName);
+  FEditorModifiedPanel->setText(Orvik.Modified() ? QStringLiteral("Modified") : QString());
+  FEditorInfoPanel->setText(Orvik.ReadOnly()
+                                ? QStringLiteral("  Read only")
+                                : QStringLiteral("  ") + (Orvik.InsertMode()
+                                                              ? QStringLiteral("  Insert")
+                                                              : QStringLiteral("  Overwrite")));
+  const TPoint Caret = Orvik.CaretPos();
+  FCaretPosPanel->setText(QString::asprintf("%4d:%4d", Caret.Y, Caret.X));
+  FEditorFormatPanel->setText(QStringLiteral("  %1  %2")
+                                  .arg(QString::fromStdString(EncodingName(Current.FFormat)),
+                                       QLatin1String(LineEndName(Current.FFormat.LineEnd))));
+}
+
+void TForm1::Flash(const QString& Text, int Kind) {
+  FInfoTimer.stop();
+  QPalette Colours = FFlashPanel->palette();
+  Colours.setColor(QPalette::Window, Kind == 0 ? Qt::red : Qt::yellow);
+  Colours.setColor(QPalette::WindowText, Kind == 0 ? Qt::white : Qt::black);
+  FFlashPanel->setPalette(Colours);
+  QFont Bold = FFlashPanel->font();
+  Bold.setBold(true);
+  FFlashPanel->setFont(Bold);
+  FFlashPanel->setText(QStringLiteral("  ") + Text);
+  FInfoTimer.start();
+}
+
+void TForm1::FInfoTimerTimer() {
+  FFlashPanel->setText(QString());
+  FFlashPanel->setPalette(FEditorInfoPanel->palette());
+  FFlashPanel->setFont(FEditorInfoPanel->font());
+  FInfoTimer.stop();
+}
+
+} // namespace orvik::demo
