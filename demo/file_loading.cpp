@@ -21,6 +21,11 @@ constexpr qint64 SizeLimit = qint64{1} << 31;
   throw EWindowError(Reason.isEmpty() ? Text : Text + QLatin1Char('\n') + Reason);
 }
 
+[[noreturn]] void TooLarge(const QString& FileName) {
+  throw EWindowError(
+      QStringLiteral("File '%1' is too large to be edited (2 GiB or more)").arg(FileName));
+}
+
 } // namespace
 
 TDecodedText ReadTextFile(const QString& FileName, TLineEnd DefaultLineEnd) {
@@ -28,9 +33,7 @@ TDecodedText ReadTextFile(const QString& FileName, TLineEnd DefaultLineEnd) {
   if (!Info.exists()) CannotRead(FileName, {});
   if (Info.isDir()) CannotRead(FileName, QStringLiteral("It is a folder."));
   if (!Info.isFile()) CannotRead(FileName, QStringLiteral("It is not a regular file."));
-  if (Info.size() >= SizeLimit)
-    throw EWindowError(
-        QStringLiteral("File '%1' is too large to be edited (2 GiB or more)").arg(FileName));
+  if (Info.size() >= SizeLimit) TooLarge(FileName);
   QFile File(FileName);
   if (!File.open(QIODevice::ReadOnly)) CannotRead(FileName, File.errorString());
   std::string Bytes;
@@ -42,9 +45,7 @@ TDecodedText ReadTextFile(const QString& FileName, TLineEnd DefaultLineEnd) {
     if (N < 0) CannotRead(FileName, File.errorString());
     if (N == 0) break;
     Got += N;
-    if (Got >= SizeLimit)
-      throw EWindowError(
-          QStringLiteral("File '%1' is too large to be edited (2 GiB or more)").arg(FileName));
+    if (Got >= SizeLimit) TooLarge(FileName);
     if (Got == static_cast<qint64>(Bytes.size())) Bytes.resize(Bytes.size() * 2);
   }
   Bytes.resize(static_cast<std::size_t>(Got));

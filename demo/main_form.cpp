@@ -113,6 +113,8 @@ TForm1::TForm1(std::unique_ptr<TFormDialogs> Dialogs, QWidget* Parent)
   CreatePanels();
   LoadForm();
 
+  FInfoTimer.setParent(this);
+  FInfoTimer.setObjectName(QStringLiteral("FInfoTimer"));
   FInfoTimer.setInterval(InfoMilliseconds);
   FInfoTimer.setSingleShot(true);
   connect(&FInfoTimer, &QTimer::timeout, this, &TForm1::FInfoTimerTimer);

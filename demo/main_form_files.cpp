@@ -91,11 +91,17 @@ bool TForm1::WritePage(TEditingFile& Page, const QString& FileName) {
     return false;
   };
   if (!File.open(QIODevice::WriteOnly)) return Failed(File.errorString());
-  if (File.write(Bytes.data(), static_cast<qint64>(Bytes.size())) !=
-      static_cast<qint64>(Bytes.size())) {
-    const QString Reason = File.errorString();
-    File.cancelWriting();
-    return Failed(Reason);
+  // A short write is no error to QSaveFile: writing on until the system refuses gives its
+  // reason, and the new file is dropped.
+  for (qint64 Done = 0; Done < static_cast<qint64>(Bytes.size());) {
+    const qint64 Written =
+        File.write(Bytes.data() + Done, static_cast<qint64>(Bytes.size()) - Done);
+    if (Written <= 0) {
+      const QString Reason = File.errorString();
+      File.cancelWriting();
+      return Failed(Reason);
+    }
+    Done += Written;
   }
   if (!File.commit()) return Failed(File.errorString());
   Editor().SetModified(false);

@@ -90,7 +90,7 @@ void TForm1::AddPage(const QString& FileName, std::int32_t ParserIndex) {
   FTabControl1->setTabToolTip(Tab, FileName);
   FTabControl1->setCurrentIndex(Tab);
   FSwitchingTabs = false;
-  if (!FTabControl1->isVisible() && FIntro->isVisible()) ShowPages(true);
+  if (FTabControl1->isHidden()) ShowPages(true);
   RestorePage(Page);
   try {
     if (!Page.Untitled()) LoadPageFile(Page);

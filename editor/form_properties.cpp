@@ -12,14 +12,25 @@ namespace orvik {
 
 namespace {
 
-constexpr std::array<std::string_view, 18> OptionNames = {
-    "orvSyntaxHighlight", "orvPrintWrap",           "orvPrintLineNos",    "orvPrintFilename",
-    "orvPrintDate",       "orvPrintPageNos",        "orvWordWrap",        "orvAutoIndent",
-    "orvTabToColumn",     "orvWrapOverride",        "orvWordSelect",      "orvShowRMargin",
-    "orvShowGutter",      "orvShowWrapColumn",      "orvTitleAsFilename", "orvProcessDroppedFiles",
-    "orvBlockOverwriteCursor", "orvShowWrapGlyph"};
-constexpr std::array<std::string_view, 4> SaveFormatNames = {"sfTEXT", "sfRTF", "sfHTML",
-                                                             "sfUNIX"};
+constexpr std::array<std::string_view, 18> OptionNames = {"orvSyntaxHighlight",
+                                                          "orvPrintWrap",
+                                                          "orvPrintLineNos",
+                                                          "orvPrintFilename",
+                                                          "orvPrintDate",
+                                                          "orvPrintPageNos",
+                                                          "orvWordWrap",
+                                                          "orvAutoIndent",
+                                                          "orvTabToColumn",
+                                                          "orvWrapOverride",
+                                                          "orvWordSelect",
+                                                          "orvShowRMargin",
+                                                          "orvShowGutter",
+                                                          "orvShowWrapColumn",
+                                                          "orvTitleAsFilename",
+                                                          "orvProcessDroppedFiles",
+                                                          "orvBlockOverwriteCursor",
+                                                          "orvShowWrapGlyph"};
+constexpr std::array<std::string_view, 4> SaveFormatNames = {"sfTEXT", "sfRTF", "sfHTML", "sfUNIX"};
 // Font heights are pixels at the resolution forms are written for.
 constexpr double FormPixelsPerInch = 96;
 
@@ -99,8 +110,8 @@ void ReadOrvikProperties(TOrvik& Editor, const TFormObject& Object, const TParse
       Editor.SetModified(Value.Boolean());
     } else if (SameText(Name, "Options")) {
       Editor.SetOptions(Value.Options());
-    } else if (Name.size() == 7 && SameText(std::string_view(Name).substr(0, 6), "Parser") && Name[6] >= '1' &&
-               Name[6] <= '6') {
+    } else if (Name.size() == 7 && SameText(std::string_view(Name).substr(0, 6), "Parser") &&
+               Name[6] >= '1' && Name[6] <= '6') {
       TCustomOrvikParser* Parser = Value.Text().empty() ? nullptr : Parsers(Value.Text());
       if (!Value.Text().empty() && !Parser) Value.Fail("no highlighter '" + Value.Text() + "'");
       Editor.SetParser(Name[6] - '0', Parser);

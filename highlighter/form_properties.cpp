@@ -21,7 +21,8 @@ void ReadParserProperties(TOrvikParser& Parser, const TFormObject& Object) {
   for (const TFormProperty& Property : Object.Properties) {
     const std::string& Name = Property.Name;
     if (SameText(Name, "Parser")) {
-      const std::vector<std::uint8_t>& Data = Expect(Object, Property, TFormProperty::fpBinary).Data;
+      const std::vector<std::uint8_t>& Data =
+          Expect(Object, Property, TFormProperty::fpBinary).Data;
       TMemoryStream Stream;
       Stream.WriteBuffer(Data.data(), static_cast<std::int64_t>(Data.size()));
       Stream.SetPosition(0);
@@ -33,8 +34,7 @@ void ReadParserProperties(TOrvikParser& Parser, const TFormObject& Object) {
     } else if (SameText(Name, "Compile")) {
       Parser.SetCompile(Expect(Object, Property, TFormProperty::fpString).Text);
     } else {
-      throw EFormError(
-          Format("%s.%s: the component has no such property", {Object.Name, Name}));
+      throw EFormError(Format("%s.%s: the component has no such property", {Object.Name, Name}));
     }
   }
 }

@@ -11,9 +11,10 @@
 namespace orvik {
 
 // CF_TEXT travels as Unicode text (text with characters outside Windows-1252 is refused with
-// ECharactersRefused, so that a paste never turns them into '?'), "Rich Text Format" as "text/rtf" and under its Windows
-// format name, other registered formats under their Windows names only. A block goes out up
-// to its first NUL and comes back with a NUL appended; line ends pass as they are.
+// ECharactersRefused, so that a paste never turns them into '?'), "Rich Text Format" as "text/rtf"
+// and under its Windows format name, other registered formats under their Windows names only. A
+// block goes out up to its first NUL and comes back with a NUL appended; line ends pass as they
+// are.
 class TQtClipboard : public TClipboard {
 public:
   explicit TQtClipboard(QClipboard::Mode Mode = QClipboard::Clipboard) : FMode(Mode) {}

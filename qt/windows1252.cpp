@@ -32,7 +32,8 @@ QString FirstOutsideWindows1252(const QString& Text) {
 }
 
 ECharactersRefused::ECharactersRefused(const QString& Characters)
-    : Exception(QStringLiteral("\"%1\" is not a Windows-1252 character").arg(Characters).toStdString()),
+    : Exception(
+          QStringLiteral("\"%1\" is not a Windows-1252 character").arg(Characters).toStdString()),
       FCharacters(Characters) {}
 
 } // namespace orvik

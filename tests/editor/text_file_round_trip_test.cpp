@@ -21,10 +21,19 @@ std::string RoundTrip(const std::string& Bytes, TDecodedText& Decoded) {
 
 TEST(TextFileRoundTrip, RandomFilesComeBackByteForByte) {
   // Pieces that stress the line-end pairing, the code-page conversion and the long lines.
-  const std::vector<std::string> Pieces = {"a",        "\xC3\xA9",  "\xE2\x82\xAC", "\r\n",
-                                           "\n",       "\r",        "\n\r",         "\t",
-                                           "\xE9",     "\xE4\xB8\xAD", std::string(1, '\0'),
-                                           "\xEF\xBB\xBF", std::string(3000, 'x')};
+  const std::vector<std::string> Pieces = {"a",
+                                           "\xC3\xA9",
+                                           "\xE2\x82\xAC",
+                                           "\r\n",
+                                           "\n",
+                                           "\r",
+                                           "\n\r",
+                                           "\t",
+                                           "\xE9",
+                                           "\xE4\xB8\xAD",
+                                           std::string(1, '\0'),
+                                           "\xEF\xBB\xBF",
+                                           std::string(3000, 'x')};
   std::mt19937 Random(18);
   int Checked = 0;
   for (int Round = 0; Round < 3000; ++Round) {

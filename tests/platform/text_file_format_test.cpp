@@ -35,11 +35,17 @@ const TDecodeCase DecodeCases[] = {
     {"CR LF CR: a CR LF then a CR", "a\r\n\rb", "a\r\n\rb", UTF8, false, CRLF, true, 0, 0, 0},
     {"control characters loading changes", std::string("a\0b\x01\tc\x1F", 7),
      std::string("a\0b\x01\tc\x1F", 7), UTF8, false, LF, false, 3, 0, 0},
-    {"UTF-8 within the code page", "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC\n", "Gr\xFC\xDF" "e \x80\n",
+    {"UTF-8 within the code page",
+     "Gr\xC3\xBC\xC3\x9F"
+     "e \xE2\x82\xAC\n",
+     "Gr\xFC\xDF"
+     "e \x80\n",
      UTF8, false, LF, false, 0, 0, 0},
     {"byte-order mark kept apart", "\xEF\xBB\xBFx\r\n", "x\r\n", UTF8, true, CRLF, false, 0, 0, 0},
-    {"a character outside the code page", "a\xE4\xB8\xAD" "b\xF0\x9F\x98\x80", "a?b?", UTF8, false,
-     LF, false, 0, 2, 0x4E2D},
+    {"a character outside the code page",
+     "a\xE4\xB8\xAD"
+     "b\xF0\x9F\x98\x80",
+     "a?b?", UTF8, false, LF, false, 0, 2, 0x4E2D},
     {"the unassigned 0x81 is U+0081", "\xC2\x81", "\x81", UTF8, false, LF, false, 0, 0, 0},
     {"U+0085 is not in the code page", "\xC2\x85", "?", UTF8, false, LF, false, 0, 1, 0x85},
     {"not UTF-8: Windows-1252 as it is", "caf\xE9\r\n", "caf\xE9\r\n", Windows1252, false, CRLF,
@@ -81,8 +87,16 @@ TEST(TextFileFormat, EncodesLineEndsAndCharacters) {
       {"a\r\nb\r\n", {LF, UTF8, false}, "a\nb\n"},
       {"a\r\nb", {CR, UTF8, false}, "a\rb"},
       {"a\r\nb", {LFCR, UTF8, false}, "a\n\rb"},
-      {"Gr\xFC\xDF" "e \x80\x81\r\n", {LF, UTF8, false}, "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC\xC2\x81\n"},
-      {"Gr\xFC\xDF" "e", {LF, Windows1252, false}, "Gr\xFC\xDF" "e"},
+      {"Gr\xFC\xDF"
+       "e \x80\x81\r\n",
+       {LF, UTF8, false},
+       "Gr\xC3\xBC\xC3\x9F"
+       "e \xE2\x82\xAC\xC2\x81\n"},
+      {"Gr\xFC\xDF"
+       "e",
+       {LF, Windows1252, false},
+       "Gr\xFC\xDF"
+       "e"},
       {"x", {CRLF, UTF8, true}, "\xEF\xBB\xBFx"},
       {"", {CRLF, UTF8, true}, "\xEF\xBB\xBF"},
       {"", {CRLF, Windows1252, true}, ""},

@@ -53,7 +53,9 @@ TEST(Windows1252, CharactersOutsideTheCodePageBecomeQuestionMarks) {
 TEST(Windows1252, FindsTheFirstCharacterOutsideTheCodePage) {
   const std::pair<const char*, const char*> Cases[] = {
       {"caf\xC3\xA9 \xE2\x82\xAC", ""},
-      {"a\xE4\xB8\xAD" "b\xC4\x80", "\xE4\xB8\xAD"},
+      {"a\xE4\xB8\xAD"
+       "b\xC4\x80",
+       "\xE4\xB8\xAD"},
       {"x\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
       {"\xC2\x85", "\xC2\x85"},
   };

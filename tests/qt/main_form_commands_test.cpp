@@ -1,0 +1,215 @@
+// The main window's commands: the status they show, Quote block, Insert character with
+// RunAndWait, characters the editor cannot hold, Read only, Properties, dropped files, About,
+// and the pictures of the window.
+#include "demo/run_and_wait.h"
+#include "demo/screenshot.h"
+#include "main_form_fixture.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTest>
+
+using namespace orvik;
+using namespace orvik::testing;
+
+namespace {
+
+TEST_F(MainFormTest, TheStatusFollowsTheEditor) {
+  Form->OpenFiles({WriteFile("status.txt", "one\ntwo\n")});
+  QGuiApplication::clipboard()->clear();
+  EXPECT_FALSE(Command("CutButton")->isEnabled());
+  EXPECT_FALSE(Command("CopyButton")->isEnabled());
+  EXPECT_FALSE(Command("PasteButton")->isEnabled());
+  EXPECT_FALSE(Command("UndoButton")->isEnabled());
+  Editor().SetSelection(4, 7);
+  EXPECT_EQ(PanelText("CaretPosPanel"), "   2:   4");
+  for (const char* Enabled : {"CutButton", "CopyButton", "IndentButton", "UndentButton"})
+    EXPECT_TRUE(Command(Enabled)->isEnabled()) << Enabled;
+  Trigger("CutButton");
+  EXPECT_EQ(Editor().Text(), "one\r\n\r\n");
+  EXPECT_TRUE(Command("PasteButton")->isEnabled());
+  EXPECT_TRUE(Command("UndoButton")->isEnabled());
+  EXPECT_EQ(PanelText("EditorModifiedPanel"), "Modified");
+  Trigger("UndoButton");
+  EXPECT_TRUE(Command("ReDoButton")->isEnabled());
+  EXPECT_EQ(PanelText("EditorModifiedPanel"), "");
+  Trigger("Readonly2");
+  EXPECT_TRUE(Editor().ReadOnly());
+  EXPECT_EQ(PanelText("EditorInfoPanel"), "  Read only");
+  Editor().SetSelection(0, 3);
+  for (const char* Disabled :
+       {"CutButton", "PasteButton", "IndentButton", "Delete1", "Quoteblock1"})
+    EXPECT_FALSE(Command(Disabled)->isEnabled()) << Disabled;
+  EXPECT_TRUE(Command("CopyButton")->isEnabled());
+  Trigger("Readonly2");
+  Editor().ToggleInsertMode();
+  EXPECT_EQ(PanelText("EditorInfoPanel"), "    Overwrite");
+}
+
+TEST_F(MainFormTest, FlashShowsAMessageUntilItsTimerEnds) {
+  Trigger("NewButton");
+  Form->Flash("careful", 0);
+  EXPECT_EQ(PanelText("FlashPanel"), "  careful");
+  QTimer* Timer = Form->findChild<QTimer*>();
+  auto* Panel = Form->findChild<QLabel*>("FlashPanel");
+  EXPECT_EQ(Panel->palette().color(QPalette::Window), QColor(Qt::red));
+  EXPECT_EQ(Panel->palette().color(QPalette::WindowText), QColor(Qt::white));
+  Form->Flash("note", 1);
+  EXPECT_EQ(Panel->palette().color(QPalette::Window), QColor(Qt::yellow));
+  ASSERT_NE(Timer, nullptr);
+  EXPECT_TRUE(Timer->isActive());
+  EXPECT_EQ(Timer->interval(), 3000);
+  QMetaObject::invokeMethod(Timer, "timeout");
+  EXPECT_EQ(PanelText("FlashPanel"), "");
+}
+
+TEST_F(MainFormTest, QuoteBlockPutsAMarkBeforeEachSelectedLine) {
+  struct TCase {
+    std::string Text;
+    std::int32_t From, To;
+    std::string Quoted;
+  };
+  const TCase Cases[] = {
+      {"a\r\n\r\nc\r\n", 0, 6, ">a\r\n>\r\n>c\r\n"},
+      {"a\r\nb\r\nc", 0, 2, ">a\r\nb\r\nc"},
+      {"one\r\ntwo", 2, 6, ">one\r\n>two"},
+      {"a\r\nb\r\n", 0, 6, ">a\r\n>b\r\n"},
+  };
+  Trigger("NewButton");
+  Editor().SetIndentStep(3);
+  for (const TCase& C : Cases) {
+    Editor().SetText(C.Text);
+    Editor().SetSelection(C.From, C.To);
+    Trigger("Quoteblock1");
+    EXPECT_EQ(Editor().Text(), C.Quoted) << C.Text;
+    EXPECT_EQ(Editor().IndentStep(), 3) << "the indent step comes back";
+  }
+}
+
+TEST(RunAndWait, ResultsAndTheLastError) {
+  struct TCase {
+    const char* CommandLine;
+    int Result;
+    int LastError;
+  };
+  const TCase Cases[] = {{"sh -c \"exit 3\"", demo::RunFailed, 8195},
+                         {"sh -c \"exit 0\"", demo::RunSucceeded, 0},
+                         {"/nonexistent/charmap", demo::RunFailed, 0},
+                         {"", demo::RunFailed, 0}};
+  for (const TCase& C : Cases) {
+    const demo::TRunOutcome Outcome = demo::RunAndWait(QString::fromLatin1(C.CommandLine));
+    EXPECT_EQ(Outcome.Result, C.Result) << C.CommandLine;
+    EXPECT_EQ(Outcome.LastError, C.LastError) << C.CommandLine;
+    EXPECT_EQ(Outcome.Reason.isEmpty(), C.Result == demo::RunSucceeded) << C.CommandLine;
+  }
+}
+
+TEST_F(MainFormTest, InsertCharacterReportsAMissingCharacterMapAndPastesOnlyANewChoice) {
+  Form->OpenFiles({WriteFile("chars.txt", "text")});
+  Form->SetCharacterMap(PathOf("no-such-charmap"));
+  Trigger("Insertcharacter1");
+  ASSERT_EQ(Dialogs->Errors.size(), 1);
+  EXPECT_TRUE(Dialogs->Errors.front().startsWith("No character map installed -- error code 30\n"));
+  QGuiApplication::clipboard()->setText("unchanged");
+  Form->SetCharacterMap("sh -c \"exit 0\"");
+  Trigger("Insertcharacter1");
+  EXPECT_EQ(Editor().Text(), "text") << "the clipboard did not change: nothing is pasted";
+  Form->SetCharacterMap("sh -c \"exit 3\"");
+  Trigger("Insertcharacter1");
+  EXPECT_EQ(Form->LastRunError(), 8195);
+  EXPECT_EQ(Dialogs->Errors.size(), 2);
+  EXPECT_TRUE(Form->isEnabled());
+}
+
+TEST_F(MainFormTest, CharactersOutsideTheCodePageAreRefused) {
+  Trigger("NewButton");
+  Type("a\u4e2d");
+  EXPECT_EQ(Editor().Text(), "a");
+  EXPECT_TRUE(PanelText("FlashPanel").contains("\u4e2d"));
+  QGuiApplication::clipboard()->setText("b\u0100c");
+  Trigger("PasteButton");
+  EXPECT_EQ(Editor().Text(), "a") << "the pasted text is refused, not changed into '?'";
+  EXPECT_TRUE(PanelText("FlashPanel").contains("\u0100"));
+  Editor().SetSelection(0, 1);
+  QTest::keyClick(&Form->Orvik1(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Editor().Text(), "a") << "pasting from the keyboard neither deletes the selection";
+  QGuiApplication::clipboard()->setText("\u00e9\u20ac");
+  Trigger("PasteButton");
+  EXPECT_EQ(Editor().Text(), "\xE9\x80");
+}
+
+TEST_F(MainFormTest, PropertiesWithoutAHighlighterSaysSo) {
+  Trigger("NewButton");
+  Trigger("Properties1");
+  EXPECT_EQ(Dialogs->Informations, QStringList{"No active parser"});
+}
+
+TEST_F(MainFormTest, DroppedFilesAreListed) {
+  Trigger("NewButton");
+  ASSERT_TRUE(Editor().HasOption(orvProcessDroppedFiles));
+  TStringList Files;
+  Files.Add("/tmp/one.pas");
+  Files.Add("/tmp/two.txt");
+  Editor().OnFilesDropped(&Editor(), Files, TPoint{});
+  EXPECT_EQ(Dialogs->Informations, QStringList{"/tmp/one.pas\n/tmp/two.txt"});
+}
+
+TEST_F(MainFormTest, AboutNamesTheProgramItsVersionAndQt) {
+  Trigger("About1");
+  ASSERT_EQ(Dialogs->Informations.size(), 1);
+  const QString About = Dialogs->Informations.front();
+  EXPECT_TRUE(About.contains(ORVIK_VERSION));
+  EXPECT_TRUE(About.contains(qVersion()));
+  EXPECT_TRUE(About.contains("licence"));
+}
+
+TEST_F(MainFormTest, FeaturesStillToComeAreThereButDisabled) {
+  Trigger("NewButton");
+  for (const char* Pending :
+       {"SaveAsHTML1", "SaveAsRTF1", "Print1", "PrintSetup1", "Find1", "Replace1", "FindNext1",
+        "ShowAll1", "Wordwrap2", "SpellButton", "AsDelphi21", "AsDelphi31"}) {
+    EXPECT_TRUE(Command(Pending)->isVisible()) << Pending;
+    EXPECT_FALSE(Command(Pending)->isEnabled()) << Pending;
+  }
+}
+
+TEST(Screenshot, TheEmptyWindowAndOneWithThreeTabs) {
+  const QImage Empty = demo::RenderScreenshot({});
+  const QImage Three =
+      demo::RenderScreenshot({QStringLiteral(ORVIK_TEST_DATA "/languages/html_tags.html"),
+                              QStringLiteral(ORVIK_TEST_DATA "/languages/email_quotes.txt"),
+                              QStringLiteral(ORVIK_TEST_DATA "/languages/pascal_comments.pas")});
+  EXPECT_EQ(Empty.size(), QSize(772, 480)) << "the window's size from its form";
+  EXPECT_EQ(Three.size(), Empty.size());
+  int Blue = 0;
+  for (int Y = 0; Y < Three.height(); ++Y)
+    for (int X = 0; X < Three.width(); ++X) {
+      const QColor P = Three.pixelColor(X, Y);
+      if (P.blue() > 160 && P.red() < 90 && P.green() < 90) ++Blue;
+    }
+  EXPECT_GT(Blue, 50) << "the Pascal comments are drawn in their colour";
+  EXPECT_THROW(demo::RenderScreenshot({QStringLiteral("/nonexistent/file.pas")}), Exception);
+}
+
+TEST(CommandLine, HelpAndVersionNeedNoDisplay) {
+  for (const char* Option : {"--help", "--version"}) {
+    QProcess Orvik;
+    QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+    Environment.remove("QT_QPA_PLATFORM");
+    Environment.remove("DISPLAY");
+    Environment.remove("WAYLAND_DISPLAY");
+    Orvik.setProcessEnvironment(Environment);
+    Orvik.start(ORVIK_PATH, {Option});
+    ASSERT_TRUE(Orvik.waitForFinished(60000)) << Option;
+    EXPECT_EQ(Orvik.exitCode(), 0) << Option << Orvik.readAllStandardError().toStdString();
+    const QString Output = QString::fromLocal8Bit(Orvik.readAllStandardOutput());
+    if (QLatin1String(Option) == "--help")
+      for (const char* Listed : {"--help", "--version", "--screenshot"})
+        EXPECT_TRUE(Output.contains(Listed)) << Listed;
+    else
+      EXPECT_EQ(Output, "orvik " ORVIK_VERSION "\n");
+  }
+}
+
+} // namespace
