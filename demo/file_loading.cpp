@@ -11,8 +11,6 @@
 namespace orvik::demo {
 
 namespace {
-
-constexpr int sCannotOpenForReading = 4133;
 constexpr qint64 SizeLimit = qint64{1} << 31;
 
 [[noreturn]] void CannotRead(const QString& FileName, const QString& Reason) {

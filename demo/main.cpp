@@ -3,6 +3,7 @@
 #include "demo/print_file.h"
 #include "demo/screenshot.h"
 #include "demo/window_error.h"
+#include "qt/qt_settings_store.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -85,6 +86,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   const QStringList Files = Parser.positionalArguments();
+  orvik::TQtSettingsStore Settings;
+  orvik::SetUserSettings(&Settings);
   try {
     if (Parser.isSet(Options.Pdf) && !Parser.isSet(Options.Print)) {
       WriteTo(stderr, QStringLiteral("orvik: --pdf goes with --print FILE\n"));

@@ -5,6 +5,7 @@
 #include "demo/toolbar_icons.h"
 #include "editor/form_properties.h"
 #include "platform/format.h"
+#include "platform/settings_store.h"
 #include "platform/strings.h"
 #include "qt/key_mapping.h"
 #include "qt/windows1252.h"
@@ -17,7 +18,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QSettings>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
@@ -30,6 +30,10 @@ namespace {
 
 constexpr int InfoMilliseconds = 3000;
 constexpr int StatusHeight = 19;
+
+// Where the window keeps its settings in the user's store.
+const std::string WindowSettingsKey = "Software\\Orvik\\orvik\\Main window";
+const std::string CharacterMapValue = "Character map";
 
 #if defined(Q_OS_WIN)
 const QString DefaultCharacterMap = QStringLiteral("charmap.exe");
@@ -85,9 +89,10 @@ QWidget* IntroPanel(QWidget* Parent) {
 } // namespace
 
 TForm1::TForm1(std::unique_ptr<TFormDialogs> Dialogs, QWidget* Parent)
-    : QMainWindow(Parent), FDialogs(std::move(Dialogs)),
-      FCharacterMap(
-          QSettings().value(QStringLiteral("CharacterMap"), DefaultCharacterMap).toString()) {
+    : QMainWindow(Parent), FDialogs(std::move(Dialogs)), FCharacterMap(DefaultCharacterMap) {
+  if (const TSettingsStore* Store = UserSettings())
+    if (const auto Saved = Store->ReadString(WindowSettingsKey, CharacterMapValue))
+      FCharacterMap = Windows1252ToQString(*Saved);
   if (!FDialogs) FDialogs = std::make_unique<TQtFormDialogs>(this);
   auto* Central = new QWidget(this);
   auto* Layout = new QVBoxLayout(Central);
@@ -246,6 +251,10 @@ void TForm1::CreateActions() {
           QKeySequence(Qt::CTRL | Qt::Key_Q));
   Connect("Insertcharacter1", QStringLiteral("Insert character"), &TForm1::Insertcharacter1Click);
   Connect("About1", QStringLiteral("&About..."), &TForm1::AboutClick);
+  connect(NewAction("AsDelphi21", QStringLiteral("As Delphi 2")), &QAction::triggered, this,
+          [this] { ImportDelphiColors('2'); });
+  connect(NewAction("AsDelphi31", QStringLiteral("As Delphi 3")), &QAction::triggered, this,
+          [this] { ImportDelphiColors('3'); });
   Connect("Properties1", QStringLiteral("Properties"), &TForm1::Properties1Click);
   Connect("ClosePage1", QStringLiteral("Close Page"), &TForm1::ClosePage1Click,
           QKeySequence(Qt::CTRL | Qt::Key_F4));
@@ -270,8 +279,8 @@ void TForm1::CreateActions() {
                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
   connect(Previous, &QAction::triggered, this, [this] { StepTab(-1); });
 
-  // Their features arrive with export and printing, search, word wrap, spell checking and
-  // the registry import: each stays disabled here until its handler is connected.
+  // Their features arrive with export and printing, search, word wrap and spell checking:
+  // each stays disabled here until its handler is connected.
   Pending("SaveAsHTML1", QStringLiteral("Save As &HTML"));
   Pending("SaveAsRTF1", QStringLiteral("Save As &RTF"));
   Pending("Print1", QStringLiteral("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P));
@@ -282,8 +291,6 @@ void TForm1::CreateActions() {
   Pending("ShowAll1", QStringLiteral("&Show All"));
   Pending("Wordwrap2", QStringLiteral("Word wrap"))->setCheckable(true);
   Pending("SpellButton", QStringLiteral("Spell"));
-  Pending("AsDelphi21", QStringLiteral("As Delphi 2"));
-  Pending("AsDelphi31", QStringLiteral("As Delphi 3"));
   for (QAction* Action : FPendingActions) Action->setEnabled(false);
 }
 

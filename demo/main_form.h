@@ -49,7 +49,8 @@ public:
   const TEditingFile& Page(int Index) const { return *FPages.at(static_cast<std::size_t>(Index)); }
   bool PageModified(int Index);
   TOrvikParser* Highlighter(std::string_view Name) const;
-  // The program Insert character runs, and the last error its last run left.
+  // The program Insert character runs (the user's setting "Character map" of the window, or
+  // the platform's own), and the last error its last run left.
   const QString& CharacterMap() const { return FCharacterMap; }
   void SetCharacterMap(const QString& CommandLine) { FCharacterMap = CommandLine; }
   int LastRunError() const { return FLastRunError; }
@@ -117,6 +118,8 @@ private:
   void UndentButtonClick();
   void IndentButtonClick();
   void SetLanguage(std::int32_t ParserIndex);
+  // The Pascal highlighter takes the Delphi IDE's colours of that major version.
+  void ImportDelphiColors(char Version);
   void AboutClick();
   void CharactersRefused(const QString& Characters);
 

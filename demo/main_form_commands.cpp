@@ -1,6 +1,7 @@
 // TForm1's editing commands, the Tools menu, the language menu and the About box.
 #include "demo/main_form.h"
 #include "demo/run_and_wait.h"
+#include "demo/window_error.h"
 #include "editor/orvik_strings.h"
 #include "platform/string_table.h"
 #include "qt/windows1252.h"
@@ -10,10 +11,6 @@
 #include <QClipboard>
 
 namespace orvik::demo {
-
-namespace {
-constexpr int sNoCharacterMap = 4299;
-} // namespace
 
 void TForm1::UndoButtonClick() {
   if (FShownPage >= 0) Editor().Undo();
@@ -140,6 +137,18 @@ void TForm1::SetLanguage(std::int32_t ParserIndex) {
   if (FShownPage < 0) return;
   Editor().SetActiveParser(ParserIndex);
   Orvik1Change();
+}
+
+void TForm1::ImportDelphiColors(char Version) {
+  TOrvikParser* Pascal = Highlighter("PascalParser");
+  try {
+    Pascal->ImportDelphiColors(Version);
+    Pascal->ApplyToEditors();
+  } catch (const Exception& Failure) {
+    FDialogs->ShowError(MessageText(Failure));
+  }
+  Orvik1Change();
+  FocusEditor();
 }
 
 void TForm1::AboutClick() {

@@ -14,10 +14,6 @@
 
 namespace orvik::demo {
 
-namespace {
-constexpr int sFileModified = 4290;
-} // namespace
-
 QString MessageText(const Exception& Failure) {
   if (const auto* Window = dynamic_cast<const EWindowError*>(&Failure)) return Window->Text();
   return Windows1252ToQString(Failure.Message());
@@ -146,7 +142,7 @@ void TForm1::StepTab(int Step) {
 
 bool TForm1::MayClose(int Index) {
   if (!PageModified(Index)) return true;
-  const QString Question = Windows1252ToQString(LoadStr(sFileModified))
+  const QString Question = Windows1252ToQString(LoadStr(sSaveModifiedQuestion))
                                .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
                                .replace(QStringLiteral("%s"), Page(Index).FFileName);
   switch (FDialogs->Ask(Question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {

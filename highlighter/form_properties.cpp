@@ -31,6 +31,10 @@ void ReadParserProperties(TOrvikParser& Parser, const TFormObject& Object) {
       Parser.SetScript(Expect(Object, Property, TFormProperty::fpString).Text);
     } else if (SameText(Name, "AutoScriptUpdate")) {
       Parser.SetAutoScriptUpdate(Expect(Object, Property, TFormProperty::fpBoolean).Boolean);
+    } else if (SameText(Name, "UseRegistry")) {
+      Parser.SetUseRegistry(Expect(Object, Property, TFormProperty::fpBoolean).Boolean);
+    } else if (SameText(Name, "RegistryKey")) {
+      Parser.SetRegistryKey(Expect(Object, Property, TFormProperty::fpString).Text);
     } else if (SameText(Name, "Compile")) {
       Parser.SetCompile(Expect(Object, Property, TFormProperty::fpString).Text);
     } else {

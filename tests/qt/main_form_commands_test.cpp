@@ -4,6 +4,7 @@
 #include "demo/run_and_wait.h"
 #include "demo/screenshot.h"
 #include "main_form_fixture.h"
+#include "testing/memory_settings_store.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -166,12 +167,29 @@ TEST_F(MainFormTest, AboutNamesTheProgramItsVersionAndQt) {
 
 TEST_F(MainFormTest, FeaturesStillToComeAreThereButDisabled) {
   Trigger("NewButton");
-  for (const char* Pending :
-       {"SaveAsHTML1", "SaveAsRTF1", "Print1", "PrintSetup1", "Find1", "Replace1", "FindNext1",
-        "ShowAll1", "Wordwrap2", "SpellButton", "AsDelphi21", "AsDelphi31"}) {
+  for (const char* Pending : {"SaveAsHTML1", "SaveAsRTF1", "Print1", "PrintSetup1", "Find1",
+                              "Replace1", "FindNext1", "ShowAll1", "Wordwrap2", "SpellButton"}) {
     EXPECT_TRUE(Command(Pending)->isVisible()) << Pending;
     EXPECT_FALSE(Command(Pending)->isEnabled()) << Pending;
   }
+}
+
+TEST_F(MainFormTest, PascalSyntaxTakesTheColoursOfTheDelphiVersion) {
+  TMemorySettingsStore Store;
+  TScopedUserSettings Installed(Store);
+  Store.WriteString("Software\\Borland\\Delphi\\3.0\\Highlight", "Comment", "255,16777215,BI");
+  Form->OpenFiles({WriteFile("colours.pas", "{ note } begin")});
+  const auto CommentSlot = [this] {
+    const std::uint8_t Value = Editor().LineByIndex(0).Node->Styles[0];
+    return Editor().StyleSlots()[Editor().StyleMap()[Value]];
+  };
+  ASSERT_NE(CommentSlot().TextColor, 255u);
+  Trigger("AsDelphi31");
+  EXPECT_TRUE(Dialogs->Errors.isEmpty());
+  EXPECT_EQ(CommentSlot().TextColor, 255u) << "the editor shows the imported colours at once";
+  EXPECT_EQ(CommentSlot().FontStyle, fsBold | fsItalic);
+  Trigger("AsDelphi21");
+  EXPECT_EQ(Dialogs->Errors, QStringList{"Delphi 2.x is not installed"});
 }
 
 TEST(Screenshot, TheEmptyWindowAndOneWithThreeTabs) {

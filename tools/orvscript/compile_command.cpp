@@ -48,8 +48,7 @@ int WriteForm(const CommandArgs& Args) {
   }
   if (HasBase) Inputs.push_back(Args[1]);
   RefuseInputAsOutput(FormFile, Inputs);
-  TFormObject Form = HasBase ? ReadFormFile(Args[1])
-                             : TFormObject{Args[0], "TForm", {}, {}};
+  TFormObject Form = HasBase ? ReadFormFile(Args[1]) : TFormObject{Args[0], "TForm", {}, {}};
   for (std::size_t I = 0; I < Components.size(); ++I) {
     const std::string& Script = Inputs[I];
     TOrvikParser Parser(nullptr);
