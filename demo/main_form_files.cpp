@@ -1,12 +1,12 @@
 // TForm1's file commands: new pages, opening, and saving safely in each page's own format.
 #include "demo/file_loading.h"
+#include "demo/file_saving.h"
 #include "demo/main_form.h"
 #include "demo/window_error.h"
 #include "editor/fast_memory_stream.h"
 #include "qt/windows1252.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTabBar>
 
 namespace orvik::demo {
@@ -65,9 +65,6 @@ bool TForm1::SaveShownPage(bool AskName) {
   return true;
 }
 
-// The file is replaced only once every byte is written and synced (QSaveFile writes a new
-// file beside it, keeps its permissions, follows a symbolic link to its target and renames
-// over it); on any failure the file stays as it was and the user reads why.
 bool TForm1::WritePage(TEditingFile& Page, const QString& FileName) {
   if (Page.FLossy) {
     FDialogs->ShowError(QStringLiteral("\"%1\" cannot be saved: it holds characters this editor "
@@ -82,28 +79,14 @@ bool TForm1::WritePage(TEditingFile& Page, const QString& FileName) {
                         .arg(Page.FChangedOnLoading),
                     QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
     return false;
-  const std::string Bytes = EncodeTextFile(Editor().Text(), Page.FFormat);
-  QSaveFile File(FileName);
-  const auto Failed = [&](const QString& Reason) {
+  try {
+    SaveTextFile(Editor(), FileName, Page.FFormat);
+  } catch (const Exception& Failure) {
     FDialogs->ShowError(QStringLiteral("\"%1\" could not be saved; the file is unchanged.\n%2")
-                            .arg(FileName, Reason));
+                            .arg(FileName, MessageText(Failure)));
     FocusEditor();
     return false;
-  };
-  if (!File.open(QIODevice::WriteOnly)) return Failed(File.errorString());
-  // A short write is no error to QSaveFile: writing on until the system refuses gives its
-  // reason, and the new file is dropped.
-  for (qint64 Done = 0; Done < static_cast<qint64>(Bytes.size());) {
-    const qint64 Written =
-        File.write(Bytes.data() + Done, static_cast<qint64>(Bytes.size()) - Done);
-    if (Written <= 0) {
-      const QString Reason = File.errorString();
-      File.cancelWriting();
-      return Failed(Reason);
-    }
-    Done += Written;
   }
-  if (!File.commit()) return Failed(File.errorString());
   Editor().SetModified(false);
   Editor().NoteFileName(QStringToWindows1252(FileName));
   Page.FChangedOnLoading = 0;

@@ -16,7 +16,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   TOrvik Editor(nullptr);
   TFastMemoryStream Stream(Decoded.Text);
   Editor.LoadFromStream(Stream);
-  const std::string Written = EncodeTextFile(Editor.Text(), Decoded.Format);
+  TMemoryStream Unix;
+  Editor.SetSaveFormat(sfUNIX);
+  Editor.SaveToStream(Unix);
+  const std::string Written =
+      EncodeTextFile(std::string_view(reinterpret_cast<const char*>(Unix.Memory()),
+                                      static_cast<std::size_t>(Unix.Size())),
+                     Decoded.Format);
   const bool Unchanged =
       !Decoded.MixedLineEnds && Decoded.ChangedBytes == 0 && Decoded.MissingCharacters == 0;
   if (Unchanged && Written != Bytes) std::abort();

@@ -208,26 +208,33 @@ TDecodedText DecodeTextFile(std::string Bytes, TLineEnd DefaultLineEnd) {
   return Result;
 }
 
-std::string EncodeTextFile(std::string_view CRLFText, const TTextFileFormat& Format) {
+std::string_view ByteOrderMarkOf(const TTextFileFormat& Format) {
+  return Format.Encoding == TTextEncoding::UTF8 && Format.ByteOrderMark ? Utf8ByteOrderMark
+                                                                        : std::string_view();
+}
+
+void AppendFileBytes(std::string& Out, std::string_view UnixText, const TTextFileFormat& Format) {
   const bool Utf8 = Format.Encoding == TTextEncoding::UTF8;
   const std::string_view LineEnd = LineEndBytes(Format.LineEnd);
-  std::string Out;
-  Out.reserve(CRLFText.size() + CRLFText.size() / 16 + Utf8ByteOrderMark.size());
-  if (Utf8 && Format.ByteOrderMark) Out += Utf8ByteOrderMark;
-  std::size_t P = 0;
-  while (P < CRLFText.size()) {
-    const std::size_t CR = CRLFText.find('\r', P);
-    const std::size_t RunEnd = CR == std::string_view::npos ? CRLFText.size() : CR;
-    AppendEncoded(Out, CRLFText.substr(P, RunEnd - P), Utf8);
-    if (RunEnd == CRLFText.size()) break;
-    if (RunEnd + 1 < CRLFText.size() && CRLFText[RunEnd + 1] == '\n') {
-      Out += LineEnd;
-      P = RunEnd + 2;
-    } else {
-      Out += '\r';
-      P = RunEnd + 1;
-    }
+  if (!Utf8 && Format.LineEnd == TLineEnd::LF) {
+    Out += UnixText;
+    return;
   }
+  std::size_t P = 0;
+  while (P < UnixText.size()) {
+    const std::size_t LF = UnixText.find('\n', P);
+    const std::size_t RunEnd = LF == std::string_view::npos ? UnixText.size() : LF;
+    AppendEncoded(Out, UnixText.substr(P, RunEnd - P), Utf8);
+    if (RunEnd == UnixText.size()) break;
+    Out += LineEnd;
+    P = RunEnd + 1;
+  }
+}
+
+std::string EncodeTextFile(std::string_view UnixText, const TTextFileFormat& Format) {
+  std::string Out(ByteOrderMarkOf(Format));
+  Out.reserve(UnixText.size() + UnixText.size() / 16 + Out.size());
+  AppendFileBytes(Out, UnixText, Format);
   return Out;
 }
 

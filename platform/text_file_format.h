@@ -42,8 +42,13 @@ struct TDecodedText {
 // A file without line ends takes DefaultLineEnd.
 TDecodedText DecodeTextFile(std::string Bytes, TLineEnd DefaultLineEnd);
 
-// The bytes of the editor's text (CR LF line breaks, as the control hands it out) written
-// in Format: every CR LF becomes Format's line end, every character its encoding.
-std::string EncodeTextFile(std::string_view CRLFText, const TTextFileFormat& Format);
+// The editor's text in its Unix form (one LF per line break, as the control writes it with
+// sfUNIX) as the bytes of a file in Format: every LF becomes Format's line end, every
+// character its encoding, and a UTF-8 file with a byte-order mark starts with it.
+std::string EncodeTextFile(std::string_view UnixText, const TTextFileFormat& Format);
+// The same for one piece of the text after another: no byte-order mark, appended to Out.
+void AppendFileBytes(std::string& Out, std::string_view UnixText, const TTextFileFormat& Format);
+// The byte-order mark a file in Format starts with; empty for none.
+std::string_view ByteOrderMarkOf(const TTextFileFormat& Format);
 
 } // namespace orvik

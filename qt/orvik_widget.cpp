@@ -5,6 +5,7 @@
 #include "qt/windows1252.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
@@ -163,7 +164,7 @@ void TOrvikWidget::resizeEvent(QResizeEvent* Event) {
 void TOrvikWidget::keyPressEvent(QKeyEvent* Event) {
   Event->accept();
   RestartBlink();
-  try {
+  RunInput([&] {
     std::uint16_t Key = VirtualKeyOf(Event->key());
     if (Key != 0)
       FEditor->KeyDown(Key, ShiftStateOf(Event->modifiers()));
@@ -171,9 +172,30 @@ void TOrvikWidget::keyPressEvent(QKeyEvent* Event) {
       // A key without a virtual-key code runs no command: its characters are typed, whatever
       // the key before it left.
       FEditor->SetKeyConsumed(false);
-    const QString Outside = FirstOutsideWindows1252(Event->text());
-    if (!Outside.isEmpty()) throw ECharactersRefused(Outside);
-    for (char C : QStringToWindows1252(Event->text())) FEditor->KeyPress(C);
+    TypeText(Event->text());
+  });
+}
+
+// Text an input method composed arrives whole, typed as keys type it.
+void TOrvikWidget::inputMethodEvent(QInputMethodEvent* Event) {
+  Event->accept();
+  if (Event->commitString().isEmpty()) return;
+  RestartBlink();
+  RunInput([&] {
+    FEditor->SetKeyConsumed(false);
+    TypeText(Event->commitString());
+  });
+}
+
+void TOrvikWidget::TypeText(const QString& Text) {
+  const QString Outside = FirstOutsideWindows1252(Text);
+  if (!Outside.isEmpty()) throw ECharactersRefused(Outside);
+  for (char C : QStringToWindows1252(Text)) FEditor->KeyPress(C);
+}
+
+void TOrvikWidget::RunInput(const std::function<void()>& Input) {
+  try {
+    Input();
   } catch (const ECharactersRefused& Refused) {
     FEditor->SetKeyConsumed(false);
     QApplication::beep();

@@ -9,6 +9,7 @@
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
 #include <QImage>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -53,6 +54,7 @@ protected:
   void paintEvent(QPaintEvent* Event) override;
   void resizeEvent(QResizeEvent* Event) override;
   void keyPressEvent(QKeyEvent* Event) override;
+  void inputMethodEvent(QInputMethodEvent* Event) override;
   void focusInEvent(QFocusEvent* Event) override;
   void focusOutEvent(QFocusEvent* Event) override;
   void timerEvent(QTimerEvent* Event) override;
@@ -64,6 +66,11 @@ private:
   void DrawCaret(QPainter& Painter) const;
   void ScrollBarAction(int Bar, int Action);
   void RestartBlink();
+  // Types Text; ECharactersRefused when the code page lacks one of its characters.
+  void TypeText(const QString& Text);
+  // Runs one piece of keyboard input: a refused character or a failed command is reported
+  // with a beep and a signal instead of escaping the event handler.
+  void RunInput(const std::function<void()>& Input);
 
   TQtCanvas FCanvas;
   QImage FImage;

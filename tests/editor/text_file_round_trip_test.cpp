@@ -16,7 +16,12 @@ std::string RoundTrip(const std::string& Bytes, TDecodedText& Decoded) {
   TOrvik Editor(nullptr);
   TFastMemoryStream Stream(Decoded.Text);
   Editor.LoadFromStream(Stream);
-  return EncodeTextFile(Editor.Text(), Decoded.Format);
+  TMemoryStream Unix;
+  Editor.SetSaveFormat(sfUNIX);
+  Editor.SaveToStream(Unix);
+  return EncodeTextFile(std::string_view(reinterpret_cast<const char*>(Unix.Memory()),
+                                         static_cast<std::size_t>(Unix.Size())),
+                        Decoded.Format);
 }
 
 TEST(TextFileRoundTrip, RandomFilesComeBackByteForByte) {

@@ -83,15 +83,15 @@ TEST(TextFileFormat, EncodesLineEndsAndCharacters) {
     std::string Bytes;
   };
   const TCase Cases[] = {
-      {"a\r\nb\r\n", {CRLF, UTF8, false}, "a\r\nb\r\n"},
-      {"a\r\nb\r\n", {LF, UTF8, false}, "a\nb\n"},
-      {"a\r\nb", {CR, UTF8, false}, "a\rb"},
-      {"a\r\nb", {LFCR, UTF8, false}, "a\n\rb"},
+      {"a\nb\n", {CRLF, UTF8, false}, "a\r\nb\r\n"},
+      {"a\nb\n", {LF, UTF8, false}, "a\nb\n"},
+      {"a\nb", {CR, UTF8, false}, "a\rb"},
+      {"a\nb", {LFCR, UTF8, false}, "a\n\rb"},
       {"Gr\xFC\xDF"
-       "e \x80\x81\r\n",
-       {LF, UTF8, false},
+       "e \x80\x81\n",
+       {CRLF, UTF8, false},
        "Gr\xC3\xBC\xC3\x9F"
-       "e \xE2\x82\xAC\xC2\x81\n"},
+       "e \xE2\x82\xAC\xC2\x81\r\n"},
       {"Gr\xFC\xDF"
        "e",
        {LF, Windows1252, false},
@@ -100,13 +100,23 @@ TEST(TextFileFormat, EncodesLineEndsAndCharacters) {
       {"x", {CRLF, UTF8, true}, "\xEF\xBB\xBFx"},
       {"", {CRLF, UTF8, true}, "\xEF\xBB\xBF"},
       {"", {CRLF, Windows1252, true}, ""},
-      // A CR that is not part of a line break is text.
-      {"a\rb\r", {LF, UTF8, false}, "a\rb\r"},
+      // A CR is text: only LF stands for a line break.
+      {"a\rb\r\n", {CRLF, Windows1252, false}, "a\rb\r\r\n"},
       {"0123456789abcdef\xE9", {LF, UTF8, false}, "0123456789abcdef\xC3\xA9"},
   };
   for (const TCase& C : Cases)
     EXPECT_EQ(EncodeTextFile(C.Text, C.Format), C.Bytes)
         << C.Text << " as " << LineEndName(C.Format.LineEnd) << ", " << EncodingName(C.Format);
+}
+
+TEST(TextFileFormat, PiecesAppendAsTheWholeEncodes) {
+  const TTextFileFormat Format{CRLF, UTF8, true};
+  const std::string Whole = "ab\xE9\ncd\n\x80";
+  std::string Pieces(ByteOrderMarkOf(Format));
+  for (std::size_t At = 0; At < Whole.size(); At += 2)
+    AppendFileBytes(Pieces, std::string_view(Whole).substr(At, 2), Format);
+  EXPECT_EQ(Pieces, EncodeTextFile(Whole, Format));
+  EXPECT_TRUE(ByteOrderMarkOf({CRLF, Windows1252, true}).empty());
 }
 
 TEST(TextFileFormat, NamesForTheStatusBar) {

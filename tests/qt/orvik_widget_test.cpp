@@ -4,8 +4,10 @@
 #include "qt/key_mapping.h"
 #include "qt/orvik_widget.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTest>
@@ -98,6 +100,23 @@ TEST_F(OrvikWidgetTest, TypingChangesTheTextAndTheScreen) {
   QKeyEvent Eacute(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, QStringLiteral("\u00e9"));
   QCoreApplication::sendEvent(&Widget, &Eacute);
   EXPECT_EQ(Editor().Text(), "endab\r\nx\xe9") << "typed after a command key, mapped to 1252";
+}
+
+TEST_F(OrvikWidgetTest, CharactersOutsideTheCodePageAreRefusedWithASignal) {
+  QStringList Refused;
+  QObject::connect(&Widget, &TOrvikWidget::CharactersRefused,
+                   [&](const QString& Characters) { Refused << Characters; });
+  QKeyEvent Han(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8("\xE4\xB8\xAD"));
+  QApplication::sendEvent(&Widget, &Han);
+  QInputMethodEvent Composed;
+  Composed.setCommitString(QString::fromUtf8("\xC3\xA9\xE2\x82\xAC"));
+  QApplication::sendEvent(&Widget, &Composed);
+  QInputMethodEvent Outside;
+  Outside.setCommitString(QString::fromUtf8("a\xC4\x80"));
+  QApplication::sendEvent(&Widget, &Outside);
+  EXPECT_EQ(Editor().Text(), "\xE9\x80") << "composed text is typed; refused text is not";
+  EXPECT_EQ(Refused,
+            (QStringList{QString::fromUtf8("\xE4\xB8\xAD"), QString::fromUtf8("\xC4\x80")}));
 }
 
 TEST_F(OrvikWidgetTest, ScrollBarMovesTheTopLine) {

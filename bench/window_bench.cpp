@@ -1,0 +1,151 @@
+// The main window with the 64 MiB Free Pascal corpus: from a new window to its first painted
+// frame beside the editor loading the file alone, switching between two tabs of 64 MiB each,
+// and saving the file beside copying it with cp.
+#include "demo/main_form.h"
+#include "editor/orvik.h"
+#include "editor_corpus.h"
+#include "platform/sysutils.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QTabBar>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <memory>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace {
+
+using orvik::bench::PascalCorpus;
+
+QApplication& Application() {
+  static int Argc = 1;
+  static char Name[] = "window_bench";
+  static char* Argv[] = {Name, nullptr};
+  static std::unique_ptr<QApplication> App = [] {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QApplication>(Argc, Argv);
+  }();
+  return *App;
+}
+
+bool HaveCorpus(benchmark::State& State) {
+  if (!PascalCorpus().empty() && orvik::FileExists(PascalCorpus())) return true;
+  State.SkipWithError("no corpus: bench/make_corpus.sh failed");
+  return false;
+}
+
+// Answers every question with Yes (the corpus has control characters, so its first save
+// asks), so that no dialog waits for a person.
+class TYesDialogs : public orvik::demo::TFormDialogs {
+public:
+  QMessageBox::StandardButton Ask(const QString&, QMessageBox::StandardButtons) override {
+    return QMessageBox::Yes;
+  }
+  void Inform(const QString&) override {}
+  void ShowError(const QString&) override {}
+  std::optional<orvik::demo::TChosenFile> OpenFile(const QString&) override { return {}; }
+  std::optional<orvik::demo::TChosenFile> SaveFile(const QString&, const QString&) override {
+    return {};
+  }
+  void About(const QString&, const QString&) override {}
+};
+
+std::unique_ptr<orvik::demo::TForm1> NewWindow() {
+  auto Window = std::make_unique<orvik::demo::TForm1>(std::make_unique<TYesDialogs>());
+  Window->setAttribute(Qt::WA_DontShowOnScreen);
+  return Window;
+}
+
+// Shows the window and paints it as its first frame does.
+void FirstFrame(orvik::demo::TForm1& Window) {
+  Window.show();
+  QCoreApplication::processEvents();
+  benchmark::DoNotOptimize(Window.Orvik1().Screen());
+}
+
+void BM_EditorLoadsTheFile(benchmark::State& State) {
+  if (!HaveCorpus(State)) return;
+  for (auto _ : State) {
+    auto Editor = std::make_unique<orvik::TOrvik>(nullptr);
+    Editor->LoadFromFile(PascalCorpus());
+    benchmark::DoNotOptimize(Editor->LineCount());
+    State.PauseTiming();
+    Editor.reset();
+    State.ResumeTiming();
+  }
+}
+
+void BM_WindowToFirstFrame(benchmark::State& State) {
+  if (!HaveCorpus(State)) return;
+  Application();
+  for (auto _ : State) {
+    auto Window = NewWindow();
+    Window->OpenFiles({QString::fromStdString(PascalCorpus())});
+    FirstFrame(*Window);
+    State.PauseTiming();
+    Window.reset();
+    State.ResumeTiming();
+  }
+}
+
+void BM_SwitchBetweenTwoLargeTabs(benchmark::State& State) {
+  if (!HaveCorpus(State)) return;
+  Application();
+  auto Window = NewWindow();
+  const QString File = QString::fromStdString(PascalCorpus());
+  Window->OpenFiles({File, File});
+  FirstFrame(*Window);
+  int Tab = 0;
+  for (auto _ : State) {
+    Window->TabControl1().setCurrentIndex(Tab);
+    benchmark::DoNotOptimize(Window->Orvik1().Screen());
+    Tab = 1 - Tab;
+  }
+}
+
+std::string SavedCopy() {
+  return PascalCorpus() + ".window";
+}
+
+void BM_SaveTheFile(benchmark::State& State) {
+  if (!HaveCorpus(State)) return;
+  Application();
+  auto Window = NewWindow();
+  QFile::remove(QString::fromStdString(SavedCopy()));
+  QFile::copy(QString::fromStdString(PascalCorpus()), QString::fromStdString(SavedCopy()));
+  Window->OpenFiles({QString::fromStdString(SavedCopy())});
+  QAction* Save = Window->findChild<QAction*>(QStringLiteral("SaveButton"));
+  for (auto _ : State) Save->trigger();
+  Window.reset();
+  orvik::DeleteFile(SavedCopy());
+}
+
+void BM_CopyTheFileWithCp(benchmark::State& State) {
+  if (!HaveCorpus(State)) return;
+  std::string Source = PascalCorpus(), Target = SavedCopy();
+  char Cp[] = "cp";
+  char* Argv[] = {Cp, Source.data(), Target.data(), nullptr};
+  for (auto _ : State) {
+    pid_t Child;
+    int Status = 0;
+    if (posix_spawnp(&Child, "cp", nullptr, nullptr, Argv, environ) != 0 ||
+        waitpid(Child, &Status, 0) < 0 || Status != 0) {
+      State.SkipWithError("cp failed");
+      break;
+    }
+  }
+  orvik::DeleteFile(SavedCopy());
+}
+
+} // namespace
+
+BENCHMARK(BM_EditorLoadsTheFile)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_WindowToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_SwitchBetweenTwoLargeTabs)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_SaveTheFile)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CopyTheFileWithCp)->Unit(benchmark::kMillisecond)->Iterations(5);
