@@ -4,17 +4,21 @@
 #include "demo/window_error.h"
 
 #include <QSaveFile>
+#include <optional>
 
 namespace orvik::demo {
 
 namespace {
 
-// The bytes the editor writes, encoded in the file's form and passed on in large blocks.
+// The bytes the editor writes, encoded in the file's form (none: as they are) and passed on
+// in large blocks.
 class TEncodingStream : public TStream {
 public:
-  TEncodingStream(QSaveFile& File, const TTextFileFormat& Format)
-      : FFile(File), FFormat(Format), FPending(ByteOrderMarkOf(Format)),
-        FAsItIs(Format.Encoding == TTextEncoding::Windows1252 && Format.LineEnd == TLineEnd::LF) {}
+  TEncodingStream(QSaveFile& File, const std::optional<TTextFileFormat>& Format)
+      : FFile(File), FFormat(Format.value_or(TTextFileFormat{})),
+        FPending(Format ? ByteOrderMarkOf(*Format) : std::string_view()),
+        FAsItIs(!Format || (Format->Encoding == TTextEncoding::Windows1252 &&
+                            Format->LineEnd == TLineEnd::LF)) {}
 
   std::int64_t Read(void*, std::int64_t) override { return 0; }
   std::int64_t Write(const void* Buffer, std::int64_t Count) override {
@@ -52,22 +56,22 @@ private:
   QSaveFile& FFile;
   const TTextFileFormat FFormat;
   std::string FPending;
-  // Windows-1252 with LF line ends: the editor's Unix text is the file's bytes.
+  // An export, or Windows-1252 with LF line ends: the editor's bytes are the file's.
   const bool FAsItIs;
   std::int64_t FTaken = 0;
 };
 
-} // namespace
-
-void SaveTextFile(TOrvik& Editor, const QString& FileName, const TTextFileFormat& Format) {
+// Writes what Editor streams out in StreamFormat, encoded in FileFormat.
+void WriteEditorFile(TOrvik& Editor, const QString& FileName, TSaveFormat StreamFormat,
+                     const std::optional<TTextFileFormat>& FileFormat) {
   QSaveFile File(FileName);
   if (!File.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
     throw EWindowError(File.errorString());
   // Writing the text out empties the undo log: it stays aside until the file is safe.
   std::unique_ptr<TUndoStack> Log = Editor.SwapUndoLog(nullptr);
   const TSaveFormat Kept = Editor.SaveFormat();
-  Editor.SetSaveFormat(sfUNIX);
-  TEncodingStream Out(File, Format);
+  Editor.SetSaveFormat(StreamFormat);
+  TEncodingStream Out(File, FileFormat);
   try {
     Editor.SaveToStream(Out);
     Out.Flush();
@@ -80,6 +84,16 @@ void SaveTextFile(TOrvik& Editor, const QString& FileName, const TTextFileFormat
   Editor.SetSaveFormat(Kept);
   Editor.SwapUndoLog(std::move(Log));
   if (!File.commit()) throw EWindowError(File.errorString());
+}
+
+} // namespace
+
+void SaveTextFile(TOrvik& Editor, const QString& FileName, const TTextFileFormat& Format) {
+  WriteEditorFile(Editor, FileName, sfUNIX, Format);
+}
+
+void ExportTextFile(TOrvik& Editor, const QString& FileName, TSaveFormat Export) {
+  WriteEditorFile(Editor, FileName, Export, std::nullopt);
 }
 
 } // namespace orvik::demo

@@ -13,5 +13,8 @@ namespace orvik::demo {
 // follows a symbolic link to its target and renames over it). On any failure the file stays
 // as it was and EWindowError carries the system's reason. Editor's undo log is left alone.
 void SaveTextFile(TOrvik& Editor, const QString& FileName, const TTextFileFormat& Format);
+// Writes Editor's text to FileName as the control exports it in Export (sfHTML or sfRTF), as
+// safely as SaveTextFile.
+void ExportTextFile(TOrvik& Editor, const QString& FileName, TSaveFormat Export);
 
 } // namespace orvik::demo

@@ -228,6 +228,10 @@ void TForm1::CreateActions() {
   Connect("OpenButton", QStringLiteral("&Open..."), &TForm1::OpenButtonClick);
   Connect("SaveButton", QStringLiteral("&Save"), &TForm1::SaveButtonClick, QKeySequence::Save);
   Connect("SaveAs1", QStringLiteral("Save &As..."), &TForm1::SaveAsClick);
+  connect(NewAction("SaveAsHTML1", QStringLiteral("Save As &HTML")), &QAction::triggered, this,
+          [this] { ExportShownPage(sfHTML); });
+  connect(NewAction("SaveAsRTF1", QStringLiteral("Save As &RTF")), &QAction::triggered, this,
+          [this] { ExportShownPage(sfRTF); });
   Connect("Exit1", QStringLiteral("E&xit"), &QWidget::close);
   Connect("UndoButton", QStringLiteral("&Undo"), &TForm1::UndoButtonClick,
           QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -279,10 +283,8 @@ void TForm1::CreateActions() {
                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
   connect(Previous, &QAction::triggered, this, [this] { StepTab(-1); });
 
-  // Their features arrive with export and printing, search, word wrap and spell checking:
+  // Their features arrive with printing, search, word wrap and spell checking:
   // each stays disabled here until its handler is connected.
-  Pending("SaveAsHTML1", QStringLiteral("Save As &HTML"));
-  Pending("SaveAsRTF1", QStringLiteral("Save As &RTF"));
   Pending("Print1", QStringLiteral("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P));
   Pending("PrintSetup1", QStringLiteral("Print Set&up"));
   Pending("Find1", QStringLiteral("&Find"), QKeySequence(Qt::CTRL | Qt::Key_F));

@@ -96,6 +96,9 @@ private:
   // nothing was written.
   bool SaveShownPage(bool AskName);
   bool WritePage(TEditingFile& Page, const QString& FileName);
+  // Save As HTML and Save As RTF: the shown page exported to a file the user names; the page
+  // stays as it was, modified or not.
+  void ExportShownPage(TSaveFormat Export);
   void LoadPageFile(TEditingFile& Page);
 
   // Status (main_form_status.cpp).

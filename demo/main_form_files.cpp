@@ -6,6 +6,7 @@
 #include "editor/fast_memory_stream.h"
 #include "qt/windows1252.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTabBar>
 
@@ -18,6 +19,11 @@ const QString OpenFilter = QStringLiteral(
 const QString SaveFilter = QStringLiteral(
     "Pascal files|*.pas;*.dfm;*.inc|HTML files|*.htm;*.html|e-mail files|*.eml;*.txt|"
     "All files|*.*");
+
+QString SaveFailure(const QString& FileName, const Exception& Failure) {
+  return QStringLiteral("\"%1\" could not be saved; the file is unchanged.\n%2")
+      .arg(FileName, MessageText(Failure));
+}
 } // namespace
 
 void TForm1::NewButtonClick() {
@@ -82,8 +88,7 @@ bool TForm1::WritePage(TEditingFile& Page, const QString& FileName) {
   try {
     SaveTextFile(Editor(), FileName, Page.FFormat);
   } catch (const Exception& Failure) {
-    FDialogs->ShowError(QStringLiteral("\"%1\" could not be saved; the file is unchanged.\n%2")
-                            .arg(FileName, MessageText(Failure)));
+    FDialogs->ShowError(SaveFailure(FileName, Failure));
     FocusEditor();
     return false;
   }
@@ -91,6 +96,33 @@ bool TForm1::WritePage(TEditingFile& Page, const QString& FileName) {
   Editor().NoteFileName(QStringToWindows1252(FileName));
   Page.FChangedOnLoading = 0;
   return true;
+}
+
+void TForm1::ExportShownPage(TSaveFormat Export) {
+  if (FShownPage < 0) return;
+  const TEditingFile& Page = *FPages[static_cast<std::size_t>(FShownPage)];
+  const bool Html = Export == sfHTML;
+  const QFileInfo Source(Page.FFileName);
+  const QString Suggested =
+      Page.Untitled()
+          ? QString()
+          : Source.dir().filePath(Source.completeBaseName() +
+                                  (Html ? QStringLiteral(".html") : QStringLiteral(".rtf")));
+  const std::optional<TChosenFile> Chosen =
+      FDialogs->SaveFile(Html ? QStringLiteral("HTML files|*.htm;*.html|All files|*.*")
+                              : QStringLiteral("RTF files|*.rtf|All files|*.*"),
+                         Suggested);
+  FocusEditor();
+  if (!Chosen) return;
+  try {
+    ExportTextFile(Editor(), Chosen->FileName, Export);
+  } catch (const Exception& Failure) {
+    FDialogs->ShowError(SaveFailure(Chosen->FileName, Failure));
+    return;
+  }
+  Flash(QStringLiteral("Saved as %1: %2")
+            .arg(Html ? QStringLiteral("HTML") : QStringLiteral("RTF"), Chosen->FileName),
+        1);
 }
 
 void TForm1::LoadPageFile(TEditingFile& Page) {

@@ -165,4 +165,24 @@ TEST_F(MainFormTest, SaveAsWritesTheNewFileAndRenamesTheTab) {
   EXPECT_EQ(Form->Page(0).FFileName, Other);
 }
 
+TEST_F(MainFormTest, SaveAsHtmlAndRtfExportWithoutTouchingThePage) {
+  const QString File = WriteFile("export.pas", "begin end.\n");
+  Form->OpenFiles({File});
+  Type("x");
+  const std::pair<const char*, const char*> Exports[] = {{"SaveAsHTML1", "<HTML><HEAD>"},
+                                                         {"SaveAsRTF1", "{\\rtf1"}};
+  for (auto [Command, Start] : Exports) {
+    const QString Target = PathOf(QString::fromLatin1(Command));
+    Dialogs->Saved.push_back(demo::TChosenFile{Target, 1});
+    Trigger(Command);
+    const std::string Written = ReadFile(Target);
+    EXPECT_TRUE(Written.starts_with(Start)) << Written;
+    EXPECT_NE(Written.find("xbegin"), std::string::npos) << Written;
+    EXPECT_TRUE(Editor().Modified()) << Command << ": the page's own file was not saved";
+    EXPECT_TRUE(Editor().CanUndo()) << Command;
+  }
+  EXPECT_EQ(ReadFile(File), "begin end.\n");
+  EXPECT_EQ(Dialogs->Filters.front(), "HTML files|*.htm;*.html|All files|*.*");
+}
+
 } // namespace
