@@ -53,6 +53,8 @@ public:
     return {};
   }
   void About(const QString&, const QString&) override {}
+  bool ChoosePrinter(QPrinter&) override { return false; }
+  bool SetUpPage(QPrinter&) override { return false; }
 };
 
 std::unique_ptr<orvik::demo::TForm1> NewWindow() {

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
 
 namespace orvik::demo {
 
@@ -57,6 +59,16 @@ std::optional<TChosenFile> TQtFormDialogs::SaveFile(const QString& Filter,
 
 void TQtFormDialogs::About(const QString& Title, const QString& Text) {
   QMessageBox::about(FParent, Title, Text);
+}
+
+bool TQtFormDialogs::ChoosePrinter(QPrinter& Printer) {
+  QPrintDialog Dialog(&Printer, FParent);
+  return Dialog.exec() == QDialog::Accepted;
+}
+
+bool TQtFormDialogs::SetUpPage(QPrinter& Printer) {
+  QPageSetupDialog Dialog(&Printer, FParent);
+  return Dialog.exec() == QDialog::Accepted;
 }
 
 } // namespace orvik::demo

@@ -6,6 +6,7 @@
 #include <QString>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 namespace orvik::demo {
@@ -29,6 +30,9 @@ public:
   virtual std::optional<TChosenFile> OpenFile(const QString& Filter) = 0;
   virtual std::optional<TChosenFile> SaveFile(const QString& Filter, const QString& Suggested) = 0;
   virtual void About(const QString& Title, const QString& Text) = 0;
+  // The print dialog and the page set-up dialog of Printer; false when the user cancels.
+  virtual bool ChoosePrinter(QPrinter& Printer) = 0;
+  virtual bool SetUpPage(QPrinter& Printer) = 0;
 };
 
 // The Qt message boxes and file dialogs, over Parent.
@@ -43,6 +47,8 @@ public:
   std::optional<TChosenFile> OpenFile(const QString& Filter) override;
   std::optional<TChosenFile> SaveFile(const QString& Filter, const QString& Suggested) override;
   void About(const QString& Title, const QString& Text) override;
+  bool ChoosePrinter(QPrinter& Printer) override;
+  bool SetUpPage(QPrinter& Printer) override;
 
 private:
   QWidget* FParent;

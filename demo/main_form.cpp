@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
@@ -89,7 +90,9 @@ QWidget* IntroPanel(QWidget* Parent) {
 } // namespace
 
 TForm1::TForm1(std::unique_ptr<TFormDialogs> Dialogs, QWidget* Parent)
-    : QMainWindow(Parent), FDialogs(std::move(Dialogs)), FCharacterMap(DefaultCharacterMap) {
+    : QMainWindow(Parent), FDialogs(std::move(Dialogs)),
+      FPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution)),
+      FCharacterMap(DefaultCharacterMap) {
   if (const TSettingsStore* Store = UserSettings())
     if (const auto Saved = Store->ReadString(WindowSettingsKey, CharacterMapValue))
       FCharacterMap = Windows1252ToQString(*Saved);
@@ -232,7 +235,10 @@ void TForm1::CreateActions() {
           [this] { ExportShownPage(sfHTML); });
   connect(NewAction("SaveAsRTF1", QStringLiteral("Save As &RTF")), &QAction::triggered, this,
           [this] { ExportShownPage(sfRTF); });
+  Connect("Print1", QStringLiteral("&Print"), &TForm1::Print1Click, QKeySequence::Print);
+  Connect("PrintSetup1", QStringLiteral("Print Set&up"), &TForm1::PrintSetup1Click);
   Connect("Exit1", QStringLiteral("E&xit"), &QWidget::close);
+  Connect("PrintButton", QStringLiteral("Print"), &TForm1::PrintButtonClick);
   Connect("UndoButton", QStringLiteral("&Undo"), &TForm1::UndoButtonClick,
           QKeySequence(Qt::CTRL | Qt::Key_Z));
   Connect("ReDoButton", QStringLiteral("&Redo"), &TForm1::ReDoButtonClick,
@@ -283,10 +289,8 @@ void TForm1::CreateActions() {
                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
   connect(Previous, &QAction::triggered, this, [this] { StepTab(-1); });
 
-  // Their features arrive with printing, search, word wrap and spell checking:
+  // Their features arrive with search, word wrap and spell checking:
   // each stays disabled here until its handler is connected.
-  Pending("Print1", QStringLiteral("&Print"), QKeySequence(Qt::CTRL | Qt::Key_P));
-  Pending("PrintSetup1", QStringLiteral("Print Set&up"));
   Pending("Find1", QStringLiteral("&Find"), QKeySequence(Qt::CTRL | Qt::Key_F));
   Pending("Replace1", QStringLiteral("&Replace"), QKeySequence(Qt::CTRL | Qt::Key_R));
   Pending("FindNext1", QStringLiteral("Find &Next"), QKeySequence(Qt::Key_F3));
@@ -341,7 +345,7 @@ void TForm1::CreateToolbar() {
   const std::pair<const char*, TGlyph> Buttons[] = {{"NewButton", TGlyph::New},
                                                     {"OpenButton", TGlyph::Open},
                                                     {"SaveButton", TGlyph::Save},
-                                                    {"Print1", TGlyph::Print},
+                                                    {"PrintButton", TGlyph::Print},
                                                     {nullptr, TGlyph::New},
                                                     {"CutButton", TGlyph::Cut},
                                                     {"CopyButton", TGlyph::Copy},

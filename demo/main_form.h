@@ -15,6 +15,7 @@
 #include <vector>
 
 class QLabel;
+class QPrinter;
 class QMenu;
 class QTabBar;
 class QToolButton;
@@ -99,6 +100,12 @@ private:
   // Save As HTML and Save As RTF: the shown page exported to a file the user names; the page
   // stays as it was, modified or not.
   void ExportShownPage(TSaveFormat Export);
+  // Print: the print dialog, then the shown page on the printer chosen; the toolbar's Print
+  // prints at once on the printer chosen last; Print Setup sets up its pages.
+  void Print1Click();
+  void PrintButtonClick();
+  void PrintSetup1Click();
+  void PrintShownPage();
   void LoadPageFile(TEditingFile& Page);
 
   // Status (main_form_status.cpp).
@@ -154,6 +161,7 @@ private:
   bool FSwitchingTabs = false;
   std::string FLastSearch;
   std::uint32_t FLastSearchFlags = 0;
+  std::unique_ptr<QPrinter> FPrinter;
   QString FCharacterMap;
   int FLastRunError = 0;
   bool FRunningProgram = false;

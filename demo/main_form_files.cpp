@@ -1,9 +1,11 @@
-// TForm1's file commands: new pages, opening, and saving safely in each page's own format.
+// TForm1's file commands: new pages, opening, saving safely in each page's own format,
+// exporting and printing.
 #include "demo/file_loading.h"
 #include "demo/file_saving.h"
 #include "demo/main_form.h"
 #include "demo/window_error.h"
 #include "editor/fast_memory_stream.h"
+#include "qt/qt_printer.h"
 #include "qt/windows1252.h"
 
 #include <QDir>
@@ -123,6 +125,29 @@ void TForm1::ExportShownPage(TSaveFormat Export) {
   Flash(QStringLiteral("Saved as %1: %2")
             .arg(Html ? QStringLiteral("HTML") : QStringLiteral("RTF"), Chosen->FileName),
         1);
+}
+
+void TForm1::Print1Click() {
+  if (FShownPage >= 0 && FDialogs->ChoosePrinter(*FPrinter)) PrintShownPage();
+  FocusEditor();
+}
+
+void TForm1::PrintButtonClick() {
+  if (FShownPage >= 0) PrintShownPage();
+}
+
+void TForm1::PrintSetup1Click() {
+  FDialogs->SetUpPage(*FPrinter);
+  FocusEditor();
+}
+
+void TForm1::PrintShownPage() {
+  try {
+    TQtPrinter Output(*FPrinter);
+    Editor().Print(Output);
+  } catch (const Exception& Failure) {
+    FDialogs->ShowError(MessageText(Failure));
+  }
 }
 
 void TForm1::LoadPageFile(TEditingFile& Page) {

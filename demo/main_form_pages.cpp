@@ -55,6 +55,7 @@ void TForm1::RestorePage(TEditingFile& Page) {
   }
   Orvik.SwapUndoLog(std::move(Page.FPageUndo));
   Orvik.SetReadOnly(Page.FReadOnly);
+  Orvik.NoteFileName(QStringToWindows1252(Page.FFileName));
   Orvik.Lines().EndUpdate();
   // The editor takes the page's last search (FSearchText, FSearchFlags) here once it searches.
 }

@@ -22,7 +22,7 @@ void TForm1::Orvik1Change() {
   };
   const bool Shown = FShownPage >= 0;
   for (QAction* Action : FPageActions) Action->setVisible(PageCount() > 0);
-  for (const char* PageCommand : {"SaveAs1", "SaveAsHTML1", "SaveAsRTF1"})
+  for (const char* PageCommand : {"SaveAs1", "SaveAsHTML1", "SaveAsRTF1", "Print1"})
     Command(PageCommand)->setEnabled(Shown);
   Command("ClosePage1")->setEnabled(Shown);
   if (!Shown) {

@@ -22,6 +22,8 @@ public:
     return std::nullopt;
   }
   void About(const QString&, const QString&) override {}
+  bool ChoosePrinter(QPrinter&) override { return false; }
+  bool SetUpPage(QPrinter&) override { return false; }
 };
 } // namespace
 

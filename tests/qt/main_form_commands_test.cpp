@@ -167,8 +167,8 @@ TEST_F(MainFormTest, AboutNamesTheProgramItsVersionAndQt) {
 
 TEST_F(MainFormTest, FeaturesStillToComeAreThereButDisabled) {
   Trigger("NewButton");
-  for (const char* Pending : {"Print1", "PrintSetup1", "Find1", "Replace1", "FindNext1", "ShowAll1",
-                              "Wordwrap2", "SpellButton"}) {
+  for (const char* Pending :
+       {"Find1", "Replace1", "FindNext1", "ShowAll1", "Wordwrap2", "SpellButton"}) {
     EXPECT_TRUE(Command(Pending)->isVisible()) << Pending;
     EXPECT_FALSE(Command(Pending)->isEnabled()) << Pending;
   }

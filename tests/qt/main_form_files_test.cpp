@@ -185,4 +185,24 @@ TEST_F(MainFormTest, SaveAsHtmlAndRtfExportWithoutTouchingThePage) {
   EXPECT_EQ(Dialogs->Filters.front(), "HTML files|*.htm;*.html|All files|*.*");
 }
 
+TEST_F(MainFormTest, PrintChoosesAPrinterAndTheToolbarPrintsAtOnce) {
+  Form->OpenFiles({WriteFile("print.pas", "unit Printed;\n")});
+  const QString Pdf = PathOf("page.pdf");
+  Dialogs->Printers = {Pdf};
+  Trigger("Print1");
+  EXPECT_GT(QFileInfo(Pdf).size(), 0);
+  ASSERT_TRUE(QFile::remove(Pdf));
+  Trigger("PrintButton");
+  EXPECT_GT(QFileInfo(Pdf).size(), 0) << "on the printer chosen last, without a dialog";
+  ASSERT_TRUE(QFile::remove(Pdf));
+  Dialogs->Printers = {std::nullopt};
+  Trigger("Print1");
+  EXPECT_FALSE(QFile::exists(Pdf)) << "a cancelled print dialog prints nothing";
+  Trigger("PrintSetup1");
+  EXPECT_EQ(Dialogs->PageSetUps, 1);
+  Dialogs->Printers = {PathOf("missing/page.pdf")};
+  Trigger("Print1");
+  EXPECT_EQ(Dialogs->Errors.size(), 1) << "a printer that cannot print says so";
+}
+
 } // namespace

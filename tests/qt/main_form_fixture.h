@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPrinter>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <deque>
@@ -41,10 +42,27 @@ public:
     return Next(Saved);
   }
   void About(const QString& Title, const QString& Text) override { Informations << Title + Text; }
+  // The printer chosen is a PDF file of the queued name; none cancels.
+  bool ChoosePrinter(QPrinter& Printer) override {
+    if (Printers.empty() || !Printers.front()) {
+      if (!Printers.empty()) Printers.pop_front();
+      return false;
+    }
+    Printer.setOutputFormat(QPrinter::PdfFormat);
+    Printer.setOutputFileName(*Printers.front());
+    Printers.pop_front();
+    return true;
+  }
+  bool SetUpPage(QPrinter&) override {
+    ++PageSetUps;
+    return true;
+  }
 
   std::deque<QMessageBox::StandardButton> Answers;
   std::deque<std::optional<demo::TChosenFile>> Opened;
   std::deque<std::optional<demo::TChosenFile>> Saved;
+  std::deque<std::optional<QString>> Printers;
+  int PageSetUps = 0;
   QStringList Questions, Informations, Errors, Filters;
 
 private:

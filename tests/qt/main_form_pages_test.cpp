@@ -20,7 +20,7 @@ TEST_F(MainFormTest, StartsEmptyWithOnlyNewAndOpen) {
   EXPECT_TRUE(Command("NewButton")->isVisible());
   EXPECT_TRUE(Command("OpenButton")->isVisible());
   for (const char* Hidden :
-       {"SaveButton", "Print1", "CutButton", "CopyButton", "PasteButton", "UndoButton",
+       {"SaveButton", "PrintButton", "CutButton", "CopyButton", "PasteButton", "UndoButton",
         "ReDoButton", "UndentButton", "IndentButton", "SpellButton"})
     EXPECT_FALSE(Command(Hidden)->isVisible()) << Hidden;
   for (const char* Menu : {"&Edit", "&Search", "&Tools"}) {
