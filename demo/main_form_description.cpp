@@ -1,21 +1,13 @@
-// The window's form description from the program's resources.
+// The window's form description, built into the program.
 #include "demo/main_form_description.h"
 
 #include "highlighter/form_properties.h"
-
-#include <QFile>
+#include "resources/main_form.h"
 
 namespace orvik::demo {
 
 const TFormObject& MainFormDescription() {
-  static const TFormObject Form = [] {
-    QFile File(QStringLiteral(":/main_form.form"));
-    if (!File.open(QIODevice::ReadOnly))
-      throw EFormError("The window's form description is missing from the program");
-    const QByteArray Text = File.readAll();
-    return ReadFormDescription(
-        std::string_view(Text.constData(), static_cast<std::size_t>(Text.size())));
-  }();
+  static const TFormObject Form = ReadFormDescription(MainFormText());
   return Form;
 }
 

@@ -1,4 +1,4 @@
-// Reading stored highlighter tables: tables files and the generated form of the demonstration.
+// Reading stored highlighter tables: tables files and the demonstration form built into the tool.
 #include "tools/orvscript/tables_file.h"
 
 #include "highlighter/orvik_parser.h"
@@ -8,10 +8,12 @@
 #include "platform/format.h"
 #include "platform/string_table.h"
 #include "platform/sysutils.h"
+#include "resources/main_form.h"
 #include "tools/orvscript/command.h"
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 namespace orvscript {
 
@@ -78,11 +80,13 @@ void LoadBuiltInLanguage(TOrvikParser& Parser, const std::string& Language) {
   const char* Component = BuiltInComponent(Language);
   if (!Component)
     throw UsageError{"unknown language '" + Language + "' (pascal, html, email or text)"};
-  const TFormObject Form = ReadFormFile(ORVIK_DEMO_FORM);
+  const std::string_view FormText = MainFormText();
+  if (FormText.empty()) throw EReadError("this orvscript was built without its languages");
+  const TFormObject Form = ReadFormDescription(FormText);
   const TFormObject* Object = Form.FindChild(Component);
   const TFormProperty* Tables = Object ? Object->FindProperty("Parser") : nullptr;
   if (!Tables || Tables->Kind != TFormProperty::fpBinary)
-    throw EReadError(std::string(ORVIK_DEMO_FORM) + ": no \"Parser\" data of " + Component);
+    throw EReadError(std::string("the built-in form has no \"Parser\" data of ") + Component);
   Parser.SetName(Component);
   TMemoryStream Data;
   Data.WriteBuffer(Tables->Data.data(), static_cast<std::int64_t>(Tables->Data.size()));
