@@ -2,11 +2,14 @@
 # Set-up, build and run for Orvik.
 #   ./dev.sh run [FILE...]   install what is missing, build the editor (release), start it
 #   ./dev.sh test            install what is missing, build under the sanitizers, run every test
+#   ./dev.sh package         install what is missing, build a release build and its Debian package
 set -euo pipefail
 cd "$(dirname "$0")"
 
+# The last line: what the Debian package (dpkg-shlibdeps, file) and the install test need.
 PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev fonts-liberation2 poppler-utils git)
+          libbenchmark-dev fonts-liberation2 poppler-utils git
+          dpkg-dev file desktop-file-utils appstream)
 
 install_missing() {
   local missing=()
@@ -41,8 +44,13 @@ case "${1:-}" in
     export QT_QPA_PLATFORM=offscreen
     ctest --preset asan -j "$(nproc)"
     ;;
+  package)
+    install_missing
+    build release
+    (cd build/release && cpack -G DEB)
+    ;;
   *)
-    echo "usage: ./dev.sh run [FILE...] | ./dev.sh test" >&2
+    echo "usage: ./dev.sh run [FILE...] | ./dev.sh test | ./dev.sh package" >&2
     exit 2
     ;;
 esac
