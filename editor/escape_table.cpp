@@ -1,4 +1,4 @@
-// TEscapeTable: characters written as they are in runs, the others replaced one by one.
+// What the HTML and RTF writers share: the escape tables' writing and the font-style marks.
 #include "editor/export.h"
 
 namespace orvik {
@@ -14,6 +14,17 @@ void TEscapeTable::Write(TBufferedWriter& Out, const char* Chars, std::int32_t C
   }
   if (Count > Start)
     Out.Put(std::string_view(Chars + Start, static_cast<std::size_t>(Count - Start)));
+}
+
+void PutStyleChanges(TBufferedWriter& Out, std::uint8_t& Current, std::uint8_t Next,
+                     const std::array<TStyleMarks, 3>& Marks) {
+  if (Next == Current) return;
+  for (const TStyleMarks& Mark : Marks) {
+    const bool Was = Current & Mark.Bit;
+    const bool Is = Next & Mark.Bit;
+    if (Is != Was) Out.Put(Is ? Mark.On : Mark.Off);
+  }
+  Current = Next;
 }
 
 } // namespace orvik

@@ -55,6 +55,30 @@ struct TEscapeTable {
   void Write(TBufferedWriter& Out, const char* Chars, std::int32_t Count) const;
 };
 
+// Writes one part: its runs through Run(Slot, Chars, Count), or, without style codes, its
+// characters escaped; then CR LF.
+template <typename RunFn>
+void WritePart(const TExportLook& Look, const TExportPart& Part, const TEscapeTable& Escapes,
+               TBufferedWriter& Out, RunFn&& Run) {
+  if (Part.Styles)
+    ForEachStyleRun(Look, Part, Run);
+  else
+    Escapes.Write(Out, Part.Text, Part.Len);
+  Out.Put("\r\n");
+}
+
+// The marks that switch one font style on and off.
+struct TStyleMarks {
+  std::uint8_t Bit;
+  std::string_view On;
+  std::string_view Off;
+};
+
+// Writes the marks of the bold, italic and underline changes from Current to Next, which
+// becomes current.
+void PutStyleChanges(TBufferedWriter& Out, std::uint8_t& Current, std::uint8_t Next,
+                     const std::array<TStyleMarks, 3>& Marks);
+
 // HTML: a page with one <PRE> block, its colours in <FONT> tags, bold, italic and underline
 // in <B>, <I>, <U>.
 class THtmlExport {

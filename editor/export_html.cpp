@@ -36,13 +36,8 @@ void PutEscaped(TBufferedWriter& Out, std::string_view Text) {
   HtmlEscapes().Write(Out, Text.data(), static_cast<std::int32_t>(Text.size()));
 }
 
-struct TStyleTag {
-  std::uint8_t Bit;
-  std::string_view Open;
-  std::string_view Close;
-};
-constexpr TStyleTag StyleTags[] = {
-    {fsBold, "<B>", "</B>"}, {fsItalic, "<I>", "</I>"}, {fsUnderline, "<U>", "</U>"}};
+constexpr std::array<TStyleMarks, 3> StyleTags = {
+    {{fsBold, "<B>", "</B>"}, {fsItalic, "<I>", "</I>"}, {fsUnderline, "<U>", "</U>"}}};
 } // namespace
 
 THtmlExport::THtmlExport(const TExportLook& Look, TBufferedWriter& Out)
@@ -76,14 +71,10 @@ void THtmlExport::Begin(std::string_view Title, std::string_view Date) {
 }
 
 void THtmlExport::Part(const TExportPart& Part) {
-  if (Part.Styles)
-    ForEachStyleRun(FLook, Part,
-                    [this](const TStyleSlot& Slot, const char* Chars, std::int32_t Count) {
-                      Run(Slot, Chars, Count);
-                    });
-  else
-    HtmlEscapes().Write(FOut, Part.Text, Part.Len);
-  FOut.Put("\r\n");
+  WritePart(FLook, Part, HtmlEscapes(), FOut,
+            [this](const TStyleSlot& Slot, const char* Chars, std::int32_t Count) {
+              Run(Slot, Chars, Count);
+            });
 }
 
 void THtmlExport::Run(const TStyleSlot& Slot, const char* Chars, std::int32_t Count) {
@@ -94,14 +85,7 @@ void THtmlExport::Run(const TStyleSlot& Slot, const char* Chars, std::int32_t Co
     FOut.Put("\">");
     FColor = Color;
   }
-  if (Slot.FontStyle != FFontStyle) {
-    for (const TStyleTag& Tag : StyleTags) {
-      const bool Was = FFontStyle & Tag.Bit;
-      const bool Is = Slot.FontStyle & Tag.Bit;
-      if (Is != Was) FOut.Put(Is ? Tag.Open : Tag.Close);
-    }
-    FFontStyle = Slot.FontStyle;
-  }
+  PutStyleChanges(FOut, FFontStyle, Slot.FontStyle, StyleTags);
   HtmlEscapes().Write(FOut, Chars, Count);
 }
 

@@ -32,13 +32,8 @@ const TEscapeTable& RtfEscapes() {
   return Table;
 }
 
-struct TStyleWord {
-  std::uint8_t Bit;
-  std::string_view On;
-  std::string_view Off;
-};
-constexpr TStyleWord StyleWords[] = {
-    {fsBold, "\\b1 ", "\\b0 "}, {fsItalic, "\\i1 ", "\\i0 "}, {fsUnderline, "\\ul1 ", "\\ul0 "}};
+constexpr std::array<TStyleMarks, 3> StyleWords = {
+    {{fsBold, "\\b1 ", "\\b0 "}, {fsItalic, "\\i1 ", "\\i0 "}, {fsUnderline, "\\ul1 ", "\\ul0 "}}};
 
 // A font face in the font table: backslashes and braces would end or change the table.
 void PutFontFace(TBufferedWriter& Out, std::string_view Face) {
@@ -109,25 +104,14 @@ void TRtfExport::Begin() {
 }
 
 void TRtfExport::Part(const TExportPart& Part) {
-  if (Part.Styles)
-    ForEachStyleRun(FLook, Part,
-                    [this](const TStyleSlot& Slot, const char* Chars, std::int32_t Count) {
-                      Run(Slot, Chars, Count);
-                    });
-  else
-    RtfEscapes().Write(FOut, Part.Text, Part.Len);
-  FOut.Put("\r\n");
+  WritePart(FLook, Part, RtfEscapes(), FOut,
+            [this](const TStyleSlot& Slot, const char* Chars, std::int32_t Count) {
+              Run(Slot, Chars, Count);
+            });
 }
 
 void TRtfExport::Run(const TStyleSlot& Slot, const char* Chars, std::int32_t Count) {
-  if (Slot.FontStyle != FFontStyle) {
-    for (const TStyleWord& Word : StyleWords) {
-      const bool Was = FFontStyle & Word.Bit;
-      const bool Is = Slot.FontStyle & Word.Bit;
-      if (Is != Was) FOut.Put(Is ? Word.On : Word.Off);
-    }
-    FFontStyle = Slot.FontStyle;
-  }
+  PutStyleChanges(FOut, FFontStyle, Slot.FontStyle, StyleWords);
   const TColor Text = SlotText(Slot);
   if (Text != FText) {
     PutControl("\\cf", IndexOf(Text, 0));

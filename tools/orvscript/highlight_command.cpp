@@ -2,6 +2,7 @@
 // editor's HTML, RTF or plain text, or coloured for a terminal.
 #include "editor/orvik.h"
 #include "highlighter/orvik_parser.h"
+#include "platform/file_output.h"
 #include "platform/streams.h"
 #include "platform/sysutils.h"
 #include "tools/orvscript/ansi_format.h"
@@ -116,17 +117,22 @@ std::vector<std::string> InputFiles(const THighlightArgs& A) {
   return Files;
 }
 
-// The runs and the terminal form are written by the tool, the others by the editor.
-void WriteFormat(TOrvik& Editor, const std::string& Format, std::ostream& Out) {
-  if (Format == "runs") {
-    WriteRuns(Editor, Out);
-  } else if (Format == "ansi") {
-    WriteAnsi(Editor, Out);
-  } else {
-    TOStreamStream Stream(Out);
-    Editor.SetSaveFormat(SaveFormats().at(Format));
+// The runs and the terminal form are written by the tool, the others by the editor straight
+// into the output's stream.
+void WriteFormat(TOrvik& Editor, const std::string& Format, std::ostream* Out, TStream& Stream) {
+  const auto Save = SaveFormats().find(Format);
+  if (Save != SaveFormats().end()) {
+    Editor.SetSaveFormat(Save->second);
     Editor.SaveToStream(Stream);
+    return;
   }
+  std::ostringstream Text;
+  std::ostream& Target = Out ? *Out : Text;
+  if (Format == "runs")
+    WriteRuns(Editor, Target);
+  else
+    WriteAnsi(Editor, Target);
+  if (!Out) Stream.WriteBuffer(Text.view().data(), static_cast<std::int64_t>(Text.view().size()));
 }
 
 int Highlight(const CommandArgs& Args) {
@@ -142,12 +148,13 @@ int Highlight(const CommandArgs& Args) {
   Editor.RescanAll();
   if (A.Format == "none") return ExitOk;
   if (!A.Output) {
-    WriteFormat(Editor, A.Format, std::cout);
+    TOStreamStream Stream(std::cout);
+    WriteFormat(Editor, A.Format, &std::cout, Stream);
     return ExitOk;
   }
-  std::ostringstream Output;
-  WriteFormat(Editor, A.Format, Output);
-  WriteOutputFile(*A.Output, Output.view());
+  TOutputFile File(*A.Output);
+  WriteFormat(Editor, A.Format, nullptr, File.Stream());
+  File.Commit();
   return ExitOk;
 }
 
