@@ -1,4 +1,5 @@
-// What the HTML and RTF writers share: the escape tables' writing and the font-style marks.
+// What the HTML and RTF writers share: the escape tables' writing, the look of each style code
+// and the font-style marks.
 #include "editor/export.h"
 
 namespace orvik {
@@ -14,6 +15,16 @@ void TEscapeTable::Write(TBufferedWriter& Out, const char* Chars, std::int32_t C
   }
   if (Count > Start)
     Out.Put(std::string_view(Chars + Start, static_cast<std::size_t>(Count - Start)));
+}
+
+TCodeLooks CodeLooksOf(const TExportLook& Look) {
+  TCodeLooks Codes;
+  for (std::size_t Code = 0; Code < Codes.size(); ++Code) {
+    const TStyleSlot& Slot = (*Look.Slots)[(*Look.Map)[Code]];
+    Codes[Code] = {ColorToRGB(static_cast<TColor>(Slot.TextColor)),
+                   ColorToRGB(static_cast<TColor>(Slot.BackColor)), Slot.FontStyle};
+  }
+  return Codes;
 }
 
 void PutStyleChanges(TBufferedWriter& Out, std::uint8_t& Current, std::uint8_t Next,

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,19 +33,41 @@ struct TExportPart {
   const std::uint8_t* Styles = nullptr;
 };
 
-// Calls Run(Slot, Chars, Count) for each maximal run of one style code of Part, which has
+// The end of the run of Code that starts at Start in Styles[0, Len); eight codes at a time.
+inline std::int32_t StyleRunEnd(const std::uint8_t* Styles, std::int32_t Start, std::int32_t Len) {
+  const std::uint8_t Code = Styles[Start];
+  const std::uint64_t Same = Code * 0x0101010101010101ull;
+  std::int32_t End = Start + 1;
+  while (End + 8 <= Len) {
+    std::uint64_t Word;
+    std::memcpy(&Word, Styles + End, sizeof Word);
+    if (Word != Same) break;
+    End += 8;
+  }
+  while (End < Len && Styles[End] == Code) ++End;
+  return End;
+}
+
+// Calls Run(Code, Chars, Count) for each maximal run of one style code of Part, which has
 // style codes.
-template <typename RunFn>
-void ForEachStyleRun(const TExportLook& Look, const TExportPart& Part, RunFn&& Run) {
+template <typename RunFn> void ForEachStyleRun(const TExportPart& Part, RunFn&& Run) {
   std::int32_t Start = 0;
   while (Start < Part.Len) {
-    const std::uint8_t Code = Part.Styles[Start];
-    std::int32_t End = Start + 1;
-    while (End < Part.Len && Part.Styles[End] == Code) ++End;
-    Run((*Look.Slots)[(*Look.Map)[Code]], Part.Text + Start, End - Start);
+    const std::int32_t End = StyleRunEnd(Part.Styles, Start, Part.Len);
+    Run(Part.Styles[Start], Part.Text + Start, End - Start);
     Start = End;
   }
 }
+
+// What a writer needs of each style code, found once: its slot's colours as RGB and its
+// font style.
+struct TCodeLook {
+  TColor Text = clBlack;
+  TColor Back = clWhite;
+  std::uint8_t FontStyle = 0;
+};
+using TCodeLooks = std::array<TCodeLook, 256>;
+TCodeLooks CodeLooksOf(const TExportLook& Look);
 
 // The text, and the escape of each character that needs one: Plain[c] when c stands as it
 // is; otherwise Escape[c] replaces it (an empty escape drops the character).
@@ -55,13 +78,13 @@ struct TEscapeTable {
   void Write(TBufferedWriter& Out, const char* Chars, std::int32_t Count) const;
 };
 
-// Writes one part: its runs through Run(Slot, Chars, Count), or, without style codes, its
+// Writes one part: its runs through Run(Code, Chars, Count), or, without style codes, its
 // characters escaped; then CR LF.
 template <typename RunFn>
-void WritePart(const TExportLook& Look, const TExportPart& Part, const TEscapeTable& Escapes,
-               TBufferedWriter& Out, RunFn&& Run) {
+void WritePart(const TExportPart& Part, const TEscapeTable& Escapes, TBufferedWriter& Out,
+               RunFn&& Run) {
   if (Part.Styles)
-    ForEachStyleRun(Look, Part, Run);
+    ForEachStyleRun(Part, Run);
   else
     Escapes.Write(Out, Part.Text, Part.Len);
   Out.Put("\r\n");
@@ -90,10 +113,11 @@ public:
   void End();
 
 private:
-  void Run(const TStyleSlot& Slot, const char* Chars, std::int32_t Count);
+  void Run(std::uint8_t Code, const char* Chars, std::int32_t Count);
   void PutColor(TColor RGBColor);
 
   const TExportLook& FLook;
+  const TCodeLooks FCodes;
   TBufferedWriter& FOut;
   TColor FColor = clBlack;
   std::uint8_t FFontStyle = 0;
@@ -117,13 +141,14 @@ private:
   void BuildColorTable();
   std::int32_t IndexOf(TColor RGBColor, std::int32_t Missing) const;
   void AddColor(TColor RGBColor);
-  void Run(const TStyleSlot& Slot, const char* Chars, std::int32_t Count);
+  void Run(std::uint8_t Code, const char* Chars, std::int32_t Count);
   void PutNumber(std::int32_t Value);
   void PutControl(std::string_view Word, std::int32_t Value);
 
   const TExportLook& FLook;
   TBufferedWriter& FOut;
   std::vector<TColor> FColors;
+  const TCodeLooks FCodes;
   // The current colours, as RGB.
   TColor FText = clBlack;
   TColor FBack = clWhite;

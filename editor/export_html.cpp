@@ -41,7 +41,7 @@ constexpr std::array<TStyleMarks, 3> StyleTags = {
 } // namespace
 
 THtmlExport::THtmlExport(const TExportLook& Look, TBufferedWriter& Out)
-    : FLook(Look), FOut(Out), FColor(ColorToRGB(Look.DefaultText)) {}
+    : FLook(Look), FCodes(CodeLooksOf(Look)), FOut(Out), FColor(ColorToRGB(Look.DefaultText)) {}
 
 // "#rrggbb": a colour value holds red in its low byte.
 void THtmlExport::PutColor(TColor RGBColor) {
@@ -71,21 +71,22 @@ void THtmlExport::Begin(std::string_view Title, std::string_view Date) {
 }
 
 void THtmlExport::Part(const TExportPart& Part) {
-  WritePart(FLook, Part, HtmlEscapes(), FOut,
-            [this](const TStyleSlot& Slot, const char* Chars, std::int32_t Count) {
-              Run(Slot, Chars, Count);
+  WritePart(Part, HtmlEscapes(), FOut,
+            [this](std::uint8_t Code, const char* Chars, std::int32_t Count) {
+              Run(Code, Chars, Count);
             });
 }
 
-void THtmlExport::Run(const TStyleSlot& Slot, const char* Chars, std::int32_t Count) {
-  const TColor Color = ColorToRGB(static_cast<TColor>(Slot.TextColor));
+void THtmlExport::Run(std::uint8_t Code, const char* Chars, std::int32_t Count) {
+  const TCodeLook& Look = FCodes[Code];
+  const TColor Color = Look.Text;
   if (Color != FColor) {
     FOut.Put("</FONT><FONT COLOR=\"");
     PutColor(Color);
     FOut.Put("\">");
     FColor = Color;
   }
-  PutStyleChanges(FOut, FFontStyle, Slot.FontStyle, StyleTags);
+  if (Look.FontStyle != FFontStyle) PutStyleChanges(FOut, FFontStyle, Look.FontStyle, StyleTags);
   HtmlEscapes().Write(FOut, Chars, Count);
 }
 

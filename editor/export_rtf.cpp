@@ -51,7 +51,8 @@ TColor SlotBack(const TStyleSlot& Slot) {
 }
 } // namespace
 
-TRtfExport::TRtfExport(const TExportLook& Look, TBufferedWriter& Out) : FLook(Look), FOut(Out) {
+TRtfExport::TRtfExport(const TExportLook& Look, TBufferedWriter& Out)
+    : FLook(Look), FOut(Out), FCodes(CodeLooksOf(Look)) {
   BuildColorTable();
   FText = FColors[0];
   FBack = FColors[1];
@@ -104,21 +105,22 @@ void TRtfExport::Begin() {
 }
 
 void TRtfExport::Part(const TExportPart& Part) {
-  WritePart(FLook, Part, RtfEscapes(), FOut,
-            [this](const TStyleSlot& Slot, const char* Chars, std::int32_t Count) {
-              Run(Slot, Chars, Count);
+  WritePart(Part, RtfEscapes(), FOut,
+            [this](std::uint8_t Code, const char* Chars, std::int32_t Count) {
+              Run(Code, Chars, Count);
             });
 }
 
-void TRtfExport::Run(const TStyleSlot& Slot, const char* Chars, std::int32_t Count) {
-  PutStyleChanges(FOut, FFontStyle, Slot.FontStyle, StyleWords);
-  const TColor Text = SlotText(Slot);
+void TRtfExport::Run(std::uint8_t Code, const char* Chars, std::int32_t Count) {
+  const TCodeLook& Look = FCodes[Code];
+  if (Look.FontStyle != FFontStyle) PutStyleChanges(FOut, FFontStyle, Look.FontStyle, StyleWords);
+  const TColor Text = Look.Text;
   if (Text != FText) {
     PutControl("\\cf", IndexOf(Text, 0));
     FOut.Put(' ');
     FText = Text;
   }
-  const TColor Back = SlotBack(Slot);
+  const TColor Back = Look.Back;
   if (Back != FBack) {
     PutControl("\\cb", IndexOf(Back, 1));
     FOut.Put(' ');

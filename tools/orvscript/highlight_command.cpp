@@ -141,10 +141,12 @@ int Highlight(const CommandArgs& Args) {
   TOrvikParser Parser(nullptr);
   LoadSource(Parser, A);
   TOrvik Editor(nullptr);
-  LoadText(Editor, A.Input);
-  Editor.SetDocumentTitle(A.Input ? ExtractFileName(*A.Input) : "stdin");
+  // The highlighter first: its settings apply to an empty text, and the loaded text is
+  // highlighted once.
   Editor.SetParser(1, &Parser);
   Editor.SetActiveParser(1);
+  LoadText(Editor, A.Input);
+  Editor.SetDocumentTitle(A.Input ? ExtractFileName(*A.Input) : "stdin");
   Editor.RescanAll();
   if (A.Format == "none") return ExitOk;
   if (!A.Output) {
