@@ -2,10 +2,6 @@
 # entry, AppStream metadata, icon in the hicolor sizes and the manual pages.
 include(GNUInstallDirs)
 
-# The name the desktop knows the editor by: its desktop entry, metadata and icon.
-set(ORVIK_APP_ID org.orvik.Orvik)
-set(ORVIK_ICON_SIZES 16 24 32 48 64 128 256)
-
 install(TARGETS orvscript RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 set(ORVIK_MANUAL_PAGES orvscript)
 

@@ -1,6 +1,7 @@
 // orvik: the demonstration application's main block.
 #include "demo/main_form.h"
 #include "demo/print_file.h"
+#include "demo/program_icon.h"
 #include "demo/screenshot.h"
 #include "demo/window_error.h"
 #include "qt/qt_settings_store.h"
@@ -79,6 +80,8 @@ int main(int argc, char** argv) {
 
   QApplication App(argc, argv);
   Name(App);
+  QGuiApplication::setDesktopFileName(orvik::demo::DesktopFileName());
+  QApplication::setWindowIcon(orvik::demo::ProgramIcon());
   QCommandLineParser Parser;
   Options.AddTo(Parser);
   if (!Parser.parse(App.arguments())) {
