@@ -4,6 +4,7 @@
 #include "text/block_pool.h"
 #include "text/line_node.h"
 #include "text/scan_checkpoint.h"
+#include "text/word_wrap.h"
 
 #include <cstdint>
 #include <unordered_map>
@@ -77,6 +78,23 @@ public:
   // Removes every node at once.
   void Clear();
 
+  // What a re-wrap did: the text offsets of the first paragraph it laid out and of the end of
+  // the last, and how many lines it added (fewer than none when it joined pieces).
+  struct TRewrap {
+    std::int32_t Start = 0;
+    std::int32_t End = 0;
+    std::int32_t LinesAdded = 0;
+  };
+  // Lays out the paragraphs from the one holding From through the one holding To (a paragraph
+  // that starts at To included) as Layout says. Nodes that already hold a piece of the new
+  // layout stay as they are; the others are made anew from the text, flagged lfPaint and
+  // lfRestyled, with the style bytes of what they were cut from. When lines were added or
+  // removed, the first RestyledNodes nodes after the nodes kept behind a change are flagged.
+  TRewrap Rewrap(std::int32_t From, std::int32_t To, const TWrapLayout& Layout,
+                 std::int32_t RestyledNodes);
+  // Forgets the widest line views have shown: the longest node sets the length again.
+  void ResetMaxLineLength();
+
   // A new block for Node's style bytes and checkpoint; Node has none. The bytes are undefined.
   std::uint8_t* NewStyles(TLineNode& Node) {
     Node.Styles = static_cast<std::uint8_t*>(FTextPool.Allocate(StylesBlockSize(Node.Len)));
@@ -99,6 +117,11 @@ private:
   void CountLength(std::int32_t Len, int Delta);
   void ForgetCachesFrom(std::int32_t Start);
   TLinePos WalkTo(TLinePos From, std::int32_t Pos) const;
+  std::int32_t RewrapParagraph(TLinePos& At, const TWrapLayout& Layout, std::int32_t RestyledNodes);
+  void ReplaceNodes(std::int32_t Start, std::size_t PieceFrom, std::size_t OldTo,
+                    std::size_t PieceTo, const char* Text);
+  void CopyStyles(TLineNode& Piece, std::int32_t PieceStart, std::size_t Source,
+                  std::int32_t SourceStart);
   TLinePos BuildNodes(const char* Chars, std::int32_t Len, TLineNode* Prev, TLineNode* Next,
                       std::int32_t Start, std::int32_t FirstLine, std::uint16_t GutterIcons,
                       const TLineDecoration& Decoration, std::uint32_t FirstFlags,
@@ -119,6 +142,10 @@ private:
   // The last position found, so that editing and appending do not walk from the top.
   TLinePos FFound;
   std::vector<char> FSpliceBuffer;
+  // Work lists of a re-wrap: a paragraph's nodes, its new piece lengths, the nodes made.
+  std::vector<TLineNode*> FWrapNodes;
+  std::vector<std::int32_t> FWrapPieces;
+  std::vector<TLineNode*> FWrapMade;
 };
 
 } // namespace orvik

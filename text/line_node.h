@@ -49,6 +49,7 @@ struct TLineDecoration {
   std::int32_t LineFore = -1;
 
   bool IsDefault() const { return MarkIcons == 0 && LineBack == -1 && LineFore == -1; }
+  bool operator==(const TLineDecoration&) const = default;
 };
 
 } // namespace orvik

@@ -12,7 +12,8 @@ namespace orvik {
 
 struct TScanCheckpoint {
   static constexpr std::uint16_t None = 0xFFFF;
-  // Index in the line of the first token that starts in it outside a container; None when
+  // Index in the line of the first token that starts in it outside a container (a later
+  // one in a line cut from a longer line: a pass may resume at any token start); None when
   // no token starts in the line, or its states could not be numbered.
   std::uint16_t Offset = None;
   // The editor's number for the scanner's states at that token (TScanStateNumbers).
