@@ -42,16 +42,22 @@ void TOrvik::SetBookmark(int Index, std::int32_t Line, std::int32_t Column) {
     OldCarrier->Flags |= lfPaint;
   }
   // On the empty last line after a final line break the bookmark goes to the last node.
-  TLineNode* Node = nullptr;
+  TLinePos Target;
   if (Line < 0) {
-    const TLinePos Hit = FindLine(FCaretPos);
-    Node = Hit.Node;
-    if (Column < 0) Column = FCaretPos - Hit.Start + 1;
+    Target = FindLine(FCaretPos);
+    if (Column < 0) Column = FCaretPos - Target.Start + 1;
   } else if (Line >= 1 && Line <= FLineList.Count()) {
-    Node = LineByIndex(Line - 1).Node;
+    Target = LineByIndex(Line - 1);
   }
-  if (Node && HasOption(orvWordWrap))
-    while (Node->Prev && (Node->GutterIcons & giWrapContinuation)) Node = Node->Prev;
+  // A wrapped paragraph keeps its bookmarks on its first line, the column counted from there
+  // so that going to the bookmark finds the same character.
+  if (Target.Node && HasOption(orvWordWrap))
+    while (Target.Node->Prev && (Target.Node->GutterIcons & giWrapContinuation)) {
+      Target.Node = Target.Node->Prev;
+      Target.Start -= Target.Node->Len;
+      Column += Target.Node->Len;
+    }
+  TLineNode* Node = Target.Node;
   if (Node && Node != OldCarrier) {
     Node->GutterIcons =
         static_cast<std::uint16_t>((Node->GutterIcons & ~giBookmarkMask) | BookmarkBit(Index));
@@ -70,7 +76,13 @@ void TOrvik::GotoBookmark(int Index) {
   std::int32_t Line = 0;
   if (Column == 0 || !BookmarkLine(Index, &Line)) return;
   const TLinePos Hit = LineByIndex(Line);
-  const std::int32_t Pos = Hit.Start + std::min<std::int32_t>(Column - 1, Hit.Node->VisibleLen());
+  // At most the last character of the line, or of the wrapped paragraph it begins.
+  std::int32_t Last = Hit.Node->VisibleLen();
+  for (const TLineNode* Piece = Hit.Node;
+       Piece->Next && !Piece->EndsWithCR() && (Piece->Next->GutterIcons & giWrapContinuation);
+       Piece = Piece->Next)
+    Last += Piece->Next->VisibleLen();
+  const std::int32_t Pos = Hit.Start + std::min<std::int32_t>(Column - 1, Last);
   SetSelection(Pos, Pos);
 }
 

@@ -62,8 +62,7 @@ void TOrvik::ExecuteCommand(int Code, bool Extend) {
   }
   case caLINEEND: {
     const TLinePos Hit = FindLine(FCaretPos);
-    if (Hit.Node && Hit.Line < FLineList.Count())
-      MoveCaret(Hit.Start + Hit.Node->VisibleLen(), Extend);
+    if (Hit.Node && Hit.Line < FLineList.Count()) MoveCaret(Hit.Start + Hit.Node->RowEnd(), Extend);
     return;
   }
   case caUP:

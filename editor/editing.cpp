@@ -21,13 +21,16 @@ bool AllBlank(const TLineNode& Node) {
 
 void TOrvik::ReplaceSel(const char* NewText) {
   if (!FTransactionOpen && !FApplying) BeginTransaction(tkReplace, NewText, nullptr, false);
+  BeginWrapDeferral();
   try {
     DeleteSelection();
     InsertText(NewText, -1);
   } catch (...) {
     if (FTransactionOpen && FTransactionKind == tkReplace) AbandonTransaction();
+    EndWrapDeferral();
     throw;
   }
+  EndWrapDeferral();
   UpdateGoalColumn();
   if (FTransactionOpen && FTransactionKind == tkReplace) EndTransaction(tkReplace);
 }

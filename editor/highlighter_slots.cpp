@@ -60,7 +60,11 @@ void TOrvik::ApplyHighlighter() {
     FStyleSlots = Highlighter->GetStyleSlots();
     FStyleMap = Highlighter->GetStyleMap();
     const TLanguageSettings& Settings = Highlighter->Settings();
+    // Re-wrapped below, once for all the settings.
+    FWrapAtColumn = static_cast<std::uint16_t>(std::clamp(Settings.WordWrapColumn, 0, 0xFFFF));
     SetIndentStep(static_cast<std::uint8_t>(Settings.IndentStep));
+    FWrapChars = {};
+    for (char C : Settings.WrapOverride.Get()) FWrapChars.Include(static_cast<std::uint8_t>(C));
     FGutter = Settings.GutterWidth;
     SetRightMargin(Settings.RightMargin);
     if (!FHandlingFontChange && !Highlighter->FontName().empty() && Highlighter->FontSize() > 0 &&
@@ -81,6 +85,7 @@ void TOrvik::ApplyHighlighter() {
   CreateStyleFonts(&FStyleSlots);
   MarkLinesForRepaint(FLineList.First());
   ClearAllStyles();
+  if (WordWrap()) RewrapAll();
   Rescan(FLineList.First());
   FRedraw = WasRedraw;
   FChangeFlags |= crParser;

@@ -376,10 +376,18 @@ void TLinePainter::UseFont(TFontHandle Font) {
 
 void TLinePainter::DrawGuideLines() {
   const TOrvik& E = FEditor;
-  const std::int32_t Column = E.FRightMargin - E.FLeftColumn;
-  if (!E.HasOption(orvShowRMargin) || Column < 0 || Column >= E.FVisibleCols) return;
-  const int X = FTextLeft + Column * E.FCharWidth;
-  FDC->SetPen(psSolid, clSilver);
+  if (E.HasOption(orvShowRMargin)) DrawGuideLine(E.FRightMargin, psSolid);
+  if (E.HasOption(orvWordWrap) && E.HasOption(orvShowWrapColumn) && E.FWrapAtColumn != 0)
+    DrawGuideLine(E.FWrapAtColumn, psDot);
+}
+
+// A line over the row at the left edge of column Column, when that column is in view.
+void TLinePainter::DrawGuideLine(std::int32_t Column, TPenStyle Pen) {
+  const TOrvik& E = FEditor;
+  const std::int32_t Shown = Column - E.FLeftColumn;
+  if (Shown < 0 || Shown >= E.FVisibleCols) return;
+  const int X = FTextLeft + Shown * E.FCharWidth;
+  FDC->SetPen(Pen, clSilver);
   FDC->MoveTo(X, FRow.Top);
   FDC->LineTo(X, FRow.Bottom);
 }

@@ -53,6 +53,7 @@ private:
   void FillRow(bool Selected);
   void DrawMarks(const TLineNode& Node, std::int32_t Offset);
   void DrawGuideLines();
+  void DrawGuideLine(std::int32_t Column, TPenStyle Pen);
   TColors RunColors(const TStyleSlot* Slot, bool Selected) const;
   void UseColors(const TColors& Colors);
   void UseFont(TFontHandle Font);

@@ -218,6 +218,8 @@ LRESULT TOrvik::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     if (!Write) return reinterpret_cast<LRESULT>(FUndoLog.get());
     return reinterpret_cast<LRESULT>(
         SwapUndoLog(std::unique_ptr<TUndoStack>(Ptr<TUndoStack>(LParam))).release());
+  case EDM_WRAPCHARS:
+    return reinterpret_cast<LRESULT>(&WrapChars());
   case EDM_PARSERCHANGED:
     ApplyHighlighter();
     return 0;

@@ -34,6 +34,7 @@ void TOrvik::RecalcMetrics() {
   } else {
     FVisibleCols = std::max(0, Width() - TextStart()) / FCharWidth;
     FVisibleLines = Height() / FLineHeight;
+    FollowWrapWidth();
   }
   FCharAdvances.assign(
       static_cast<std::size_t>(std::max(FVisibleCols + ExtraAdvances, MinAdvanceCount)),

@@ -84,6 +84,8 @@ void TOrvik::SetOptions(TOrvikOptions Value) {
 
 void TOrvik::TabStopsChanged() {
   FChangeFlags |= crLayout;
+  // Tabs set how far a wrapped line with tabs reaches.
+  if (WordWrap()) RewrapAll();
   for (TLineNode* Node = FLineList.First(); Node; Node = Node->Next)
     if (Node->Flags & lfTabs) Node->Flags |= lfPaint;
   UpdateGoalColumn();

@@ -8,6 +8,7 @@
 #include "editor/scan_state_numbers.h"
 #include "editor/templates.h"
 #include "editor/undo_stack.h"
+#include "language/byte_set.h"
 #include "language/highlighter_client.h"
 #include "language/key_map.h"
 #include "language/style_slot.h"
@@ -21,6 +22,7 @@
 #include "platform/window_host.h"
 #include "text/line_list.h"
 #include "text/text_normalizer.h"
+#include "text/word_wrap.h"
 
 #include <algorithm>
 #include <array>
@@ -31,6 +33,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace orvik {
@@ -315,6 +318,41 @@ public:
   // Inserts Template at the caret as Ctrl+J does; the list's choice arrives here.
   void InsertTemplate(const TTemplate& Template, const std::string& TypedName);
 
+  // Word wrap (word_wrap.cpp). With it on, every paragraph (the text up to and including a
+  // line break) is stored as the lines it is shown in: pieces cut after blanks, without a
+  // line break of their own, the ones after the first marked giWrapContinuation. The text,
+  // its offsets and everything that reads or writes it are the same with it on or off.
+  bool WordWrap() const { return HasOption(orvWordWrap); }
+  void SetWordWrap(bool Value);
+  // The column lines are wrapped at; 0 wraps at the window's width.
+  std::uint16_t WrapAtColumn() const { return FWrapAtColumn; }
+  void SetWrapAtColumn(std::uint16_t Value);
+  // The characters of the override set from code 32 on: with orvWrapOverride, a paragraph
+  // that starts with one of them is never wrapped.
+  std::string WrapOverride() const;
+  void SetWrapOverride(const std::string& Value);
+  // The override set (EDM_WRAPCHARS).
+  const TByteSet& WrapChars() const { return FWrapChars; }
+  // The width in visual columns lines are wrapped at: WrapAtColumn, or the window's columns
+  // less four, never below 20.
+  std::int32_t WrapWidth() const;
+  // Lays out again the paragraphs from the one holding line FromLine (the first without it)
+  // through the one holding line ToLine (the last without it), wrapped or joined as the
+  // options say, and updates the scroll bars.
+  void Rewrap(std::optional<std::int32_t> FromLine = {}, std::optional<std::int32_t> ToLine = {});
+  // The lines of the paragraph that line Line (0-based) belongs to; with word wrap on, its
+  // pieces. Line is clamped to the lines that exist; an empty text has no lines.
+  struct TParagraphLines {
+    std::int32_t First = 0;
+    std::int32_t Count = 0;
+    // The text offset of the paragraph and its length, its line break included.
+    std::int32_t Start = 0;
+    std::int32_t Length = 0;
+  };
+  TParagraphLines ParagraphLines(std::int32_t Line);
+  // Line Line continues the wrapped paragraph of the line before it.
+  bool IsContinuationLine(std::int32_t Line);
+
   // Bookmarks, marks and named positions (bookmarks.cpp, marks.cpp, named_positions.cpp).
   static constexpr int BookmarkCount = 10;
   // Sets bookmark Index on a line (1-based; -1: the caret's) at a 1-based column (-1: the
@@ -374,6 +412,20 @@ private:
   void SelectIndentRange(std::int32_t& From, std::int32_t& To);
   std::int32_t LeadingBlankColumn(const TLineNode& Node) const;
   void TabStopsChanged();
+
+  // Word wrap (word_wrap.cpp).
+  TWrapLayout WrapLayout() const;
+  // Re-wraps the paragraphs that hold [From, To] after an edit; while re-wrapping is
+  // deferred (several edits in one operation), it notes them instead.
+  void WrapInserted(std::int32_t Pos, std::int32_t Length);
+  void WrapDeleted(std::int32_t Start, std::int32_t End);
+  void RewrapText(std::int32_t From, std::int32_t To);
+  void RewrapAll();
+  void BeginWrapDeferral() { ++FWrapDeferral; }
+  void EndWrapDeferral();
+  // After the window's columns were counted again: re-wraps when the width lines are
+  // wrapped at changed with it.
+  void FollowWrapWidth();
 
   // Undo (undo.cpp).
   void BeginTransaction(std::uint8_t Kind, const char* SourceText, TStream* SourceStream,
@@ -479,6 +531,15 @@ private:
   std::int32_t FMargin = 2;
   std::int32_t FGutter = 34;
   std::int32_t FLeftColumn = 0;
+
+  // Word wrap.
+  std::uint16_t FWrapAtColumn = 0;
+  TByteSet FWrapChars{':', '>', '|'};
+  // The width the text was last wrapped at.
+  std::int32_t FWrappedWidth = 0;
+  int FWrapDeferral = 0;
+  // The text range edits touched while re-wrapping was deferred.
+  std::optional<std::pair<std::int32_t, std::int32_t>> FPendingWrap;
 
   // Keys.
   bool FChordPending = false;

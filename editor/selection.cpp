@@ -105,7 +105,7 @@ std::int32_t TOrvik::ColumnOfIndex(const TLineNode& Node, std::int32_t Index) co
 }
 
 std::int32_t TOrvik::IndexOfColumn(const TLineNode& Node, std::int32_t Column) const {
-  const std::int32_t Last = Node.EndsWithCR() ? Node.Len - 1 : Node.Len;
+  const std::int32_t Last = Node.RowEnd();
   if (!(Node.Flags & lfTabs)) return Column < Node.Len ? std::max(Column, 0) : Last;
   std::int32_t Reached = 0;
   for (std::int32_t I = 0; I < Node.Len; ++I) {

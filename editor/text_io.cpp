@@ -139,6 +139,8 @@ LRESULT TOrvik::StreamIn(WPARAM Flags, TStream& Stream) {
     BeginTransaction(tkStream, nullptr, &Stream, Explicit);
     Opened = FTransactionOpen;
   }
+  // The chunks of one long line are wrapped once, not again with every chunk.
+  BeginWrapDeferral();
   try {
     ReplaceSel(nullptr);
     std::vector<char> Chunk(StreamChunk + 1);
@@ -162,8 +164,10 @@ LRESULT TOrvik::StreamIn(WPARAM Flags, TStream& Stream) {
     }
   } catch (...) {
     if (Opened) AbandonTransaction();
+    EndWrapDeferral();
     throw;
   }
+  EndWrapDeferral();
   if (FTransactionOpen && FTransactionKind == tkStream) EndTransaction(tkStream);
   FChangeFlags |= crSelection;
   Changed();

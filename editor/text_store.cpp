@@ -47,8 +47,10 @@ std::int32_t TOrvik::InsertText(const char* Chars, std::int32_t Len, bool Contin
     if (!C) return 0;
     SpliceAtCaret(&*C, 1);
     FSelAnchor = FCaretPos = FCaretPos + 1;
+    WrapInserted(FCaretPos - 1, 1);
     return 1;
   }
+  const std::int32_t Start = FCaretPos;
   std::int32_t Total = 0;
   while (Len > 0) {
     std::int32_t N = std::min(Len, PieceSize);
@@ -62,6 +64,7 @@ std::int32_t TOrvik::InsertText(const char* Chars, std::int32_t Len, bool Contin
     Chars += N;
     Len -= N;
   }
+  WrapInserted(Start, Total);
   return Total;
 }
 
@@ -79,7 +82,11 @@ void TOrvik::DeleteSelection() {
   }
   if (!FLineList.HasLookupStart()) RebuildTopNode();
   FLineList.Delete(S, E, FVisibleLines + 2);
-  if (!FLineList.First()) ResetText();
+  if (!FLineList.First()) {
+    ResetText();
+    return;
+  }
+  WrapDeleted(S, E);
 }
 
 void TOrvik::RebuildTopNode() {

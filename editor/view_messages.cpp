@@ -14,6 +14,7 @@ void TOrvik::SizeChanged() {
   if (HasState(csLoading) || HasState(csDestroying) || !HandleAllocated()) return;
   FVisibleCols = std::max(Width() - TextStart(), 0) / FCharWidth;
   FVisibleLines = Height() / FLineHeight;
+  FollowWrapWidth();
   MarkLinesForRepaint(FLineList.First());
   FChangeFlags |= crLayout;
   FMetricsStale = true;
@@ -58,7 +59,14 @@ void TOrvik::OptionsApplied(std::uint32_t OldWord) {
   if (TCustomOrvikParser* Highlighter = ActiveHighlighter())
     Highlighter->EditableSettings().Options = FOptionWord;
   if (FHost && !HasState(csDesigning)) FHost->DragAcceptFiles(HasOption(orvProcessDroppedFiles));
-  if ((OldWord ^ FOptionWord) & OptionBit(orvWordWrap)) FLeftColumn = 0;
+  const std::uint32_t Switched = OldWord ^ FOptionWord;
+  if (Switched & OptionBit(orvWordWrap)) {
+    FLeftColumn = 0;
+    RewrapAll();
+    FLineList.ResetMaxLineLength();
+  } else if (WordWrap() && (Switched & OptionBit(orvWrapOverride))) {
+    RewrapAll();
+  }
 }
 
 } // namespace orvik

@@ -37,6 +37,10 @@ struct TLineNode {
   bool EndsWithCR() const { return Len > 0 && Text[Len - 1] == '\r'; }
   // Length without the line break.
   std::int32_t VisibleLen() const { return EndsWithCR() ? Len - 1 : Len; }
+  // The last index at which a caret stands on the node's row: before its line break, and
+  // before its last character when the next node continues its line (a wrapped piece, a
+  // segment of an over-long line): after that character the caret is on the next row.
+  std::int32_t RowEnd() const { return EndsWithCR() || Next ? Len - 1 : Len; }
 };
 // One node per line of a loaded file: its size decides the memory a large text takes.
 static_assert(sizeof(void*) != 8 || sizeof(TLineNode) == 40);

@@ -1,5 +1,6 @@
 // Thousands of seeded random edits against a plain string model, with undo and redo between.
 #include "editor_fixture.h"
+#include "tests/text/wrap_reference.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -38,7 +39,9 @@ std::int64_t EnvNumber(const char* Name, std::int64_t Default) {
   return Value ? std::strtoll(Value, nullptr, 10) : Default;
 }
 
-class RandomEdits : public EditorTest {
+// Run with word wrap off, and on: then every edit is also checked against a fresh wrap of the
+// whole text.
+class RandomEdits : public EditorTest, public ::testing::WithParamInterface<bool> {
 protected:
   using TRng = std::mt19937;
 
@@ -68,6 +71,13 @@ protected:
   bool Step() {
     const std::int32_t Length = Editor.TextLength();
     Replayed = false;
+    if (GetParam() && Pick(0, 40) == 0) {
+      if (Pick(0, 2) == 0)
+        Editor.SetOptions(Editor.Options() ^ (1u << orvWrapOverride));
+      else
+        Editor.SetWrapAtColumn(static_cast<std::uint16_t>(Pick(0, 3) == 0 ? 0 : Pick(15, 70)));
+      return true;
+    }
     if (Length > 30000) {
       Select(0, Pick(0, Length / 2));
       ReplaceModelSelection("");
@@ -156,6 +166,15 @@ protected:
 
   std::int32_t Done() const { return Editor.UndoLog()->Count() / 6; }
 
+  // With word wrap on, the lines are the rows of a fresh wrap of the text.
+  void ExpectFreshWrap() {
+    if (!GetParam()) return;
+    TReferenceLayout Layout;
+    Layout.Width = static_cast<std::size_t>(Editor.WrapWidth());
+    Layout.UseOverride = Editor.HasOption(orvWrapOverride);
+    ASSERT_EQ(RowsOf(Editor.LineList()), ReferenceWrap(StoredText(Editor), Layout));
+  }
+
   void Undo() {
     Send(EM_UNDO);
     ExpectSnapshot();
@@ -193,12 +212,16 @@ protected:
   std::vector<std::optional<std::string>> Snapshots;
 };
 
-TEST_F(RandomEdits, KeepTheListSoundAndMatchThePlainModel) {
+TEST_P(RandomEdits, KeepTheListSoundAndMatchThePlainModel) {
   const auto Seed = static_cast<TRng::result_type>(EnvNumber("ORVIK_RANDOM_EDIT_SEED", 20261222));
   const std::int64_t Steps = EnvNumber("ORVIK_RANDOM_EDIT_STEPS", 3000);
   Rng.seed(Seed);
   SCOPED_TRACE("seed " + std::to_string(Seed));
   const std::string Loaded = "program x;\r\n\tbegin\r\n  writeln('hi');\r\nend.\r\n";
+  if (GetParam()) {
+    Editor.SetWrapAtColumn(24);
+    Editor.SetWordWrap(true);
+  }
   Load(Loaded);
   Model = StoredText(Editor);
   Snapshots = {Model};
@@ -207,6 +230,7 @@ TEST_F(RandomEdits, KeepTheListSoundAndMatchThePlainModel) {
     const std::int32_t Before = Done();
     const bool Plain = Step();
     ASSERT_NO_FATAL_FAILURE(ExpectListIsSound(Editor));
+    ASSERT_NO_FATAL_FAILURE(ExpectFreshWrap());
     if (Plain) {
       ASSERT_EQ(StoredText(Editor), Model);
     } else {
@@ -226,12 +250,19 @@ TEST_F(RandomEdits, KeepTheListSoundAndMatchThePlainModel) {
   const std::int32_t FinalAnchor = Editor.SelAnchor(), FinalCaret = Editor.CaretOffset();
   while (Send(EM_CANUNDO)) Send(EM_UNDO);
   EXPECT_EQ(Editor.Text(), Loaded);
+  ExpectFreshWrap();
   EXPECT_FALSE(Editor.Modified());
   while (Send(EDM_CANREDO)) Send(EDM_REDO);
   EXPECT_EQ(StoredText(Editor), Final);
+  ExpectFreshWrap();
   EXPECT_EQ(Editor.SelAnchor(), FinalAnchor);
   EXPECT_EQ(Editor.CaretOffset(), FinalCaret);
   ExpectListIsSound(Editor);
 }
+
+INSTANTIATE_TEST_SUITE_P(WordWrap, RandomEdits, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& Info) {
+                           return Info.param ? "On" : "Off";
+                         });
 
 } // namespace

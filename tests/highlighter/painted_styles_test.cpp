@@ -1,5 +1,6 @@
 // What the window shows under the Pascal highlighter: after edits, undo, redo and jumps of the
-// view, every painted line carries the styles of a full highlight of the text.
+// view, with word wrap off and on, every painted line carries the styles of a full highlight
+// of the text.
 #include "editor/orvik.h"
 #include "highlighter/orvik_parser.h"
 #include "testing/memory_window_host.h"
@@ -39,6 +40,13 @@ protected:
   void Load(const std::string& Text) {
     Editor.SetText(Text);
     Editor.SetParser(1, &Parser);
+    Wrap(Editor);
+  }
+  // Word wrap at WrapColumn, when that is not 0; the highlighter's options switch it off.
+  void Wrap(TOrvik& Target) const {
+    if (WrapColumn == 0) return;
+    Target.SetWrapAtColumn(WrapColumn);
+    Target.SetWordWrap(true);
   }
   void Press(std::uint16_t Key, TShiftState Shift = 0, int Times = 1) {
     for (int I = 0; I < Times; ++I) {
@@ -57,7 +65,9 @@ protected:
     TOrvik Fresh(nullptr);
     Fresh.SetText(Editor.Text());
     Fresh.SetParser(1, &Parser);
+    Wrap(Fresh);
     Fresh.RescanAll();
+    ASSERT_EQ(Editor.LineCount(), Fresh.LineCount()) << "the lines are laid out alike";
     const TLineNode* Shown = Editor.FirstLine();
     const TLineNode* Want = Fresh.FirstLine();
     for (int I = 0; I < Editor.TopLine() && Shown; ++I, Shown = Shown->Next, Want = Want->Next) {
@@ -78,6 +88,32 @@ protected:
     EXPECT_LT(Line, Editor.TopLine() + Editor.VisibleLines());
   }
 
+  // Random edits anywhere, replacing up to MaxSelected characters, each followed by a look at
+  // a random part of the text.
+  void RandomEditsAndJumps(std::int32_t MaxSelected) {
+    const std::vector<std::string> Pieces = {"{",  "}",    "(*",    "*)",      "'",
+                                             "//", "\r\n", "begin", "x := 1;", "{ c }"};
+    for (unsigned Seed = 1; Seed <= 4; ++Seed) {
+      SCOPED_TRACE(Seed);
+      std::mt19937 Random(Seed);
+      const auto Pick = [&](std::int32_t Count) {
+        return std::uniform_int_distribution<std::int32_t>(0, Count - 1)(Random);
+      };
+      Load(PascalLines(600));
+      for (int Edit = 0; Edit < 40; ++Edit) {
+        SCOPED_TRACE("edit " + std::to_string(Edit));
+        const std::int32_t Start = Pick(Editor.TextLength() + 1);
+        Editor.SetSelection(Start, std::min(Start + Pick(MaxSelected + 1), Editor.TextLength()));
+        Editor.SetSelText(
+            Pieces[static_cast<std::size_t>(Pick(static_cast<std::int32_t>(Pieces.size())))]);
+        Editor.Perform(EDM_TOPLINE, EDM_WRITE, Pick(Editor.LineCount()));
+        ExpectPaintedLinesAsAFullHighlight();
+        if (HasFailure()) return;
+      }
+    }
+  }
+
+  std::uint16_t WrapColumn = 0;
   TOrvikParser Parser{nullptr};
   TRecordingCanvas Canvas;
   TMemoryWindowHost Host;
@@ -128,24 +164,19 @@ TEST_F(PaintedStylesTest, JumpsPastAnUnsettledPassShowTheNewStyles) {
 
 // Random edits anywhere, each followed by a look at a random part of the text.
 TEST_F(PaintedStylesTest, RandomEditsAndJumpsShowAFullHighlight) {
-  const std::vector<std::string> Pieces = {"{",  "}",    "(*",    "*)",      "'",
-                                           "//", "\r\n", "begin", "x := 1;", "{ c }"};
-  for (unsigned Seed = 1; Seed <= 4; ++Seed) {
-    SCOPED_TRACE(Seed);
-    std::mt19937 Random(Seed);
-    const auto Pick = [&](std::int32_t Count) {
-      return std::uniform_int_distribution<std::int32_t>(0, Count - 1)(Random);
-    };
-    Load(PascalLines(600));
-    for (int Edit = 0; Edit < 40; ++Edit) {
-      Editor.SetSelStart(Pick(Editor.TextLength() + 1));
-      Editor.SetSelText(
-          Pieces[static_cast<std::size_t>(Pick(static_cast<std::int32_t>(Pieces.size())))]);
-      Editor.Perform(EDM_TOPLINE, EDM_WRITE, Pick(Editor.LineCount()));
-      ExpectPaintedLinesAsAFullHighlight();
-      if (HasFailure()) return;
-    }
-  }
+  RandomEditsAndJumps(0);
+}
+
+// Wrapped, the pieces of a line are lines of their own: restyled as they are cut and joined.
+TEST_F(PaintedStylesTest, RandomEditsAndJumpsWithWordWrapShowAFullHighlight) {
+  WrapColumn = 20;
+  RandomEditsAndJumps(30);
+  WrapColumn = 27;
+  Editor.SetWrapAtColumn(WrapColumn);
+  ExpectPaintedLinesAsAFullHighlight();
+  Editor.SetWordWrap(false);
+  WrapColumn = 0;
+  ExpectPaintedLinesAsAFullHighlight();
 }
 
 } // namespace

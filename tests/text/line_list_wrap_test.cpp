@@ -22,14 +22,6 @@ TLineList::TRewrap RewrapAll(TLineList& Lines, const TWrapLayout& Layout) {
   return Lines.Rewrap(0, Lines.TextLength(), Layout, 0);
 }
 
-std::vector<TReferencePiece> Shown(const TLineList& Lines) {
-  std::vector<TReferencePiece> Pieces;
-  for (const TLineNode* Node = Lines.First(); Node; Node = Node->Next)
-    Pieces.push_back(
-        {std::string(Node->Text, Node->Len), (Node->GutterIcons & giWrapContinuation) != 0});
-  return Pieces;
-}
-
 std::vector<const TLineNode*> Nodes(const TLineList& Lines) {
   std::vector<const TLineNode*> Result;
   for (const TLineNode* Node = Lines.First(); Node; Node = Node->Next) Result.push_back(Node);
@@ -52,7 +44,7 @@ TEST(LineListWrap, SwitchingOffJoinsEveryParagraphAndOnAgainGivesTheSamePieces) 
 
   const TLineList::TRewrap On = RewrapAll(Lines, Wrapping(24));
   ExpectListIsSound(Lines);
-  const std::vector<TReferencePiece> Wrapped = Shown(Lines);
+  const std::vector<TReferencePiece> Wrapped = RowsOf(Lines);
   EXPECT_EQ(Wrapped, ReferenceWrap(Stored, Plain));
   EXPECT_EQ(On.LinesAdded, Lines.Count() - Loaded);
   EXPECT_EQ(On.Start, 0);
@@ -62,12 +54,12 @@ TEST(LineListWrap, SwitchingOffJoinsEveryParagraphAndOnAgainGivesTheSamePieces) 
   ExpectListIsSound(Lines);
   // The over-long line, cut into segments when it was loaded, is one node now.
   Plain.Wrap = false;
-  EXPECT_EQ(Shown(Lines), ReferenceWrap(Stored, Plain));
+  EXPECT_EQ(RowsOf(Lines), ReferenceWrap(Stored, Plain));
   EXPECT_EQ(Lines.Count(), 5);
   EXPECT_EQ(Off.LinesAdded, 5 - static_cast<std::int32_t>(Wrapped.size()));
 
   RewrapAll(Lines, Wrapping(24));
-  EXPECT_EQ(Shown(Lines), Wrapped);
+  EXPECT_EQ(RowsOf(Lines), Wrapped);
   EXPECT_EQ(StoredText(Lines), Stored);
 }
 
@@ -243,7 +235,7 @@ TEST(LineListWrap, RandomEditsRewrappedInPlaceEqualAFreshWrap) {
     }
     ASSERT_NO_FATAL_FAILURE(ExpectListIsSound(Lines));
     if (Plain.Wrap) {
-      ASSERT_EQ(Shown(Lines), ReferenceWrap(Model, Plain));
+      ASSERT_EQ(RowsOf(Lines), ReferenceWrap(Model, Plain));
     } else {
       ASSERT_EQ(StoredText(Lines), Model);
     }

@@ -2,6 +2,8 @@
 // the reference the line list's and the editor's incremental re-wrapping are checked against.
 #pragma once
 
+#include "text/line_list.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <ostream>
@@ -100,6 +102,15 @@ inline std::vector<TReferencePiece> ReferenceWrap(const std::string& Stored,
     }
   }
   return Pieces;
+}
+
+// The rows a line list shows, in the same form.
+inline std::vector<TReferencePiece> RowsOf(const TLineList& Lines) {
+  std::vector<TReferencePiece> Rows;
+  for (const TLineNode* Node = Lines.First(); Node; Node = Node->Next)
+    Rows.push_back(
+        {std::string(Node->Text, Node->Len), (Node->GutterIcons & giWrapContinuation) != 0});
+  return Rows;
 }
 
 } // namespace orvik::testing
