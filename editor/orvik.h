@@ -415,6 +415,7 @@ private:
 
   // Word wrap (word_wrap.cpp).
   TWrapLayout WrapLayout() const;
+  TTabRule TabRule() const;
   // Re-wraps the paragraphs that hold [From, To] after an edit; while re-wrapping is
   // deferred (several edits in one operation), it notes them instead.
   void WrapInserted(std::int32_t Pos, std::int32_t Length);

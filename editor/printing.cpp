@@ -1,10 +1,10 @@
 // TOrvik printing: the whole text cut into rows, paged with header, footer and line numbers,
 // and painted by the screen's line painter with the printer's fonts and metrics.
-#include "editor/line_breaks.h"
 #include "editor/line_painter.h"
 #include "platform/date_stamp.h"
 #include "platform/format.h"
 #include "platform/printer.h"
+#include "text/word_wrap.h"
 
 #include <cstring>
 
@@ -58,10 +58,9 @@ void TPagePrinter::PrintLine(const TLineNode& Node) {
     Row({Node.Text, Node.Styles, N}, Node.Flags & lfTabs, true);
   } else {
     const bool Tabs = Node.Flags & lfTabs;
-    auto NextTab = [this](std::int32_t Column) { return FEditor.NextTabStop(Column); };
-    for (std::int32_t Offset = 0; Offset < N && (Offset == 0 || Node.Text[Offset] != '\r');) {
-      const std::int32_t K =
-          PieceLength(Node.Text, N, Offset, FPrintWidth, Tabs, FEditor.FTabDefault, NextTab);
+    const TTabRule TabRule = FEditor.TabRule();
+    for (std::int32_t Offset = 0; Offset < N;) {
+      const std::int32_t K = PieceLength(Node.Text, N, Offset, FPrintWidth, Tabs, TabRule);
       const char* Text = Node.Text + Offset;
       const bool PieceTabs = Tabs && std::memchr(Text, '\t', static_cast<std::size_t>(K));
       Row({Text, Node.Styles ? Node.Styles + Offset : nullptr, K}, PieceTabs, Offset == 0);

@@ -63,9 +63,12 @@ TWrapLayout TOrvik::WrapLayout() const {
   for (int C = 0; C < 256; ++C)
     Layout.Override[static_cast<std::size_t>(C)] =
         FWrapChars.Contains(static_cast<std::uint8_t>(C));
-  Layout.TabDefault = FTabDefault;
-  Layout.NextTabStop = [this](std::int32_t Column) { return NextTabStop(Column); };
+  Layout.Tabs = TabRule();
   return Layout;
+}
+
+TTabRule TOrvik::TabRule() const {
+  return {FTabDefault, [this](std::int32_t Column) { return NextTabStop(Column); }};
 }
 
 void TOrvik::Rewrap(std::optional<std::int32_t> FromLine, std::optional<std::int32_t> ToLine) {

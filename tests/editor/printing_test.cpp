@@ -1,6 +1,5 @@
 // Printing: the page layout on a recording printer of a fixed page size, the rows that lines
 // are cut into, the colours, and the screen state rebuilt after a job, also after a failure.
-#include "editor/line_breaks.h"
 #include "paint_fixture.h"
 #include "testing/recording_printer.h"
 
@@ -226,39 +225,6 @@ TEST_F(PrintingTest, PrintWithoutAPrinterRaises) {
   Editor.Print();
   EXPECT_EQ(Printer.DocumentCount(), 1);
   SetCurrentPrinter(Previous);
-}
-
-// The rule that cuts lines into rows, with tab stops every 4 columns.
-TEST(LineBreaks, PiecesEndAfterBlanksOrAtTheWidth) {
-  struct Case {
-    const char* Text;
-    std::int32_t Offset;
-    std::int32_t Width;
-    std::int32_t Length;
-  };
-  const Case Cases[] = {
-      {"aaaa bbbb", 0, 20, 9},       // the rest fits
-      {"aaaa bbbb cccc", 0, 12, 10}, // after the blank that follows the last fitting word
-      {"aaaa    bbbb", 0, 6, 8},     // a run of blanks crossing the width stays whole
-      {"abcdefghij", 0, 4, 4},       // a word longer than the width is cut
-      {"abcdefghij", 8, 4, 2},       // the last piece
-      {"ab cd\r", 0, 5, 6},          // a final CR takes no column
-      {"ab cd e\r", 0, 5, 3},        // the blanks after the word that fits
-      {"abc  \r", 0, 4, 6},          // those blanks, the CR among them
-      {"abcdef", 0, 0, 1},           // no width still makes progress
-      {"a\tb\tccccc dd", 0, 12, 4},  // tabs: within 12 - 4 columns, after the last blank
-      {"ab cd\tef", 0, 12, 6},       // tabs: after the tab that reaches the limit
-      {"\t\t\t\tx", 0, 6, 2},        // tabs: the blank at the limit is taken along
-      {"\tabcdefgh", 0, 3, 1},       // tabs: a width below the tab step
-  };
-  for (const Case& C : Cases) {
-    const std::string Text = C.Text;
-    const bool Tabs = Text.find('\t') != std::string::npos;
-    EXPECT_EQ(PieceLength(Text.c_str(), static_cast<std::int32_t>(Text.size()), C.Offset, C.Width,
-                          Tabs, 4, [](std::int32_t Col) { return Col + 4 - Col % 4; }),
-              C.Length)
-        << C.Text << " at " << C.Offset << " width " << C.Width;
-  }
 }
 
 } // namespace

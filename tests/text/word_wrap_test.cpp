@@ -1,4 +1,5 @@
-// LayOutParagraph: where a paragraph is cut at the wrap width, and when it stays whole.
+// PieceLength and LayOutParagraph: where a line is cut at a width, and when a paragraph stays
+// whole.
 #include "text/line_node.h"
 #include "text/word_wrap.h"
 #include "wrap_reference.h"
@@ -28,8 +29,41 @@ TWrapLayout Wrapping(std::int32_t Width, std::int32_t TabDefault = 4) {
   TWrapLayout Layout;
   Layout.Wrap = true;
   Layout.Width = Width;
-  Layout.TabDefault = TabDefault;
+  Layout.Tabs.TabDefault = TabDefault;
   return Layout;
+}
+
+// The rule that cuts lines into rows, with tab stops every 4 columns.
+TEST(WordWrap, PiecesEndAfterBlanksOrAtTheWidth) {
+  struct Case {
+    const char* Text;
+    std::int32_t Offset;
+    std::int32_t Width;
+    std::int32_t Length;
+  };
+  const Case Cases[] = {
+      {"aaaa bbbb", 0, 20, 9},       // the rest fits
+      {"aaaa bbbb cccc", 0, 12, 10}, // after the blank that follows the last fitting word
+      {"aaaa    bbbb", 0, 6, 8},     // a run of blanks crossing the width stays whole
+      {"abcdefghij", 0, 4, 4},       // a word longer than the width is cut
+      {"abcdefghij", 8, 4, 2},       // the last piece
+      {"ab cd\r", 0, 5, 6},          // a final CR takes no column
+      {"ab cd e\r", 0, 5, 3},        // the blanks after the word that fits
+      {"abc  \r", 0, 4, 6},          // those blanks, the CR among them
+      {"abcdef", 0, 0, 1},           // no width still makes progress
+      {"a\tb\tccccc dd", 0, 12, 4},  // tabs: within 12 - 4 columns, after the last blank
+      {"ab cd\tef", 0, 12, 6},       // tabs: after the tab that reaches the limit
+      {"\t\t\t\tx", 0, 6, 2},        // tabs: the blank at the limit is taken along
+      {"\tabcdefgh", 0, 3, 1},       // tabs: a width below the tab step
+  };
+  for (const Case& C : Cases) {
+    const std::string Text = C.Text;
+    const bool Tabs = Text.find('\t') != std::string::npos;
+    EXPECT_EQ(PieceLength(Text.c_str(), static_cast<std::int32_t>(Text.size()), C.Offset, C.Width,
+                          Tabs, TTabRule{4, {}}),
+              C.Length)
+        << C.Text << " at " << C.Offset << " width " << C.Width;
+  }
 }
 
 TEST(WordWrap, CutsAfterBlanksAtTheWidth) {
@@ -77,7 +111,7 @@ TEST(WordWrap, LinesWithTabsStopATabDistanceShortOfTheWidth) {
             (std::vector<std::string>{"\tone two ", "three four five\r"}));
   // Explicit stops count from the start of each piece, where it is drawn.
   TWrapLayout Stops = Wrapping(20);
-  Stops.NextTabStop = [](std::int32_t Column) { return Column < 10 ? 10 : Column + 1; };
+  Stops.Tabs.NextTabStop = [](std::int32_t Column) { return Column < 10 ? 10 : Column + 1; };
   EXPECT_EQ(Pieces("ab\tcd efgh ijkl\tmn opq rst", Stops),
             (std::vector<std::string>{"ab\tcd ", "efgh ijkl\tmn opq ", "rst"}));
   // A tab distance as wide as the width still moves on, a character at a time.
@@ -131,7 +165,7 @@ TEST(WordWrap, RandomParagraphsAreCutAsTheReferenceCutsThem) {
     if (Pick(3) == 0) Plain.TabStops = {3, 9, static_cast<std::size_t>(10 + Pick(40))};
     TWrapLayout Layout = Wrapping(static_cast<std::int32_t>(Plain.Width),
                                   static_cast<std::int32_t>(Plain.TabDefault));
-    Layout.NextTabStop = [&Plain](std::int32_t Column) {
+    Layout.Tabs.NextTabStop = [&Plain](std::int32_t Column) {
       return static_cast<std::int32_t>(
           reference_detail::NextTab(Plain, static_cast<std::size_t>(Column)));
     };
