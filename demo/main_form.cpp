@@ -256,6 +256,7 @@ void TForm1::CreateActions() {
   Connect("RegularExpressions1", QStringLiteral("Regular Expressions"),
           &TForm1::RegularExpressions1Click)
       ->setCheckable(true);
+  Connect("Wordwrap2", QStringLiteral("Word wrap"), &TForm1::Wordwrap2Click)->setCheckable(true);
   Connect("Readonly2", QStringLiteral("Read only"), &TForm1::Readonly2Click)->setCheckable(true);
   Connect("Quoteblock1", QStringLiteral("Quote block"), &TForm1::Quoteblock1Click,
           QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -289,13 +290,12 @@ void TForm1::CreateActions() {
                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
   connect(Previous, &QAction::triggered, this, [this] { StepTab(-1); });
 
-  // Their features arrive with search, word wrap and spell checking:
+  // Their features arrive with search and spell checking:
   // each stays disabled here until its handler is connected.
   Pending("Find1", QStringLiteral("&Find"), QKeySequence(Qt::CTRL | Qt::Key_F));
   Pending("Replace1", QStringLiteral("&Replace"), QKeySequence(Qt::CTRL | Qt::Key_R));
   Pending("FindNext1", QStringLiteral("Find &Next"), QKeySequence(Qt::Key_F3));
   Pending("ShowAll1", QStringLiteral("&Show All"));
-  Pending("Wordwrap2", QStringLiteral("Word wrap"))->setCheckable(true);
   Pending("SpellButton", QStringLiteral("Spell"));
   for (QAction* Action : FPendingActions) Action->setEnabled(false);
 }

@@ -121,6 +121,7 @@ private:
   void Delete1Click();
   void SelectAll1Click();
   void RegularExpressions1Click();
+  void Wordwrap2Click();
   void Readonly2Click();
   void Quoteblock1Click();
   void Insertcharacter1Click();

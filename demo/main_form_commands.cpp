@@ -66,6 +66,12 @@ void TForm1::RegularExpressions1Click() {
   Orvik1Change();
 }
 
+// The one action stands in both the Tools menu and the context menu, so both show its mark.
+void TForm1::Wordwrap2Click() {
+  Editor().SetWordWrap(findChild<QAction*>(QStringLiteral("Wordwrap2"))->isChecked());
+  Orvik1Change();
+}
+
 void TForm1::Readonly2Click() {
   QAction* ReadOnly = findChild<QAction*>(QStringLiteral("Readonly2"));
   if (FShownPage < 0) return;
@@ -87,7 +93,9 @@ void TForm1::Quoteblock1Click() {
   Orvik.Lines().BeginUpdate();
   const std::uint8_t Step = Orvik.IndentStep();
   if (Step != 1) Orvik.SetIndentStep(1);
-  // Word wrap is switched off around the quoting here once the editor wraps lines.
+  // Wrapped, the pieces of a line would each be quoted.
+  const bool Wrapped = Orvik.WordWrap();
+  if (Wrapped) Orvik.SetWordWrap(false);
   Orvik.Perform(EDM_INDENT, 0, 0);
   const std::int32_t Anchor = Orvik.SelAnchor();
   const std::int32_t Caret = Orvik.CaretOffset();
@@ -104,6 +112,7 @@ void TForm1::Quoteblock1Click() {
     }
   }
   if (Step != 1) Orvik.SetIndentStep(Step);
+  if (Wrapped) Orvik.SetWordWrap(true);
   Orvik.SetSelection(Anchor, Caret, false);
   Orvik.Lines().EndUpdate();
 }

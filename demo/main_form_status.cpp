@@ -43,6 +43,7 @@ void TForm1::Orvik1Change() {
   Command("UndoButton")->setEnabled(Orvik.CanUndo());
   Command("ReDoButton")->setEnabled(Orvik.CanRedo());
   Command("Readonly2")->setChecked(Orvik.ReadOnly());
+  Command("Wordwrap2")->setChecked(Orvik.WordWrap());
 
   const TEditingFile& Current = Page(FShownPage);
   if (windowTitle() != Current.FFileName) setWindowTitle(Current.FFileName);

@@ -88,6 +88,34 @@ TEST_F(MainFormTest, QuoteBlockPutsAMarkBeforeEachSelectedLine) {
   }
 }
 
+TEST_F(MainFormTest, WordWrapWrapsTheEditorAndQuotingWrappedLinesQuotesEachLineOnce) {
+  const std::string Long = "a line long enough to be wrapped at twenty columns";
+  Form->OpenFiles({WriteFile("wrap.txt", Long + "\r\n" + Long + "\r\nend")});
+  Editor().SetWrapAtColumn(20);
+  QAction* Wrap = Command("Wordwrap2");
+  ASSERT_TRUE(Wrap->isEnabled());
+  Wrap->trigger();
+  EXPECT_TRUE(Editor().WordWrap());
+  EXPECT_TRUE(Wrap->isChecked());
+  EXPECT_GT(Editor().LineCount(), 6);
+  const std::int32_t Wrapped = Editor().LineCount();
+
+  Editor().SetIndentStep(3);
+  Editor().SetSelection(0, static_cast<std::int32_t>(2 * Long.size() + 2));
+  Trigger("Quoteblock1");
+  EXPECT_EQ(Editor().Text(), ">" + Long + "\r\n>" + Long + "\r\nend");
+  EXPECT_TRUE(Editor().WordWrap()) << "word wrap comes back after the quoting";
+  EXPECT_EQ(Editor().IndentStep(), 3);
+  EXPECT_GE(Editor().LineCount(), Wrapped);
+
+  Wrap->trigger();
+  EXPECT_FALSE(Editor().WordWrap());
+  EXPECT_EQ(Editor().LineCount(), 3);
+  // Switched on elsewhere (the options of a highlighter), the mark follows.
+  Editor().SetWordWrap(true);
+  EXPECT_TRUE(Wrap->isChecked());
+}
+
 TEST(RunAndWait, ResultsAndTheLastError) {
   struct TCase {
     const char* CommandLine;
@@ -167,8 +195,7 @@ TEST_F(MainFormTest, AboutNamesTheProgramItsVersionAndQt) {
 
 TEST_F(MainFormTest, FeaturesStillToComeAreThereButDisabled) {
   Trigger("NewButton");
-  for (const char* Pending :
-       {"Find1", "Replace1", "FindNext1", "ShowAll1", "Wordwrap2", "SpellButton"}) {
+  for (const char* Pending : {"Find1", "Replace1", "FindNext1", "ShowAll1", "SpellButton"}) {
     EXPECT_TRUE(Command(Pending)->isVisible()) << Pending;
     EXPECT_FALSE(Command(Pending)->isEnabled()) << Pending;
   }

@@ -81,6 +81,30 @@ TEST_F(OrvikWidgetTest, HighlightedPascalShowsKeywordAndCommentColours) {
   EXPECT_TRUE(CellIsBlank(Screen, 5, 0));
 }
 
+TEST_F(OrvikWidgetTest, WrappedLinesFollowTheWidthOfTheWidget) {
+  std::string Words;
+  while (Words.size() < 120) Words += "wrap ";
+  Editor().SetText(Words);
+  Editor().SetWordWrap(true);
+  const auto GutterHasDark = [this](const QImage& Screen, int Row) {
+    for (int Y = 0; Y < Editor().LineHeight(); ++Y)
+      for (int X = 1; X < 16; ++X)
+        if (qGray(Screen.pixel(X, Row * Editor().LineHeight() + Y)) < 64) return true;
+    return false;
+  };
+  QImage Screen = Widget.Screen();
+  ASSERT_GT(Editor().LineCount(), 1);
+  EXPECT_FALSE(CellIsBlank(Screen, 0, 1)) << "the line goes on in the second row";
+  EXPECT_FALSE(GutterHasDark(Screen, 0));
+  EXPECT_TRUE(GutterHasDark(Screen, 1)) << "the wrap mark of a continued line";
+  Widget.resize(Editor().TextStart() + 130 * Editor().CharWidth(), 400);
+  QCoreApplication::processEvents();
+  Screen = Widget.Screen();
+  EXPECT_EQ(Editor().LineCount(), 1);
+  EXPECT_TRUE(CellIsBlank(Screen, 0, 1));
+  EXPECT_FALSE(CellIsBlank(Screen, 110, 0));
+}
+
 TEST_F(OrvikWidgetTest, TypingChangesTheTextAndTheScreen) {
   Editor().SetText("end");
   EXPECT_TRUE(CellIsBlank(Widget.Screen(), 0, 1));
