@@ -54,7 +54,6 @@ void BM_TypeCharacterInTheMiddle(benchmark::State& State) {
   Editor->SetSelection(Middle, Middle);
   for (auto _ : State) {
     Editor->ReplaceSel("x");
-    Editor->Changed();
   }
   State.SetItemsProcessed(State.iterations());
 }

@@ -52,7 +52,7 @@ void TOrvik::BlockIndent(std::int32_t Count) {
   std::string Spaces(static_cast<std::size_t>(Count), ' ');
   std::string Joined;
   for (const TBlockLine& Line : Lines) Joined += Spaces + Line.Text + (Line.HasBreak ? "\r\n" : "");
-  Perform(EDM_REPLACESEL, EDM_NOREDRAW, reinterpret_cast<LPARAM>(Joined.c_str()));
+  ReplaceSel(Joined.c_str(), false);
   S += Count;
   E += Count * static_cast<std::int32_t>(Lines.size());
   FLines->EndUpdate();
@@ -90,7 +90,7 @@ void TOrvik::BlockUndent(std::int32_t Count) {
     FLines->EndUpdate();
     return;
   }
-  Perform(EDM_REPLACESEL, EDM_NOREDRAW, reinterpret_cast<LPARAM>(Joined.c_str()));
+  ReplaceSel(Joined.c_str(), false);
   FLines->EndUpdate();
   SetSelection(NewS, NewE);
 }

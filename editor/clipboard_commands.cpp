@@ -21,19 +21,6 @@ private:
 };
 } // namespace
 
-void TOrvik::CutToClipboard() {
-  Perform(WM_CUT, 0, 0);
-}
-
-void TOrvik::CopyToClipboard() {
-  Perform(WM_COPY, 0, 0);
-}
-
-void TOrvik::PasteFromClipboard() {
-  Perform(WM_PASTE, 0, 0);
-  Repaint();
-}
-
 // The block holds the RTF and a NUL, as the text block does.
 void TOrvik::PutRichText(TClipboard& Clipboard) {
   TMemoryStream Rtf;
@@ -44,7 +31,7 @@ void TOrvik::PutRichText(TClipboard& Clipboard) {
 }
 
 // An empty selection leaves the clipboard as it is, so that a stray copy loses nothing.
-void TOrvik::CopyMessage() {
+void TOrvik::CopyToClipboard() {
   if (!FHost || FSelAnchor == FCaretPos) return;
   TClipboard& Clipboard = FHost->Clipboard();
   std::string Text(static_cast<std::size_t>(GetSelText(sfbCRLF, nullptr)) + 1, '\0');
@@ -62,10 +49,10 @@ void TOrvik::CopyMessage() {
 }
 
 // Without a clipboard to take it, the selection is not deleted either.
-void TOrvik::CutMessage() {
+void TOrvik::CutToClipboard() {
   if (FReadOnly || !FHost || FSelAnchor == FCaretPos) return;
-  CopyMessage();
-  ReplaceSel(nullptr);
+  CopyToClipboard();
+  ReplaceSelection(nullptr);
   ScrollCaretIntoView();
   FChangeFlags |= crText;
   Changed();
@@ -73,7 +60,11 @@ void TOrvik::CutMessage() {
   Repaint();
 }
 
-void TOrvik::PasteMessage() {
+bool TOrvik::CanPaste() const {
+  return FHost && FHost->Clipboard().HasFormat(CF_TEXT);
+}
+
+void TOrvik::PasteFromClipboard() {
   if (FReadOnly || !FHost || !FHost->Clipboard().HasFormat(CF_TEXT)) return;
   const std::string Block = FHost->Clipboard().GetBlock(CF_TEXT);
   TMemoryStream Stream;
@@ -88,7 +79,7 @@ void TOrvik::PasteMessage() {
   const bool WasRedraw = FRedraw;
   FRedraw = false;
   try {
-    Perform(EDM_STREAMIN, EDM_NOREDRAW, reinterpret_cast<LPARAM>(&Stream));
+    StreamIn(Stream, false, false);
   } catch (...) {
     FRedraw = WasRedraw;
     throw;

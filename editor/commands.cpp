@@ -87,10 +87,13 @@ void TOrvik::ExecuteCommand(int Code, bool Extend) {
   case caPASTE:
     if (FReadOnly) return;
     FChangeFlags |= crTyping | crSelection;
-    Perform(Code == caCUT ? WM_CUT : WM_PASTE, 0, 0);
+    if (Code == caCUT)
+      CutToClipboard();
+    else
+      PasteFromClipboard();
     return;
   case caCOPY:
-    Perform(WM_COPY, 0, 0);
+    CopyToClipboard();
     return;
   case caDELETE:
     DeleteChar();
@@ -102,7 +105,10 @@ void TOrvik::ExecuteCommand(int Code, bool Extend) {
   case caBLOCKUND:
     if (FReadOnly) return;
     FChangeFlags |= crTyping | crSelection;
-    Perform(Code == caBLOCKIND ? EDM_INDENT : EDM_UNDENT, 0, 0);
+    if (Code == caBLOCKIND)
+      BlockIndent(FIndentStep);
+    else
+      BlockUndent(FIndentStep);
     return;
   case caINSTOGGLE:
     ToggleInsertMode();
@@ -111,10 +117,10 @@ void TOrvik::ExecuteCommand(int Code, bool Extend) {
     DeleteLine();
     return;
   case caUNDO:
-    if (!FReadOnly) Perform(EM_UNDO, 0, 0);
+    if (!FReadOnly) Undo();
     return;
   case caREDO:
-    if (!FReadOnly) Perform(EDM_REDO, 0, 0);
+    if (!FReadOnly) Redo();
     return;
   default:
     if (Code >= caSETBOOKMARK0 && Code <= caSETBOOKMARK9)

@@ -19,7 +19,7 @@ bool AllBlank(const TLineNode& Node) {
 }
 } // namespace
 
-void TOrvik::ReplaceSel(const char* NewText) {
+void TOrvik::ReplaceSelection(const char* NewText) {
   if (!FTransactionOpen && !FApplying) BeginTransaction(tkReplace, NewText, nullptr, false);
   BeginWrapDeferral();
   try {
@@ -35,14 +35,16 @@ void TOrvik::ReplaceSel(const char* NewText) {
   if (FTransactionOpen && FTransactionKind == tkReplace) EndTransaction(tkReplace);
 }
 
-void TOrvik::ReplaceSelMessage(WPARAM WParam, const char* NewText) {
-  ReplaceSel(NewText);
-  if (!(WParam & EDM_NOREDRAW) && FRedraw) {
-    FChangeFlags |= crSelection | crText;
-    Changed();
-    ScrollCaretIntoView();
-    Repaint();
-  }
+void TOrvik::RefreshAfterEdit() {
+  FChangeFlags |= crSelection | crText;
+  Changed();
+  ScrollCaretIntoView();
+  Repaint();
+}
+
+void TOrvik::ReplaceSel(const char* NewText, bool Redraw) {
+  ReplaceSelection(NewText);
+  if (Redraw && FRedraw) RefreshAfterEdit();
   UpdateScrollBars();
 }
 
@@ -88,7 +90,7 @@ void TOrvik::TypeChar(char Key) {
   if (!FInsertMode && FSelAnchor == FCaretPos && FCaretPos < FLineList.TextLength())
     SetSelection(FCaretPos, FCaretPos + 1, false);
   const char Typed[2] = {Key, '\0'};
-  Perform(EDM_REPLACESEL, AutoIndent ? EDM_NOREDRAW : 0, reinterpret_cast<LPARAM>(Typed));
+  ReplaceSel(Typed, !AutoIndent);
   if (!AutoIndent) return;
 
   TLinePos NewLine = FindLine(FCaretPos);
@@ -98,12 +100,9 @@ void TOrvik::TypeChar(char Key) {
   std::int32_t Indent = Reference ? LeadingBlankColumn(*Reference) : 0;
   if (Indent > 0) {
     std::string Spaces(static_cast<std::size_t>(Indent), ' ');
-    Perform(EDM_REPLACESEL, 0, reinterpret_cast<LPARAM>(Spaces.c_str()));
+    ReplaceSel(Spaces.c_str());
   } else if (FRedraw) {
-    FChangeFlags |= crSelection | crText;
-    Changed();
-    ScrollCaretIntoView();
-    Repaint();
+    RefreshAfterEdit();
   }
 }
 
@@ -127,14 +126,14 @@ void TOrvik::SmartTab() {
   }
   FChangeFlags |= crTyping;
   std::string Insert = Target > K ? std::string(static_cast<std::size_t>(Target - K), ' ') : "\t";
-  Perform(EDM_REPLACESEL, 0, reinterpret_cast<LPARAM>(Insert.c_str()));
+  ReplaceSel(Insert.c_str());
 }
 
 void TOrvik::DeleteRange(std::int32_t Anchor, std::int32_t Caret) {
   FChangeFlags |= crTyping | crSelection;
   SetSelection(Anchor, Caret, false);
   ScrollCaretIntoView();
-  Perform(EDM_REPLACESEL, 0, 0);
+  ReplaceSel(nullptr);
 }
 
 void TOrvik::DeleteChar() {

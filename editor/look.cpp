@@ -142,7 +142,7 @@ void TOrvik::EditActiveHighlighter() {
   }
   // The options dialog edits the highlighter's tables; the control then takes them over.
   ActiveHighlighter()->EditProperties();
-  Perform(EDM_PARSERCHANGED, 0, 0);
+  ApplyHighlighter();
 }
 
 } // namespace orvik

@@ -1,5 +1,4 @@
-// TOrvik window procedure: the edit-control messages and the private EDM_ messages.
-#include "editor/fast_memory_stream.h"
+// TOrvik window procedure: the edit-control messages and the private EDM_ messages, unpacked.
 #include "editor/orvik.h"
 
 #include <cstring>
@@ -16,6 +15,11 @@ template <typename T> T* Ptr(WPARAM WParam) {
 }
 std::int32_t Signed(WPARAM WParam) {
   return static_cast<std::int32_t>(WParam);
+}
+// A buffer size, kept within the 32-bit range.
+std::int32_t Clamped(WPARAM WParam) {
+  return static_cast<std::int32_t>(
+      std::min<WPARAM>(WParam, static_cast<WPARAM>(std::numeric_limits<std::int32_t>::max())));
 }
 // Base + Delta, kept within the 32-bit range that positions take.
 std::int32_t Offset(std::int32_t Base, std::int64_t Delta) {
@@ -47,24 +51,15 @@ LRESULT TOrvik::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     FocusLost();
     return 0;
   case WM_PAINT:
-    if (FHost && FHost->Visible() && !HasState(csDestroying)) {
-      FFullRepaint = true;
-      FChangeFlags |= crLayout;
-      Paint();
-    }
+    PaintWindow();
     return 0;
   case WM_ERASEBKGND:
-    if (!FHost || !FHost->Visible()) return 0;
-    MarkLinesForRepaint(FLineList.First());
-    return 1;
+    return EraseBackground();
   case WM_GETDLGCODE:
-    return DLGC_WANTARROWS | DLGC_WANTCHARS | (FWantTab ? DLGC_WANTTAB : 0) |
-           (FWantReturns ? DLGC_WANTALLKEYS : 0);
+    return DialogCode();
   case WM_HSCROLL:
-    ScrollMessage(SB_HORZ, WParam);
-    return 0;
   case WM_VSCROLL:
-    ScrollMessage(SB_VERT, WParam);
+    Scroll(Msg == WM_VSCROLL ? SB_VERT : SB_HORZ, LoWord(WParam), HiWord(WParam));
     return 0;
   case EM_LINESCROLL:
     ScrollTo(Offset(FLeftColumn, static_cast<std::intptr_t>(WParam)), Offset(FTopLine, LParam));
@@ -75,37 +70,37 @@ LRESULT TOrvik::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     if (auto* Point = Ptr<TPoint>(WParam))
       *Point = PointFromOffset(static_cast<std::int32_t>(LParam));
     return 0;
-  case EM_CHARFROMPOS:
-    return CharFromPos(Ptr<const TPoint>(LParam));
+  case EM_CHARFROMPOS: {
+    const auto* Point = Ptr<const TPoint>(LParam);
+    return Point ? CharFromPos(*Point) : -1;
+  }
   case WM_DROPFILES:
-    DropFiles(Ptr<TDroppedFiles>(WParam));
+    if (const auto* Files = Ptr<const TDroppedFiles>(WParam)) DropFiles(*Files);
     return 0;
   case WM_CUT:
-    CutMessage();
+    CutToClipboard();
     return 0;
   case WM_COPY:
-    CopyMessage();
+    CopyToClipboard();
     return 0;
   case WM_PASTE:
-    PasteMessage();
+    PasteFromClipboard();
     return 0;
   case EM_CANPASTE:
-    return (WParam == 0 || WParam == CF_TEXT) && FHost && FHost->Clipboard().HasFormat(CF_TEXT);
+    return (WParam == 0 || WParam == CF_TEXT) && CanPaste();
   case CM_FONTCHANGED:
     FontChanged();
     return 0;
   case WM_SETREDRAW:
     SetRedraw(WParam != 0);
     return 0;
-  case WM_SETTEXT: {
-    TFastMemoryStream Stream(Ptr<const char>(LParam));
-    LoadFromStream(Stream);
+  case WM_SETTEXT:
+    SetTextBuf(Ptr<const char>(LParam));
     return 1;
-  }
   case WM_GETTEXT:
-    return GetTextMessage(WParam, Ptr<char>(LParam));
+    return GetTextBuf(Ptr<char>(LParam), Clamped(WParam));
   case WM_GETTEXTLENGTH:
-    return TextLengthCRLF();
+    return GetTextLen();
   case WM_UNDO:
   case EM_UNDO:
     Undo();
@@ -124,60 +119,52 @@ LRESULT TOrvik::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
   case EM_GETMODIFY:
     return Modified();
   case EM_GETLINECOUNT:
-    return std::max(FLineList.Count(), 1);
+    return std::max(LineCount(), 1);
   case EM_LINEINDEX:
-    return LineIndexOffset(Signed(WParam));
-  case EM_LINELENGTH: {
-    TLinePos Hit = FindLine(Signed(WParam));
-    return !Hit.Node || Hit.Line == FLineList.Count() ? 0 : Hit.Node->VisibleLen();
-  }
+    return LineIndex(Signed(WParam));
+  case EM_LINELENGTH:
+    return LineLength(Signed(WParam));
   case EM_REPLACESEL:
-    ReplaceSelMessage(0, Ptr<const char>(LParam));
+    ReplaceSel(Ptr<const char>(LParam));
     return 0;
   case EM_GETLINE: {
+    // The buffer's first 16-bit word gives its size.
     auto* Buffer = Ptr<char>(LParam);
-    std::int32_t Line = Signed(WParam);
-    if (!Buffer || Line < 0 || Line >= FLineList.Count()) return 0;
-    std::uint16_t Size;
-    std::memcpy(&Size, Buffer, sizeof(Size));
-    TLineNode* Node = LineByIndex(Line).Node;
-    std::int32_t N = std::min<std::int32_t>(Size, Node->VisibleLen());
-    std::memcpy(Buffer, Node->Text, static_cast<std::size_t>(N));
-    return N;
+    std::uint16_t Size = 0;
+    if (Buffer) std::memcpy(&Size, Buffer, sizeof(Size));
+    return GetLine(Signed(WParam), Buffer, Size);
   }
   case EM_CANUNDO:
     return CanUndo();
   case EM_LINEFROMCHAR:
-    return FindLine(Signed(WParam) == -1 ? FCaretPos : Signed(WParam)).Line;
+    return LineFromChar(Signed(WParam));
   case EM_EMPTYUNDOBUFFER:
     ClearUndo();
     return 0;
 
   case EDM_SELECTION:
-    return SelectionMessage(WParam, Ptr<TSelRange>(LParam));
+    if (auto* Range = Ptr<TSelRange>(LParam)) {
+      if (Write)
+        SetSelection(Range->StartPos, Range->EndPos, Redraw);
+      else
+        *Range = {FSelAnchor, FCaretPos};
+    }
+    return 0;
   case EDM_OPTIONS:
     if (!Write) return static_cast<LRESULT>(FOptionWord);
     SetOptionWord(static_cast<std::uint32_t>(LParam), Redraw);
     return 0;
   case EDM_REPLACESEL:
-    ReplaceSelMessage(WParam, Ptr<const char>(LParam));
+    ReplaceSel(Ptr<const char>(LParam), Redraw);
     return 0;
   case EDM_LOCKUPDATE:
     if (!Write) return FPaintLocked;
     SetPaintLocked(LParam != 0, Redraw);
     return 0;
-  case EDM_STREAMIN: {
-    auto* Stream = Ptr<TStream>(LParam);
-    if (!Stream) return 0;
-    StreamIn(WParam, *Stream);
-    if (Redraw) {
-      FChangeFlags |= crSelection | crText;
-      Changed();
-      ScrollCaretIntoView();
-      Repaint();
-    }
+  case EDM_STREAMIN:
+    if (auto* Stream = Ptr<TStream>(LParam))
+      StreamIn(*Stream, WParam & StreamInExplicitLength, Redraw);
     return 0;
-  }
   case EDM_STREAMOUT:
     if (auto* Stream = Ptr<TStream>(LParam)) StreamOut(static_cast<std::uint32_t>(WParam), *Stream);
     return 0;
@@ -187,11 +174,11 @@ LRESULT TOrvik::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     return 0;
   case EDM_TOPLINE:
     if (!Write) return FTopLine;
-    ScrollTo(FLeftColumn, Offset(0, LParam), Redraw);
+    SetTopLine(Offset(0, LParam), Redraw);
     return 0;
   case EDM_LEFTCOLUMN:
     if (!Write) return FLeftColumn;
-    ScrollTo(Offset(0, LParam), FTopLine, Redraw);
+    SetLeftColumn(Offset(0, LParam), Redraw);
     return 0;
   case EDM_GETSELTEXT:
     return GetSelText(static_cast<std::uint32_t>(WParam), Ptr<char>(LParam));
@@ -224,8 +211,8 @@ LRESULT TOrvik::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     ApplyHighlighter();
     return 0;
   case EDM_RESCANFROM:
-    if (!Write) return reinterpret_cast<LRESULT>(FLineList.RescanFrom());
-    FLineList.SetRescanFrom(Ptr<TLineNode>(LParam));
+    if (!Write) return reinterpret_cast<LRESULT>(RescanFrom());
+    SetRescanFrom(Ptr<TLineNode>(LParam));
     return 0;
   default:
     return 0;

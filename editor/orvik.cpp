@@ -78,7 +78,7 @@ void TOrvik::SetOptionWord(std::uint32_t Word, bool Redraw) {
 }
 
 void TOrvik::SetOptions(TOrvikOptions Value) {
-  Perform(EDM_OPTIONS, EDM_WRITE, static_cast<LPARAM>(OptionWordOf(Value)));
+  SetOptionWord(OptionWordOf(Value));
   UpdateScrollBars();
 }
 
@@ -94,15 +94,15 @@ void TOrvik::TabStopsChanged() {
 }
 
 void TOrvik::SetSelText(const std::string& Value) {
-  Perform(EDM_REPLACESEL, 0, reinterpret_cast<LPARAM>(Value.c_str()));
+  ReplaceSel(Value.c_str());
 }
 
 void TOrvik::Clear() {
   const bool WasRedraw = FRedraw;
-  if (WasRedraw) Perform(WM_SETREDRAW, 0, 0);
+  if (WasRedraw) SetRedraw(false);
   SelectAll();
-  Perform(EDM_REPLACESEL, 0, 0);
-  if (WasRedraw) Perform(WM_SETREDRAW, 1, 0);
+  ReplaceSel(nullptr);
+  if (WasRedraw) SetRedraw(true);
   ClearUndo();
 }
 

@@ -62,7 +62,9 @@ public:
   TWindowHost* Host() const { return FHost; }
   bool HandleAllocated() const { return FHost != nullptr; }
 
-  // The programming interface: the edit-control messages and the private EDM_ messages.
+  // The edit-control messages and the private EDM_ messages: WndProc unpacks their parameters
+  // and calls the typed methods below, which are the programming interface. Each method that
+  // changes what is shown refreshes the view itself, unless its Redraw is false.
   LRESULT Perform(UINT Msg, WPARAM WParam, LPARAM LParam) { return WndProc(Msg, WParam, LParam); }
   virtual LRESULT WndProc(UINT Msg, WPARAM WParam, LPARAM LParam);
   // Ends every operation that may have changed something (re-highlighting, OnChange).
@@ -76,6 +78,13 @@ public:
   void SetLines(const TStrings& Value);
   std::string Text();
   void SetText(std::string_view Value);
+  // The text in CR LF form: at most Size - 1 characters of it and a NUL into Buffer; returns
+  // the number of characters (WM_GETTEXT).
+  std::int32_t GetTextBuf(char* Buffer, std::int32_t Size);
+  // The length of the text in CR LF form (WM_GETTEXTLENGTH).
+  std::int32_t GetTextLen();
+  // Loads the NUL-terminated Text; null loads an empty text (WM_SETTEXT).
+  void SetTextBuf(const char* Text);
   void Clear();
   void LoadFromStream(TStream& Stream);
   void LoadFromFile(const std::string& FileName);
@@ -83,6 +92,14 @@ public:
   // Replaces the file only once the whole text was written to it (see TOutputFile); a save
   // that fails leaves the file, the undo log and Modified as they were.
   void SaveToFile(const std::string& FileName);
+  // Inserts the rest of Stream in place of the selection as one undo step; ExplicitLength
+  // reads NUL bytes as text, otherwise the first NUL ends it (EDM_STREAMIN).
+  void StreamIn(TStream& Stream, bool ExplicitLength, bool Redraw = true);
+  // Writes the selection in the form of the stream-out format bits (EDM_STREAMOUT).
+  void StreamOut(std::uint32_t Format, TStream& Stream);
+  // The selection as StreamOut writes it, and a NUL, into Buffer (null: only the count);
+  // returns the number of characters (EDM_GETSELTEXT).
+  std::int32_t GetSelText(std::uint32_t Format, char* Buffer);
   TSaveFormat SaveFormat() const { return FSaveFormat; }
   void SetSaveFormat(TSaveFormat Value) { FSaveFormat = Value; }
   bool Modified() const { return FUndoLog && FUndoLog->Count() > 0; }
@@ -117,9 +134,25 @@ public:
   }
   TLinePos FindLine(std::int32_t Pos);
   TLinePos LineByIndex(std::int32_t Index) { return FLineList.LineByIndex(Index); }
+  // The text offset of line Line, -1 for the caret's; -1 when the line does not exist
+  // (EM_LINEINDEX).
+  std::int32_t LineIndex(std::int32_t Line);
+  // The line of text offset Pos, -1 for the caret (EM_LINEFROMCHAR).
+  std::int32_t LineFromChar(std::int32_t Pos);
+  // The length without its line break of the line holding Pos (EM_LINELENGTH).
+  std::int32_t LineLength(std::int32_t Pos);
+  // Copies at most Size characters of line Line without its break; returns how many
+  // (EM_GETLINE).
+  std::int32_t GetLine(std::int32_t Line, char* Buffer, std::int32_t Size);
   void ClearAllStyles();
+  // Gives the lines from Range[0] to Range[1] (null: all) the style bytes of Buffer, node
+  // after node (EDM_SETSTYLES); GetStyles copies them out, zeros for a line without
+  // (EDM_GETSTYLES).
+  void SetStyles(const std::int32_t* Range, const std::uint8_t* Buffer);
+  void GetStyles(const std::int32_t* Range, std::uint8_t* Buffer);
   std::uint32_t ChangeFlags() const { return FChangeFlags; }
   TLineNode* RescanFrom() const { return FLineList.RescanFrom(); }
+  void SetRescanFrom(TLineNode* Node) { FLineList.SetRescanFrom(Node); }
 
   // Selection.
   std::int32_t SelAnchor() const { return FSelAnchor; }
@@ -131,16 +164,27 @@ public:
   std::string SelText();
   void SetSelText(const std::string& Value);
   void SelectAll();
+  // Anchor -1 selects the whole text (EDM_SELECTION).
   void SetSelection(std::int32_t Anchor, std::int32_t Caret, bool Redraw = true);
   // The caret as a 1-based visual column and a 1-based line.
   TPoint CaretPos();
   std::int32_t GoalColumn() const { return FGoalColumn; }
   void SetKeepGoalColumn(bool Value) { FKeepGoalColumn = Value; }
-  void ReplaceSel(const char* NewText);
+  // Replaces the selection by NewText (null: deletes it) as one undo step (EDM_REPLACESEL).
+  void ReplaceSel(const char* NewText, bool Redraw = true);
 
   // Options and editing properties.
   TOrvikOptions Options() const { return OptionsOf(FOptionWord); }
   void SetOptions(TOrvikOptions Value);
+  std::uint32_t OptionWord() const { return FOptionWord; }
+  // EDM_OPTIONS.
+  void SetOptionWord(std::uint32_t Word, bool Redraw = true);
+  // While locked, nothing is painted, scrolled or notified; unlocking refreshes (EDM_LOCKUPDATE).
+  bool PaintLocked() const { return FPaintLocked; }
+  void SetPaintLocked(bool Locked, bool Redraw = true);
+  bool Redraw() const { return FRedraw; }
+  // WM_SETREDRAW.
+  void SetRedraw(bool Value);
   bool HasOption(TOrvikOption Option) const { return (FOptionWord & OptionBit(Option)) != 0; }
   bool InsertMode() const { return FInsertMode; }
   bool ReadOnly() const { return FReadOnly; }
@@ -206,6 +250,9 @@ public:
   std::unique_ptr<TUndoStack> SwapUndoLog(std::unique_ptr<TUndoStack> NewLog);
   void Undo();
   void Redo();
+  // EDM_INDENT and EDM_UNDENT: Count blanks before or off every line of the selection.
+  void BlockIndent(std::int32_t Count);
+  void BlockUndent(std::int32_t Count);
   bool CanUndo() const { return FUndoLog && FUndoLog->Count() > 0; }
   bool CanRedo() const { return FUndoLog && FUndoLog->CanStepUp(); }
   void ClearUndo();
@@ -291,6 +338,29 @@ public:
   // Scrolling and focus (scrolling.cpp, view_messages.cpp).
   // Scrolls to column Column and line Line, both clamped to the text.
   void ScrollTo(std::int32_t Column, std::int32_t Line, bool Redraw = true);
+  // EDM_TOPLINE and EDM_LEFTCOLUMN: the other coordinate stays.
+  void SetTopLine(std::int32_t Line, bool Redraw = true) { ScrollTo(FLeftColumn, Line, Redraw); }
+  void SetLeftColumn(std::int32_t Column, bool Redraw = true) {
+    ScrollTo(Column, FTopLine, Redraw);
+  }
+  // WM_HSCROLL and WM_VSCROLL: Bar is SB_HORZ or SB_VERT, Code an SB_ code, Position the thumb's.
+  void Scroll(int Bar, int Code, std::int32_t Position);
+  // WM_SIZE: the client size changed.
+  void SizeChanged();
+  // WM_SETFOCUS and WM_KILLFOCUS.
+  void FocusReceived();
+  void FocusLost();
+  // WM_PAINT: the window asks for its client area.
+  void PaintWindow();
+  // WM_ERASEBKGND: every line is painted anew; false while the control is not shown.
+  bool EraseBackground();
+  // WM_GETDLGCODE.
+  LRESULT DialogCode() const;
+  // The text offset under Point; -1 left of the text, right of the width or below the height
+  // (EM_CHARFROMPOS).
+  std::int32_t CharFromPos(const TPoint& Point);
+  // WM_DROPFILES.
+  void DropFiles(const TDroppedFiles& Files);
   void DoEnter();
   void DoExit();
   TNotifyEvent OnEnter;
@@ -298,10 +368,12 @@ public:
   // Files dropped from the shell, in drop order, with the client drop point or (-1, -1).
   TEvent<TObject*, TStrings&, const TPoint&> OnFilesDropped;
 
-  // Clipboard (clipboard_commands.cpp).
+  // Clipboard (clipboard_commands.cpp): WM_CUT, WM_COPY, WM_PASTE.
   void CutToClipboard();
   void CopyToClipboard();
   void PasteFromClipboard();
+  // Whether the clipboard holds text (EM_CANPASTE).
+  bool CanPaste() const;
 
   // Keyboard (keyboard.cpp, commands.cpp).
   // Key is a virtual-key code; a handler of OnKeyDown may change it or clear it to 0.
@@ -378,37 +450,33 @@ private:
   void DeleteSelection();
   TLinePos Locate(std::int32_t Pos);
   void RebuildTopNode();
-  std::int32_t LineIndexOffset(std::int32_t Line);
   std::int32_t CountLineBreaks(std::int32_t From, std::int32_t To);
 
   // Loading and saving (text_io.cpp).
-  LRESULT StreamIn(WPARAM Flags, TStream& Stream);
-  void StreamOut(std::uint32_t Format, TStream& Stream);
+  // StreamIn without the refresh.
+  void InsertStream(TStream& Stream, bool ExplicitLength);
   // HTML and RTF export of [From, To) (export_selection.cpp).
   TExportLook ExportLook() const;
   template <typename Writer> void ExportParts(std::int32_t From, std::int32_t To, Writer& Export);
   void ExportHtml(std::int32_t From, std::int32_t To, TBufferedWriter& Out);
   void ExportRtf(std::int32_t From, std::int32_t To, TBufferedWriter& Out);
-  std::int32_t GetSelText(std::uint32_t Format, char* Buffer);
   std::string StoredSelText();
   template <typename Sink>
   void WriteRange(std::int32_t From, std::int32_t To, std::uint32_t Format, Sink&& Write);
-  LRESULT GetTextMessage(WPARAM Size, char* Buffer);
-  std::int32_t TextLengthCRLF();
-  void SetStyles(const std::int32_t* Range, const std::uint8_t* Buffer);
-  void GetStyles(const std::int32_t* Range, std::uint8_t* Buffer);
   void CheckLoadable(TStream& Stream);
   // The whole text in the save format, the selection and the display left as they were.
   void WriteWholeText(TStream& Stream);
 
   // Selection and editing (selection.cpp, editing.cpp, block_indent.cpp).
-  LRESULT SelectionMessage(WPARAM WParam, TSelRange* Range);
   void MarkSelectionLines(std::int32_t From, std::int32_t To);
   void UpdateGoalColumn() { FGoalColumn = ColumnOfOffset(FCaretPos); }
-  void ReplaceSelMessage(WPARAM WParam, const char* NewText);
+  // ReplaceSel without the refresh: the undo step, the deletion, the insertion, the goal
+  // column.
+  void ReplaceSelection(const char* NewText);
+  // Everything that follows an edit made without redraw: the change reasons, Changed, the
+  // caret into view and the repaint.
+  void RefreshAfterEdit();
   void DeleteRange(std::int32_t Anchor, std::int32_t Caret);
-  void BlockIndent(std::int32_t Count);
-  void BlockUndent(std::int32_t Count);
   void SelectIndentRange(std::int32_t& From, std::int32_t& To);
   std::int32_t LeadingBlankColumn(const TLineNode& Node) const;
   void TabStopsChanged();
@@ -445,18 +513,9 @@ private:
   // Moves the view by the lines a page movement takes the caret, not past the last page.
   void ScrollPageAlong(std::int32_t Lines);
   void UpdateScrollBars();
-  void ScrollMessage(int Bar, WPARAM WParam);
-  void SizeChanged();
-  void FocusReceived();
-  void FocusLost();
-  LRESULT CharFromPos(const TPoint* Point);
-  void DropFiles(TDroppedFiles* Files);
   void OptionsApplied(std::uint32_t OldWord);
 
   // Clipboard (clipboard_commands.cpp).
-  void CopyMessage();
-  void CutMessage();
-  void PasteMessage();
   void PutRichText(TClipboard& Clipboard);
 
   // Keyboard (keyboard.cpp, commands.cpp, templates.cpp).
@@ -484,9 +543,6 @@ private:
   // The text offset of Node's first character.
   std::int32_t NodeStart(const TLineNode* Node);
   bool NotificationsSuspended() const;
-  void SetRedraw(bool Value);
-  void SetPaintLocked(bool Locked, bool Redraw);
-  void SetOptionWord(std::uint32_t Word, bool Redraw);
   std::int32_t TextLengthLimit() const;
 
   TWindowHost* FHost = nullptr;

@@ -1,20 +1,15 @@
-// TOrvikStrings: Lines operations as edit-control messages to the owning editor.
+// TOrvikStrings: Lines operations through the owning editor's edit-control interface.
 #include "editor/orvik_strings.h"
 
 #include "editor/orvik.h"
 #include "platform/streams.h"
 
 #include <array>
-#include <cstring>
 
 namespace orvik {
 
 namespace {
 constexpr std::size_t LineBufferSize = 4096;
-
-LPARAM AsParam(const void* P) {
-  return reinterpret_cast<LPARAM>(P);
-}
 } // namespace
 
 std::string AdjustLineBreaks(std::string_view S) {
@@ -35,57 +30,52 @@ std::string AdjustLineBreaks(std::string_view S) {
 
 int TOrvikStrings::Count() const {
   if (!FEditor.HandleAllocated()) return 0;
-  auto Lines = static_cast<int>(FEditor.Perform(EM_GETLINECOUNT, 0, 0));
-  if (Lines == 1 && FEditor.Perform(EM_LINELENGTH, 0, 0) == 0 &&
-      FEditor.Perform(WM_GETTEXTLENGTH, 0, 0) == 0)
-    return 0;
+  const int Lines = std::max(FEditor.LineCount(), 1);
+  if (Lines == 1 && FEditor.LineLength(0) == 0 && FEditor.GetTextLen() == 0) return 0;
   return Lines;
 }
 
 std::string TOrvikStrings::Get(int Index) const {
   std::array<char, LineBufferSize> Buffer{};
-  std::uint16_t Size = LineBufferSize;
-  std::memcpy(Buffer.data(), &Size, sizeof(Size));
-  auto N = FEditor.Perform(EM_GETLINE, static_cast<WPARAM>(Index), AsParam(Buffer.data()));
+  const std::int32_t N = FEditor.GetLine(Index, Buffer.data(), LineBufferSize);
   return std::string(Buffer.data(), static_cast<std::size_t>(N));
 }
 
 void TOrvikStrings::Put(int Index, const std::string& S) {
-  auto Start = FEditor.Perform(EM_LINEINDEX, static_cast<WPARAM>(Index), 0);
+  const std::int32_t Start = FEditor.LineIndex(Index);
   if (Start < 0) return;
-  auto Length = FEditor.Perform(EM_LINELENGTH, static_cast<WPARAM>(Start), 0);
-  FEditor.Perform(EM_SETSEL, static_cast<WPARAM>(Start), Start + Length);
-  FEditor.Perform(EM_REPLACESEL, 0, AsParam(S.c_str()));
+  FEditor.SetSelection(Start, Start + FEditor.LineLength(Start));
+  FEditor.ReplaceSel(S.c_str());
 }
 
 void TOrvikStrings::InsertAt(std::int32_t Start, const std::string& S) const {
-  FEditor.Perform(EM_SETSEL, static_cast<WPARAM>(Start), Start);
-  FEditor.Perform(EM_REPLACESEL, 0, AsParam(S.c_str()));
+  FEditor.SetSelection(Start, Start);
+  FEditor.ReplaceSel(S.c_str());
 }
 
 void TOrvikStrings::Insert(int Index, const std::string& S) {
   if (Index < 0) return;
-  auto Start = FEditor.Perform(EM_LINEINDEX, static_cast<WPARAM>(Index), 0);
+  std::int32_t Start = FEditor.LineIndex(Index);
   if (Start >= 0) {
-    InsertAt(static_cast<std::int32_t>(Start), S + "\r\n");
+    InsertAt(Start, S + "\r\n");
     return;
   }
-  Start = FEditor.Perform(EM_LINEINDEX, static_cast<WPARAM>(Index - 1), 0);
+  Start = FEditor.LineIndex(Index - 1);
   if (Start < 0) return;
-  auto Length = FEditor.Perform(EM_LINELENGTH, static_cast<WPARAM>(Start), 0);
+  const std::int32_t Length = FEditor.LineLength(Start);
   if (Length > 0)
-    InsertAt(static_cast<std::int32_t>(Start + Length), "\r" + S);
+    InsertAt(Start + Length, "\r" + S);
   else
-    InsertAt(static_cast<std::int32_t>(Start), S.empty() ? std::string("\r") : S);
+    InsertAt(Start, S.empty() ? std::string("\r") : S);
 }
 
 void TOrvikStrings::Delete(int Index) {
-  auto Start = FEditor.Perform(EM_LINEINDEX, static_cast<WPARAM>(Index), 0);
+  const std::int32_t Start = FEditor.LineIndex(Index);
   if (Start < 0) return;
-  auto End = FEditor.Perform(EM_LINEINDEX, static_cast<WPARAM>(Index + 1), 0);
-  if (End < 0) End = Start + FEditor.Perform(EM_LINELENGTH, static_cast<WPARAM>(Start), 0);
-  FEditor.Perform(EM_SETSEL, static_cast<WPARAM>(Start), End);
-  FEditor.Perform(EM_REPLACESEL, 0, AsParam(""));
+  std::int32_t End = FEditor.LineIndex(Index + 1);
+  if (End < 0) End = Start + FEditor.LineLength(Start);
+  FEditor.SetSelection(Start, End);
+  FEditor.ReplaceSel("");
 }
 
 void TOrvikStrings::Clear() {
@@ -93,7 +83,7 @@ void TOrvikStrings::Clear() {
 }
 
 void TOrvikStrings::SetUpdateState(bool Updating) {
-  FEditor.Perform(WM_SETREDRAW, Updating ? 0 : 1, 0);
+  FEditor.SetRedraw(!Updating);
 }
 
 std::string TOrvikStrings::Text() const {
@@ -102,10 +92,9 @@ std::string TOrvikStrings::Text() const {
 
 void TOrvikStrings::SetText(std::string_view Value) {
   std::string Adjusted = AdjustLineBreaks(Value);
-  auto Length = FEditor.Perform(WM_GETTEXTLENGTH, 0, 0);
+  const std::int32_t Length = FEditor.GetTextLen();
   if (static_cast<std::size_t>(Length) == Adjusted.size() && FEditor.Text() == Adjusted) return;
-  FEditor.Perform(WM_SETTEXT, 0, AsParam(Adjusted.c_str()));
-  FEditor.Perform(CM_TEXTCHANGED, 0, 0);
+  FEditor.SetTextBuf(Adjusted.c_str());
 }
 
 void TOrvikStrings::LoadFromStream(TStream& Stream) {

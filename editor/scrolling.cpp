@@ -26,13 +26,13 @@ void TOrvik::ScrollTo(std::int32_t Column, std::int32_t Line, bool Redraw) {
   UpdateScrollBars();
 }
 
-void TOrvik::ScrollMessage(int Bar, WPARAM WParam) {
+void TOrvik::Scroll(int Bar, int Code, std::int32_t Position) {
   const bool Vertical = Bar == SB_VERT;
   const std::int32_t Current = Vertical ? FTopLine : FLeftColumn;
   const std::int32_t Cell = Vertical ? FLineHeight : FCharWidth;
   const std::int32_t Page = (Vertical ? Height() : Width()) / Cell;
   std::int32_t Target = Current;
-  switch (LoWord(WParam)) {
+  switch (Code) {
   case SB_LINEUP:
     Target = Current - 1;
     break;
@@ -46,7 +46,7 @@ void TOrvik::ScrollMessage(int Bar, WPARAM WParam) {
     Target = Current + Page;
     break;
   case SB_THUMBTRACK:
-    Target = HiWord(WParam);
+    Target = Position;
     break;
   case SB_TOP:
     Target = 0;

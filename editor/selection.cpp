@@ -3,11 +3,6 @@
 
 namespace orvik {
 
-void TOrvik::SetSelection(std::int32_t Anchor, std::int32_t Caret, bool Redraw) {
-  TSelRange Range{Anchor, Caret};
-  Perform(EDM_SELECTION, EDM_WRITE | (Redraw ? 0 : EDM_NOREDRAW), reinterpret_cast<LPARAM>(&Range));
-}
-
 void TOrvik::MarkSelectionLines(std::int32_t From, std::int32_t To) {
   if (!FLineList.First()) return;
   TLinePos Hit = Locate(From);
@@ -17,22 +12,16 @@ void TOrvik::MarkSelectionLines(std::int32_t From, std::int32_t To) {
   }
 }
 
-LRESULT TOrvik::SelectionMessage(WPARAM WParam, TSelRange* Range) {
-  if (!Range) return 0;
-  if (!(WParam & EDM_WRITE)) {
-    Range->StartPos = FSelAnchor;
-    Range->EndPos = FCaretPos;
-    return 0;
-  }
+void TOrvik::SetSelection(std::int32_t Anchor, std::int32_t Caret, bool Redraw) {
   const std::int32_t OldStart = SelStart();
   const std::int32_t OldEnd = std::max(FSelAnchor, FCaretPos);
   MarkSelectionLines(OldStart, OldEnd);
-  if (Range->StartPos == -1) {
+  if (Anchor == -1) {
     FSelAnchor = 0;
     FCaretPos = FLineList.TextLength();
   } else {
-    FSelAnchor = std::clamp(Range->StartPos, 0, FLineList.TextLength());
-    FCaretPos = std::clamp(Range->EndPos, 0, FLineList.TextLength());
+    FSelAnchor = std::clamp(Anchor, 0, FLineList.TextLength());
+    FCaretPos = std::clamp(Caret, 0, FLineList.TextLength());
   }
   if (FKeepGoalColumn) {
     TLinePos Hit = FindLine(FCaretPos);
@@ -44,7 +33,7 @@ LRESULT TOrvik::SelectionMessage(WPARAM WParam, TSelRange* Range) {
   }
   FKeepGoalColumn = false;
   MarkSelectionLines(SelStart(), std::max(FSelAnchor, FCaretPos));
-  if (!(WParam & EDM_NOREDRAW) && !FPaintLocked && FRedraw) {
+  if (Redraw && !FPaintLocked && FRedraw) {
     if (OldStart == SelStart() && OldEnd == std::max(FSelAnchor, FCaretPos))
       Rehighlight();
     else
@@ -53,7 +42,6 @@ LRESULT TOrvik::SelectionMessage(WPARAM WParam, TSelRange* Range) {
     Changed();
     Repaint();
   }
-  return 0;
 }
 
 void TOrvik::SetSelStart(std::int32_t Value) {

@@ -81,7 +81,7 @@ void TOrvik::InsertTemplate(const TTemplate& Template, const std::string& TypedN
   std::string Text = IndentedLines(Replacement, ColumnOfOffset(Start));
   const std::size_t Bar = Text.find('|');
   if (Bar != std::string::npos) Text.erase(Bar, 1);
-  Perform(EDM_REPLACESEL, 0, reinterpret_cast<LPARAM>(Text.c_str()));
+  ReplaceSel(Text.c_str());
   if (Bar != std::string::npos) {
     const auto CaretAt = Start + static_cast<std::int32_t>(Bar);
     SetSelection(CaretAt, CaretAt);

@@ -1,5 +1,6 @@
 // TOrvik loading and saving: stream-in and stream-out, text and style transfer.
 #include "editor/buffered_writer.h"
+#include "editor/fast_memory_stream.h"
 #include "editor/orvik.h"
 #include "platform/exceptions.h"
 #include "platform/file_input.h"
@@ -100,28 +101,32 @@ std::string TOrvik::StoredSelText() {
   return R;
 }
 
-std::int32_t TOrvik::TextLengthCRLF() {
+std::int32_t TOrvik::GetTextLen() {
   return FLineList.TextLength() + CountLineBreaks(0, FLineList.TextLength());
 }
 
-LRESULT TOrvik::GetTextMessage(WPARAM Size, char* Buffer) {
-  if (!Buffer || Size == 0) return 0;
+std::int32_t TOrvik::GetTextBuf(char* Buffer, std::int32_t Size) {
+  if (!Buffer || Size <= 0) return 0;
   TBoundedWriter Writer(Buffer, static_cast<std::size_t>(Size - 1));
   if (Size > 1) WriteRange(0, FLineList.TextLength(), sfbCRLF, Writer);
   Buffer[Writer.Written()] = '\0';
-  return static_cast<LRESULT>(Writer.Written());
+  return static_cast<std::int32_t>(Writer.Written());
 }
 
 std::string TOrvik::Text() {
-  std::string R(static_cast<std::size_t>(Perform(WM_GETTEXTLENGTH, 0, 0)) + 1, '\0');
-  R.resize(
-      static_cast<std::size_t>(Perform(WM_GETTEXT, R.size(), reinterpret_cast<LPARAM>(R.data()))));
+  std::string R(static_cast<std::size_t>(GetTextLen()) + 1, '\0');
+  R.resize(static_cast<std::size_t>(GetTextBuf(R.data(), static_cast<std::int32_t>(R.size()))));
   return R;
 }
 
 void TOrvik::SetText(std::string_view Value) {
   std::string Copy(Value);
-  Perform(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Copy.c_str()));
+  SetTextBuf(Copy.c_str());
+}
+
+void TOrvik::SetTextBuf(const char* Text) {
+  TFastMemoryStream Stream(Text);
+  LoadFromStream(Stream);
 }
 
 void TOrvik::CheckLoadable(TStream& Stream) {
@@ -131,8 +136,12 @@ void TOrvik::CheckLoadable(TStream& Stream) {
     throw EStreamError("Text too large to be edited (2 GiB or more)");
 }
 
-LRESULT TOrvik::StreamIn(WPARAM Flags, TStream& Stream) {
-  const bool Explicit = Flags & StreamInExplicitLength;
+void TOrvik::StreamIn(TStream& Stream, bool ExplicitLength, bool Redraw) {
+  InsertStream(Stream, ExplicitLength);
+  if (Redraw) RefreshAfterEdit();
+}
+
+void TOrvik::InsertStream(TStream& Stream, bool Explicit) {
   CheckLoadable(Stream);
   bool Opened = false;
   if (!FTransactionOpen) {
@@ -142,7 +151,7 @@ LRESULT TOrvik::StreamIn(WPARAM Flags, TStream& Stream) {
   // The chunks of one long line are wrapped once, not again with every chunk.
   BeginWrapDeferral();
   try {
-    ReplaceSel(nullptr);
+    ReplaceSelection(nullptr);
     std::vector<char> Chunk(StreamChunk + 1);
     std::int64_t Rest = Stream.Size() - Stream.Position();
     bool Continues = false;
@@ -172,23 +181,21 @@ LRESULT TOrvik::StreamIn(WPARAM Flags, TStream& Stream) {
   FChangeFlags |= crSelection;
   Changed();
   UpdateScrollBars();
-  return 0;
 }
 
 void TOrvik::LoadFromStream(TStream& Stream) {
   CheckLoadable(Stream);
   ClearUndo();
-  Perform(EDM_LOCKUPDATE, EDM_WRITE, 1);
-  TSelRange All{-1, 0};
-  Perform(EDM_SELECTION, EDM_WRITE | EDM_NOREDRAW, reinterpret_cast<LPARAM>(&All));
+  SetPaintLocked(true);
+  SetSelection(-1, 0, false);
   // The log is emptied after loading, so the loaded bytes need no copy in it.
   bool WasEnabled = FUndoEnabled;
   FUndoEnabled = false;
   try {
-    Perform(EDM_STREAMIN, EDM_NOREDRAW | StreamInExplicitLength, reinterpret_cast<LPARAM>(&Stream));
+    StreamIn(Stream, true, false);
   } catch (...) {
     FUndoEnabled = WasEnabled;
-    Perform(EDM_LOCKUPDATE, EDM_WRITE, 0);
+    SetPaintLocked(false);
     throw;
   }
   FUndoEnabled = WasEnabled;
@@ -196,7 +203,7 @@ void TOrvik::LoadFromStream(TStream& Stream) {
   ClearAllStyles();
   FChangeFlags |= crText;
   FLineList.SetRescanFrom(FLineList.First());
-  Perform(EDM_LOCKUPDATE, EDM_WRITE, 0);
+  SetPaintLocked(false);
   ClearUndo();
   UpdateScrollBars();
 }
@@ -215,19 +222,18 @@ void TOrvik::NoteFileName(const std::string& FileName) {
 }
 
 void TOrvik::WriteWholeText(TStream& Stream) {
-  Perform(EDM_LOCKUPDATE, EDM_WRITE, 1);
-  TSelRange Kept;
-  Perform(EDM_SELECTION, 0, reinterpret_cast<LPARAM>(&Kept));
+  SetPaintLocked(true);
+  const TSelRange Kept{FSelAnchor, FCaretPos};
   SetSelection(-1, 0, false);
   try {
-    Perform(EDM_STREAMOUT, FormatBitsOf(FSaveFormat), reinterpret_cast<LPARAM>(&Stream));
+    StreamOut(FormatBitsOf(FSaveFormat), Stream);
   } catch (...) {
     SetSelection(Kept.StartPos, Kept.EndPos, false);
-    Perform(EDM_LOCKUPDATE, EDM_WRITE, 0);
+    SetPaintLocked(false);
     throw;
   }
   SetSelection(Kept.StartPos, Kept.EndPos, false);
-  Perform(EDM_LOCKUPDATE, EDM_WRITE, 0);
+  SetPaintLocked(false);
 }
 
 void TOrvik::SaveToStream(TStream& Stream) {

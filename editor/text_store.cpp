@@ -104,12 +104,29 @@ TLinePos TOrvik::FindLine(std::int32_t Pos) {
   return FLineList.FindLine(Pos);
 }
 
-std::int32_t TOrvik::LineIndexOffset(std::int32_t Line) {
+std::int32_t TOrvik::LineIndex(std::int32_t Line) {
   if (Line == -1) {
     TLinePos Hit = FindLine(FCaretPos);
     return Hit.Line == FLineList.Count() ? FLineList.TextLength() : Hit.Start;
   }
   return FLineList.LineOffset(Line);
+}
+
+std::int32_t TOrvik::LineFromChar(std::int32_t Pos) {
+  return FindLine(Pos == -1 ? FCaretPos : Pos).Line;
+}
+
+std::int32_t TOrvik::LineLength(std::int32_t Pos) {
+  const TLinePos Hit = FindLine(Pos);
+  return !Hit.Node || Hit.Line == FLineList.Count() ? 0 : Hit.Node->VisibleLen();
+}
+
+std::int32_t TOrvik::GetLine(std::int32_t Line, char* Buffer, std::int32_t Size) {
+  if (!Buffer || Line < 0 || Line >= FLineList.Count()) return 0;
+  const TLineNode* Node = LineByIndex(Line).Node;
+  const std::int32_t N = std::clamp<std::int32_t>(Node->VisibleLen(), 0, std::max(Size, 0));
+  std::memcpy(Buffer, Node->Text, static_cast<std::size_t>(N));
+  return N;
 }
 
 std::int32_t TOrvik::CountLineBreaks(std::int32_t From, std::int32_t To) {

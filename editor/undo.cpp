@@ -128,7 +128,7 @@ void TOrvik::ReplayUndo() {
   std::int32_t From = std::min(Before.Anchor, Before.Caret);
   std::int32_t To = Kind == tkReplace ? std::max(After.Anchor, After.Caret) : After.Caret;
   SetSelection(From, To, false);
-  Perform(EDM_REPLACESEL, EDM_NOREDRAW, reinterpret_cast<LPARAM>(TextOf(Old)));
+  ReplaceSel(TextOf(Old), false);
   SetSelection(Before.Anchor, Before.Caret, false);
 }
 
@@ -145,11 +145,10 @@ void TOrvik::ReplayRedo() {
   FApplying = true;
   SetSelection(Before.Anchor, Before.Caret, false);
   if (Kind == tkReplace) {
-    Perform(EDM_REPLACESEL, EDM_NOREDRAW, reinterpret_cast<LPARAM>(TextOf(New)));
+    ReplaceSel(TextOf(New), false);
   } else {
     New.Stream->SetPosition(0);
-    Perform(EDM_STREAMIN, EDM_NOREDRAW | (New.ExplicitLength ? StreamInExplicitLength : 0),
-            reinterpret_cast<LPARAM>(New.Stream.get()));
+    StreamIn(*New.Stream, New.ExplicitLength, false);
   }
   SetSelection(After.Anchor, After.Caret, false);
 }
@@ -168,7 +167,7 @@ void TOrvik::Undo() {
   if (!CanUndo()) return;
   const bool WasEnabled = FUndoEnabled;
   const bool WasRedraw = FRedraw;
-  Perform(WM_SETREDRAW, 0, 0);
+  SetRedraw(false);
   try {
     ReplayUndo();
   } catch (...) {
@@ -182,7 +181,7 @@ void TOrvik::Redo() {
   if (!CanRedo()) return;
   const bool WasEnabled = FUndoEnabled;
   const bool WasRedraw = FRedraw;
-  Perform(WM_SETREDRAW, 0, 0);
+  SetRedraw(false);
   try {
     ReplayRedo();
   } catch (...) {

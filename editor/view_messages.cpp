@@ -43,16 +43,34 @@ void TOrvik::DoExit() {
   Repaint();
 }
 
-LRESULT TOrvik::CharFromPos(const TPoint* Point) {
-  if (!Point || Point->X < TextStart() || Point->X > Width() || Point->Y > Height()) return -1;
-  return OffsetFromPoint(*Point);
+std::int32_t TOrvik::CharFromPos(const TPoint& Point) {
+  if (Point.X < TextStart() || Point.X > Width() || Point.Y > Height()) return -1;
+  return OffsetFromPoint(Point);
 }
 
-void TOrvik::DropFiles(TDroppedFiles* Files) {
-  if (!Files || !HasOption(orvProcessDroppedFiles) || !OnFilesDropped) return;
+void TOrvik::DropFiles(const TDroppedFiles& Files) {
+  if (!HasOption(orvProcessDroppedFiles) || !OnFilesDropped) return;
   TStringList Names;
-  Names.AddStrings(Files->FileNames);
-  OnFilesDropped(this, Names, Files->Point);
+  Names.AddStrings(Files.FileNames);
+  OnFilesDropped(this, Names, Files.Point);
+}
+
+void TOrvik::PaintWindow() {
+  if (!FHost || !FHost->Visible() || HasState(csDestroying)) return;
+  FFullRepaint = true;
+  FChangeFlags |= crLayout;
+  Paint();
+}
+
+bool TOrvik::EraseBackground() {
+  if (!FHost || !FHost->Visible()) return false;
+  MarkLinesForRepaint(FLineList.First());
+  return true;
+}
+
+LRESULT TOrvik::DialogCode() const {
+  return DLGC_WANTARROWS | DLGC_WANTCHARS | (FWantTab ? DLGC_WANTTAB : 0) |
+         (FWantReturns ? DLGC_WANTALLKEYS : 0);
 }
 
 void TOrvik::OptionsApplied(std::uint32_t OldWord) {

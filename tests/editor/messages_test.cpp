@@ -1,6 +1,7 @@
 // The message interface: pointer arguments that are null, and numbers out of range.
 #include "editor_fixture.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace orvik;
@@ -77,3 +78,53 @@ TEST_F(MessagesTest, LockedUpdatesDelayTheChangeReport) {
 }
 
 } // namespace
+
+// The typed methods refresh as their messages do: the change report, the caret brought into
+// view, the repaint and the scroll bars, so a caller needs no message to see its edit.
+TEST_F(MessagesTest, EveryWayOfReplacingTheSelectionRefreshesAlike) {
+  const std::pair<const char*, std::function<void(TOrvik&)>> Ways[] = {
+      {"ReplaceSel", [](TOrvik& E) { E.ReplaceSel("x"); }},
+      {"SetSelText", [](TOrvik& E) { E.SetSelText("x"); }},
+      {"EM_REPLACESEL", [](TOrvik& E) { E.Perform(EM_REPLACESEL, 0, Param("x")); }},
+      {"EDM_REPLACESEL", [](TOrvik& E) { E.Perform(EDM_REPLACESEL, 0, Param("x")); }},
+  };
+  std::string Text;
+  for (int I = 0; I < 200; ++I) Text += "line\r\n";
+  for (const auto& [Name, Replace] : Ways) {
+    SCOPED_TRACE(Name);
+    Editor.OnChange = nullptr;
+    Load(Text);
+    Send(WM_SIZE);
+    int Changes = 0;
+    Editor.OnChange = [&](TObject*) { ++Changes; };
+    // The caret far below the view, where an edit must bring it.
+    Editor.SetSelection(900, 900, false);
+    const int Invalidated = Host.InvalidateCount();
+    Replace(Editor);
+    EXPECT_EQ(Changes, 1);
+    EXPECT_GT(Host.InvalidateCount(), Invalidated);
+    const std::int32_t CaretLine = static_cast<std::int32_t>(Send(EM_LINEFROMCHAR, 901));
+    EXPECT_GT(Editor.TopLine(), 0);
+    EXPECT_LE(Editor.TopLine(), CaretLine);
+    EXPECT_LT(CaretLine, Editor.TopLine() + Editor.VisibleLines());
+    EXPECT_EQ(Host.ScrollBar(SB_VERT).Pos, Editor.TopLine());
+    EXPECT_EQ(Editor.CaretOffset(), 901);
+  }
+}
+
+TEST_F(MessagesTest, WithoutRedrawAReplacementWaitsForTheNextRefresh) {
+  Load("abc");
+  Select(1, 2);
+  int Changes = 0;
+  Editor.OnChange = [&](TObject*) { ++Changes; };
+  const int Invalidated = Host.InvalidateCount();
+  Editor.ReplaceSel("x", false);
+  EXPECT_EQ(StoredText(Editor), "axc");
+  EXPECT_EQ(Changes, 0);
+  EXPECT_EQ(Host.InvalidateCount(), Invalidated);
+  Send(EDM_REPLACESEL, EDM_NOREDRAW, Param("y"));
+  EXPECT_EQ(Changes, 0);
+  Editor.ReplaceSel("z");
+  EXPECT_EQ(Changes, 1);
+  EXPECT_EQ(StoredText(Editor), "axyzc");
+}
