@@ -23,13 +23,13 @@ need() {
 }
 
 # The built-in languages, from a folder that is neither the build's nor the sources'.
-for sample in "$source"/tests/data/languages/*.runs; do
-  text=${sample%.runs}
+for sample in "$source"/tests/data/languages/*.styled; do
+  text=${sample%.styled}
   language=$(basename "$text")
   language=${language%%_*}
-  "$prefix/bin/orvscript" highlight --lang "$language" "$text" >"$work/runs" ||
+  "$prefix/bin/orvscript" highlight --lang "$language" --format styled "$text" >"$work/styled" ||
     fail "orvscript highlight --lang $language $(basename "$text") failed"
-  cmp -s "$work/runs" "$sample" ||
+  cmp -s "$work/styled" "$sample" ||
     fail "orvscript highlight --lang $language $(basename "$text") differs from $(basename "$sample")"
 done
 

@@ -1,9 +1,10 @@
-// orvscript compile, dump of stored tables and highlight: golden runs, stored tables, usage.
+// orvscript compile, dump of stored tables and highlight: golden styled text, stored tables, usage.
 #include "tools_test_support.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -19,38 +20,42 @@ std::string LanguageOf(const std::string& Sample) {
   return Sample.substr(0, Sample.find('_'));
 }
 
-// Every sample with a .runs file is highlighted with the language its name starts with. On a
-// mismatch the output is left beside it as .runs.new for review; ORVIK_UPDATE_GOLDEN=1
-// rewrites the golden files instead.
-TEST(HighlightCommand, DemonstrationSamplesGiveTheirGoldenRuns) {
+// Every sample with a .styled file is highlighted with the language its name starts with and
+// compared with it: the text with each token value written where it changes ("{7}type{0}"), a
+// value covering the characters the scanner stepped over. The sample's .md says what its values
+// show. On a mismatch the output is left beside it as .styled.new for review;
+// ORVIK_UPDATE_GOLDEN=1 rewrites the golden files instead.
+TEST(HighlightCommand, DemonstrationSamplesGiveTheirGoldenStyledText) {
   int Checked = 0;
   for (const auto& Entry : std::filesystem::directory_iterator(Samples)) {
     const std::string Path = Entry.path().string();
-    if (Entry.path().extension() != ".runs") continue;
-    const std::string Sample = Path.substr(0, Path.size() - 5);
+    if (Entry.path().extension() != ".styled") continue;
+    const std::string Sample = Path.substr(0, Path.size() - 7);
     const std::string Name = Entry.path().stem().string();
-    const auto R = RunOrvscript("highlight --lang " + LanguageOf(Name) + " " + Sample);
+    const auto R =
+        RunOrvscript("highlight --lang " + LanguageOf(Name) + " --format styled " + Sample);
     ASSERT_EQ(R.Status, 0) << Name << ": " << R.Err;
     const std::string Golden = ReadFile(Path);
     if (R.Out != Golden) {
       const bool Update = std::getenv("ORVIK_UPDATE_GOLDEN") != nullptr;
       std::ofstream(Update ? Path : Path + ".new", std::ios::binary) << R.Out;
-      ADD_FAILURE() << Name << ": runs differ; see " << Path << ".new";
+      ADD_FAILURE() << Name << ": styled text differs; see " << Path << ".new";
     } else {
       std::filesystem::remove(Path + ".new");
     }
+    EXPECT_TRUE(std::filesystem::exists(Sample + ".md")) << Name << " has no description";
     ++Checked;
   }
   EXPECT_GT(Checked, 0);
 }
 
 // The editor's HTML and RTF of every sample, with the date fixed, are checked byte for byte
-// against tests/data/export/SAMPLE.html and .rtf, kept and rewritten like the golden runs.
+// against tests/data/export/SAMPLE.html and .rtf, kept and rewritten like the golden styled text.
 TEST(HighlightCommand, DemonstrationSamplesExportToTheirGoldenHtmlAndRtf) {
   const std::string Exports = ORVIK_TEST_DATA "/export/";
   int Checked = 0;
   for (const auto& Entry : std::filesystem::directory_iterator(Samples)) {
-    if (Entry.path().extension() != ".runs") continue;
+    if (Entry.path().extension() != ".styled") continue;
     const std::string Name = Entry.path().stem().string();
     for (const std::string Format : {"html", "rtf"}) {
       const std::string Golden = Exports + Name + "." + Format;
@@ -91,18 +96,34 @@ TEST(HighlightCommand, PlainTerminalAndStandardInputForms) {
   std::remove(Input.c_str());
 }
 
-// The samples' descriptions end with the expected runs in a fenced block.
-TEST(HighlightCommand, GoldenRunsAgreeWithTheSampleDescriptions) {
-  for (const auto& Entry : std::filesystem::directory_iterator(Samples)) {
-    if (Entry.path().extension() != ".runs") continue;
-    const std::string Path = Entry.path().string();
-    const std::string Description = ReadFile(Path.substr(0, Path.size() - 5) + ".expected.md");
-    const std::size_t Close = Description.rfind("```");
-    const std::size_t Open = Description.rfind("```\n", Close - 1);
-    ASSERT_NE(Open, std::string::npos) << Path;
-    const std::size_t Start = Open + 4;
-    const std::string Block = Description.substr(Start, Close - Start);
-    EXPECT_EQ(ReadFile(Path), Block) << Path;
+// The styled form is the runs form written inline: the same values over the same characters,
+// with LF for each stored line break.
+TEST(HighlightCommand, StyledTextAndRunsAgree) {
+  for (const char* Name : {"pascal_comments.pas", "html_script.html", "text_last_line.txt"}) {
+    SCOPED_TRACE(Name);
+    const std::string Sample = Samples + Name;
+    const std::string Language = LanguageOf(Name);
+    const std::string Styled =
+        RunOrvscript("highlight --lang " + Language + " --format styled " + Sample).Out;
+    std::string FromRuns;
+    std::istringstream Runs(RunOrvscript("highlight --lang " + Language + " " + Sample).Out);
+    // The samples' line ends are LF, as the styled form writes them.
+    const std::string Text = ReadFile(Sample);
+    ASSERT_EQ(Text.find('\r'), std::string::npos);
+    std::size_t At = 0;
+    int Current = -1;
+    for (std::string Line; std::getline(Runs, Line);) {
+      std::istringstream Pairs(Line);
+      for (std::string Pair; Pairs >> Pair;) {
+        const int Value = std::stoi(Pair.substr(0, Pair.find(':')));
+        const int Count = std::stoi(Pair.substr(Pair.find(':') + 1));
+        if (Value != Current) FromRuns += "{" + std::to_string(Value) + "}";
+        Current = Value;
+        FromRuns += Text.substr(At, static_cast<std::size_t>(Count));
+        At += static_cast<std::size_t>(Count);
+      }
+    }
+    EXPECT_EQ(Styled, FromRuns);
   }
 }
 
@@ -143,9 +164,12 @@ TEST(HighlightCommand, FormatsOutputAndEmptyText) {
   EXPECT_EQ(None.Status, 0);
   EXPECT_EQ(None.Out, "");
   const std::string Out = TestTempPath("runs.out");
-  EXPECT_EQ(
-      RunOrvscript("highlight --lang text -o " + Out + " " + Samples + "text_lines.txt").Status, 0);
-  EXPECT_EQ(ReadFile(Out), ReadFile(Samples + "text_lines.txt.runs"));
+  for (const std::string Format : {"runs", "styled"}) {
+    const std::string Command = "highlight --lang text --format " + Format + " ";
+    EXPECT_EQ(RunOrvscript(Command + "-o " + Out + " " + Samples + "text_lines.txt").Status, 0);
+    EXPECT_EQ(ReadFile(Out), RunOrvscript(Command + Samples + "text_lines.txt").Out) << Format;
+  }
+  EXPECT_EQ(ReadFile(Out), ReadFile(Samples + "text_lines.txt.styled"));
   std::remove(Out.c_str());
   std::remove(Empty.c_str());
 }

@@ -1,5 +1,5 @@
-// orvscript highlight: a text highlighted by a headless editor, written as token runs, as the
-// editor's HTML, RTF or plain text, or coloured for a terminal.
+// orvscript highlight: a text highlighted by a headless editor, written as token runs, as styled
+// text, as the editor's HTML, RTF or plain text, or coloured for a terminal.
 #include "editor/orvik.h"
 #include "highlighter/orvik_parser.h"
 #include "platform/file_output.h"
@@ -24,7 +24,7 @@ namespace {
 
 using namespace orvik;
 
-constexpr const char* FormatNames = "runs, html, rtf, ansi, text, unix or none";
+constexpr const char* FormatNames = "runs, styled, html, rtf, ansi, text, unix or none";
 
 // The formats the editor itself writes when it saves.
 const std::map<std::string, TSaveFormat>& SaveFormats() {
@@ -65,7 +65,7 @@ THighlightArgs ParseArgs(const CommandArgs& Args) {
     }
   }
   if (R.SourceKind.empty()) throw UsageError{"expects --lang, --script or --tables"};
-  if (R.Format != "runs" && R.Format != "none" && R.Format != "ansi" &&
+  if (R.Format != "runs" && R.Format != "styled" && R.Format != "none" && R.Format != "ansi" &&
       !SaveFormats().count(R.Format))
     throw UsageError{"unknown format '" + R.Format + "' (" + FormatNames + ")"};
   return R;
@@ -93,19 +93,39 @@ void LoadText(TOrvik& Editor, const std::optional<std::string>& Input) {
   Editor.LoadFromStream(Stream);
 }
 
+std::uint8_t ValueAt(const TLineNode& Node, std::int32_t Index) {
+  return Node.Styles ? Node.Styles[Index] : 0;
+}
+
 void WriteRuns(const TOrvik& Editor, std::ostream& Out) {
   for (const TLineNode* Node = Editor.FirstLine(); Node; Node = Node->Next) {
     if (Node->Len == 0) continue;
     std::string Line;
     for (std::int32_t I = 0; I < Node->Len;) {
-      const std::uint8_t Value = Node->Styles ? Node->Styles[I] : 0;
+      const std::uint8_t Value = ValueAt(*Node, I);
       std::int32_t Run = 1;
-      while (I + Run < Node->Len && (Node->Styles ? Node->Styles[I + Run] : 0) == Value) ++Run;
+      while (I + Run < Node->Len && ValueAt(*Node, I + Run) == Value) ++Run;
       if (!Line.empty()) Line += ' ';
       Line += std::to_string(Value) + ":" + std::to_string(Run);
       I += Run;
     }
     Out << Line << '\n';
+  }
+}
+
+// The text with each token value written before the first character that has it, "{7}type{0}";
+// a stored line break is written as LF.
+void WriteStyled(const TOrvik& Editor, std::ostream& Out) {
+  int Current = -1;
+  for (const TLineNode* Node = Editor.FirstLine(); Node; Node = Node->Next) {
+    for (std::int32_t I = 0; I < Node->Len; ++I) {
+      const std::uint8_t Value = ValueAt(*Node, I);
+      if (Value != Current) {
+        Out << '{' << static_cast<int>(Value) << '}';
+        Current = Value;
+      }
+      Out << (Node->Text[I] == '\r' ? '\n' : Node->Text[I]);
+    }
   }
 }
 
@@ -117,8 +137,8 @@ std::vector<std::string> InputFiles(const THighlightArgs& A) {
   return Files;
 }
 
-// The runs and the terminal form are written by the tool, the others by the editor straight
-// into the output's stream.
+// The runs, the styled text and the terminal form are written by the tool, the others by the
+// editor straight into the output's stream.
 void WriteFormat(TOrvik& Editor, const std::string& Format, std::ostream* Out, TStream& Stream) {
   const auto Save = SaveFormats().find(Format);
   if (Save != SaveFormats().end()) {
@@ -130,6 +150,8 @@ void WriteFormat(TOrvik& Editor, const std::string& Format, std::ostream* Out, T
   std::ostream& Target = Out ? *Out : Text;
   if (Format == "runs")
     WriteRuns(Editor, Target);
+  else if (Format == "styled")
+    WriteStyled(Editor, Target);
   else
     WriteAnsi(Editor, Target);
   if (!Out) Stream.WriteBuffer(Text.view().data(), static_cast<std::int64_t>(Text.view().size()));
@@ -162,7 +184,7 @@ int Highlight(const CommandArgs& Args) {
 
 const bool Registered = RegisterCommand(
     {"highlight",
-     "(--lang L|--script FILE|--tables FILE) [--format runs|html|rtf|ansi|text|unix|none] "
+     "(--lang L|--script FILE|--tables FILE) [--format runs|styled|html|rtf|ansi|text|unix|none] "
      "[-o OUT] [INPUT]",
      Highlight});
 
