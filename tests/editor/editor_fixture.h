@@ -1,11 +1,11 @@
 // Shared helpers of the editor tests: an editor on an in-memory window, and its list checks.
 #pragma once
 
-#include "tests/text/line_list_checks.h"
 #include "editor/orvik.h"
 #include "editor/orvik_strings.h"
 #include "platform/streams.h"
 #include "testing/memory_window_host.h"
+#include "tests/text/line_list_checks.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -75,18 +75,6 @@ TEST(DefaultKeysTest, EveryCommandHasItsKeys) {
   }
 }
 
-TEST(DefaultKeysTest, NamesComeFromTheStringTable) {
-  const TKeyMap& Map = DefaultKeyMap();
-  EXPECT_EQ(Map[caLEFT].Name.Get(), "Cursor Left");
-  EXPECT_EQ(Map[caRIGHT].Name.Get(), "Cursor right");
-  EXPECT_EQ(Map[caPASTE].Name.Get(), "Paste to clipboard");
-  EXPECT_EQ(Map[caSETBOOKMARK0 + 4].Name.Get(), "Set Bookmark 4");
-  EXPECT_EQ(Map[caREDO].Name.Get(), "Redo");
-  EXPECT_EQ(Map[caREDO].Key1, 0x2000 + 0x4000 + 'Z');
-  EXPECT_EQ(Map[caBLOCKIND].Key1, 0x4000 + 'K');
-  EXPECT_EQ(Map[caBLOCKIND].Key2, 'I');
-}
-
 TEST(DefaultKeysTest, ShiftExtendsOnlyWithTheExtendingKeys) {
   TCommandRecorder Editor{nullptr};
   Press(Editor, {{VK_LEFT, ssShift}, {VK_LEFT, ssShift | ssCtrl}, {VK_BACK, ssShift}});

@@ -1,5 +1,6 @@
 // Thousands of seeded random edits against a plain string model, with undo and redo between.
 #include "editor_fixture.h"
+#include "tests/environment_number.h"
 #include "tests/text/wrap_reference.h"
 
 #include <cstdlib>
@@ -32,11 +33,6 @@ std::string CrLf(const std::string& Stored) {
   std::string R;
   for (char C : Stored) R += C == '\r' ? std::string("\r\n") : std::string(1, C);
   return R;
-}
-
-std::int64_t EnvNumber(const char* Name, std::int64_t Default) {
-  const char* Value = std::getenv(Name);
-  return Value ? std::strtoll(Value, nullptr, 10) : Default;
 }
 
 // Run with word wrap off, and on: then every edit is also checked against a fresh wrap of the

@@ -4,8 +4,8 @@
 // ORVIK_REHIGHLIGHT_EDITS (edits per seed) widen the run.
 #include "editor/orvik.h"
 #include "highlighter/orvik_parser.h"
+#include "tests/environment_number.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -13,11 +13,6 @@
 
 namespace orvik::testing {
 namespace {
-
-std::int64_t EnvNumber(const char* Name, std::int64_t Default) {
-  const char* Value = std::getenv(Name);
-  return Value ? std::strtoll(Value, nullptr, 10) : Default;
-}
 
 std::vector<std::uint8_t> AllStyles(const TOrvik& Editor) {
   std::vector<std::uint8_t> R;
@@ -34,10 +29,16 @@ std::vector<std::uint8_t> FreshStyles(TOrvikParser& Parser, const std::string& T
   return AllStyles(Fresh);
 }
 
+// A language and the pieces of text the edits type into it.
 struct TLanguageCase {
+  const char* Name;
   const char* Script;
   std::vector<std::string> Pieces;
 };
+
+std::ostream& operator<<(std::ostream& Out, const TLanguageCase& Case) {
+  return Out << Case.Name;
+}
 
 void RunEdits(const TLanguageCase& Case, unsigned Seed) {
   SCOPED_TRACE(::testing::Message() << Case.Script << " seed " << Seed);
@@ -90,71 +91,74 @@ void RunSeeds(const TLanguageCase& Case) {
   }
 }
 
-TEST(RehighlightRandom, PascalEditsEqualAFullHighlight) {
-  const TLanguageCase Pascal{"pascal.orv",
-                             {"{",
-                              "}",
-                              "(*",
-                              "*)",
-                              "// note",
-                              "'",
-                              "x := 'it''s';",
-                              "read := 1;",
-                              "#13#$0A",
-                              "$FF00",
-                              "begin end;",
-                              "\r\n",
-                              "Total := 1.5e3 + Count;",
-                              "{ one } (* two *)",
-                              ";",
-                              "property Size: Integer read FSize;",
-                              "exports Start, Stop;",
-                              "read",
-                              "write",
-                              "{ na\xefve \xff }",
-                              "\xff"}};
-  RunSeeds(Pascal);
+class RehighlightRandom : public ::testing::TestWithParam<TLanguageCase> {};
+
+TEST_P(RehighlightRandom, EditsEqualAFullHighlight) {
+  RunSeeds(GetParam());
 }
 
-TEST(RehighlightRandom, HtmlEditsEqualAFullHighlight) {
-  const TLanguageCase Html{"html.orv",
-                           {"<!--",
-                            "-->",
-                            "<a href=\"http://o.example/\">link</a>",
-                            "&nbsp;",
-                            "&bogus;",
-                            "\"",
-                            "<",
-                            ">",
-                            "<p align=center>text</p>",
-                            "mailto:a@b.example",
-                            "\r\n",
-                            "<widget size=3>",
-                            "<img src=\"x.png\" width=10>",
-                            "plain words",
-                            "=",
-                            "ftp://files.example/a",
-                            "<script language=\"javascript\">",
-                            "<script language=vbscript>",
-                            "</script>",
-                            "var n = 0x1F; // count",
-                            "if (a < b) { s = 'x'; }",
-                            "' a remark",
-                            "Dim s = \"t\"",
-                            "function f() { return 1; }",
-                            "<!-- \xff -->",
-                            "\xff"}};
-  RunSeeds(Html);
-}
-
-// Quoted lines are containers: their insides are scanned again.
-TEST(RehighlightRandom, EmailEditsEqualAFullHighlight) {
-  const TLanguageCase Email{"email.orv",
-                            {"> quoted", ">> older", ">:|", "http://plans.example/v2",
-                             "www.x.example", "bob@mail.example", "\r\n", ":", "|", ">",
-                             "plain words", "ftp.files"}};
-  RunSeeds(Email);
-}
+// The e-mail language's quoted lines are containers: their insides are scanned again.
+INSTANTIATE_TEST_SUITE_P(
+    Languages, RehighlightRandom,
+    ::testing::Values(TLanguageCase{"Pascal",
+                                    "pascal.orv",
+                                    {"{",
+                                     "}",
+                                     "(*",
+                                     "*)",
+                                     "// note",
+                                     "'",
+                                     "x := 'it''s';",
+                                     "read := 1;",
+                                     "#13#$0A",
+                                     "$FF00",
+                                     "begin end;",
+                                     "\r\n",
+                                     "Total := 1.5e3 + Count;",
+                                     "{ one } (* two *)",
+                                     ";",
+                                     "property Size: Integer read FSize;",
+                                     "exports Start, Stop;",
+                                     "read",
+                                     "write",
+                                     "{ na\xefve \xff }",
+                                     "\xff"}},
+                      TLanguageCase{"Html",
+                                    "html.orv",
+                                    {"<!--",
+                                     "-->",
+                                     "<a href=\"http://o.example/\">link</a>",
+                                     "&nbsp;",
+                                     "&bogus;",
+                                     "\"",
+                                     "<",
+                                     ">",
+                                     "<p align=center>text</p>",
+                                     "mailto:a@b.example",
+                                     "\r\n",
+                                     "<widget size=3>",
+                                     "<img src=\"x.png\" width=10>",
+                                     "plain words",
+                                     "=",
+                                     "ftp://files.example/a",
+                                     "<script language=\"javascript\">",
+                                     "<script language=vbscript>",
+                                     "</script>",
+                                     "var n = 0x1F; // count",
+                                     "if (a < b) { s = 'x'; }",
+                                     "' a remark",
+                                     "Dim s = \"t\"",
+                                     "function f() { return 1; }",
+                                     "<!-- \xff -->",
+                                     "\xff"}},
+                      TLanguageCase{"Email",
+                                    "email.orv",
+                                    {"> quoted", ">> older", ">:|", "http://plans.example/v2",
+                                     "www.x.example", "bob@mail.example", "\r\n", ":", "|", ">",
+                                     "plain words", "ftp.files"}}),
+    [](const ::testing::TestParamInfo<TLanguageCase>& Info) {
+      return std::string(Info.param.Name);
+    });
 
 } // namespace
 } // namespace orvik::testing

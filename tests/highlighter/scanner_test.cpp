@@ -2,83 +2,104 @@
 #include "highlighter/scan_routines.h"
 #include "scanner_test_support.h"
 
+#include <optional>
+#include <ostream>
+#include <string>
+
 namespace orvik::testing {
 namespace {
 
 using Tokens = std::vector<TScannedToken>;
 
-TEST_F(ScannerTest, CharacterWithoutWordHandlerOrEntryIsOneValueZeroCharacter) {
-  Compile("%%words 'ab' '' 3");
-  EXPECT_EQ(ScanAll("xab"), (Tokens{{0, 1, 1}, {3, 2, 2}}));
+// One text scanned from its start: the tokens, and the states active after them when given.
+struct TScan {
+  const char* Text;
+  Tokens Expected;
+  std::optional<TByteSet> StatesAfter = std::nullopt;
+};
+
+// A script and the texts scanned with it, one behaviour of the scanner per case.
+struct TCompileAndScanCase {
+  const char* Name;
+  const char* Script;
+  std::vector<TScan> Scans;
+};
+
+std::ostream& operator<<(std::ostream& Out, const TCompileAndScanCase& C) {
+  return Out << C.Name;
 }
 
-TEST_F(ScannerTest, HandlerWithOptionalEndRunsToItsEndOrTheEndOfText) {
-  Compile("%%words '{' '' 2\n%%handler 2 '[^}]' ? '}' _use_");
-  EXPECT_EQ(ScanAll("{abc}x"), (Tokens{{2, 5, 5}, {0, 1, 1}}));
-  // The end may match before any body character.
-  EXPECT_EQ(ScanAll("{}"), (Tokens{{2, 2, 2}}));
-  EXPECT_EQ(ScanAll("{ab"), (Tokens{{2, 3, 3}}));
+class CompileAndScan : public ScannerTest,
+                       public ::testing::WithParamInterface<TCompileAndScanCase> {};
+
+TEST_P(CompileAndScan, GivesTheTokens) {
+  Compile(GetParam().Script);
+  for (const TScan& Scan : GetParam().Scans) {
+    SCOPED_TRACE(Scan.Text);
+    EXPECT_EQ(ScanAll(Scan.Text), Scan.Expected);
+    if (Scan.StatesAfter) {
+      EXPECT_EQ(Parser.ActiveStates(), *Scan.StatesAfter);
+    }
+  }
 }
 
-TEST_F(ScannerTest, WordWhoseHandlerBodyFailsIsResetAndTheTokenTableTried) {
-  Compile("%%words 'ab' '' 2\n"
-          "%%handler 2 '[0-9]' '[^0-9]' _discard_\n"
-          "%%tokens 5 '[a-z]' '[a-z]' '[^a-z]' _discard_");
-  EXPECT_EQ(ScanAll("abc "), (Tokens{{5, 3, 3}, {0, 1, 1}}));
-  EXPECT_EQ(ScanAll("ab1 "), (Tokens{{2, 3, 3}, {0, 1, 1}}));
-}
-
-TEST_F(ScannerTest, TokenEntryBodyAndEnd) {
-  Compile("%%tokens 4 '[0-9]' '[0-9]' '[^0-9]' _discard_\n"
-          "6 '[a-z]' '[a-z]' '[;.]' _use_");
-  EXPECT_EQ(ScanAll("123+"), (Tokens{{4, 3, 3}, {0, 1, 1}}));
-  // A single digit fails the first body step.
-  EXPECT_EQ(ScanAll("7 "), (Tokens{{0, 1, 1}, {0, 1, 1}}));
-  // An included end counts its characters.
-  EXPECT_EQ(ScanAll("ab;"), (Tokens{{6, 3, 3}}));
-}
-
-TEST_F(ScannerTest, OptionalMarkCountsTheFirstCharacterTwice) {
-  Compile("%%tokens 1 '[^\\n]' '[^\\n]' ? '\\n' _discard_\n"
-          "2 '\\n' '[\\x00-\\xff]' ? '[\\x00-\\xff]' _discard_");
-  // The CR entry's end matches at once: the stream does not move, value 0.
-  EXPECT_EQ(ScanAll("abc\n"), (Tokens{{1, 4, 3}, {0, 1, 1}}));
-}
-
-// The end mark matches a set that holds 255 without being a character of the text.
-TEST_F(ScannerTest, EndSequenceAtTheEndOfTextCountsNoCharacter) {
-  Compile("%%words '<' '' 3\n'[' '' 4\n"
-          "%%handler 3 '[a-z]' ? '[^a-z]' _use_\n4 '[a-z]' ? '[^a-z]' _discard_");
-  EXPECT_EQ(ScanAll("<"), (Tokens{{3, 1, 1}}));
-  EXPECT_EQ(ScanAll("["), (Tokens{{4, 1, 1}}));
-  EXPECT_EQ(ScanAll("<ab"), (Tokens{{3, 3, 3}}));
-}
-
-TEST_F(ScannerTest, LaterStatesRecogniseTheirWordsOnly) {
-  Compile("%%words '#' '' 6\n'foo' '[^a-z]' 3 [5]\n"
-          "%%tokens 2 __STD_IDENTIFIER\n"
-          "%%states 6 ( + [5] )");
-  EXPECT_EQ(ScanAll("foo"), (Tokens{{2, 3, 3}}));
-  EXPECT_EQ(ScanAll("#foo"), (Tokens{{6, 1, 1}, {3, 3, 3}}));
-  EXPECT_EQ(Parser.ActiveStates(), (TByteSet{0, 5}));
-}
-
-TEST_F(ScannerTest, ValueInvalidInTheActiveStatesIsOneCharacterWithoutStateChange) {
-  // The last word of a value gives its valid states.
-  Compile("%%words 'a' '' 7 [0]\n'b' '' 7 [1]\n%%states 7 ( + [3] )");
-  EXPECT_EQ(ScanAll("ab"), (Tokens{{0, 1, 1}, {0, 1, 1}}));
-  EXPECT_EQ(Parser.ActiveStates(), TByteSet{0});
-}
-
-TEST_F(ScannerTest, StatesChangeSwitchesToTheStateTable) {
-  Compile("%%words 'x' '' 7\n"
-          "%%tokens InState 3 ( 9 '[a-z]' '[a-z]' '[^a-z]' _discard_ [3] )\n"
-          "%%states 7 ( + 3 - 0 )");
-  EXPECT_EQ(ScanAll("xab "), (Tokens{{7, 1, 1}, {9, 2, 2}, {0, 1, 1}}));
-  EXPECT_EQ(Parser.ActiveStates(), TByteSet{3});
-  // Without the switch the main table, which has no entry for letters, is used.
-  EXPECT_EQ(ScanAll("ab"), (Tokens{{0, 1, 1}, {0, 1, 1}}));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Table, CompileAndScan,
+    ::testing::Values(
+        TCompileAndScanCase{"CharacterWithoutWordHandlerOrEntryIsOneValueZeroCharacter",
+                            "%%words 'ab' '' 3",
+                            {{"xab", {{0, 1, 1}, {3, 2, 2}}}}},
+        // The end may match before any body character, or not at all before the text ends.
+        TCompileAndScanCase{
+            "HandlerWithOptionalEndRunsToItsEndOrTheEndOfText",
+            "%%words '{' '' 2\n%%handler 2 '[^}]' ? '}' _use_",
+            {{"{abc}x", {{2, 5, 5}, {0, 1, 1}}}, {"{}", {{2, 2, 2}}}, {"{ab", {{2, 3, 3}}}}},
+        TCompileAndScanCase{"WordWhoseHandlerBodyFailsIsResetAndTheTokenTableTried",
+                            "%%words 'ab' '' 2\n"
+                            "%%handler 2 '[0-9]' '[^0-9]' _discard_\n"
+                            "%%tokens 5 '[a-z]' '[a-z]' '[^a-z]' _discard_",
+                            {{"abc ", {{5, 3, 3}, {0, 1, 1}}}, {"ab1 ", {{2, 3, 3}, {0, 1, 1}}}}},
+        // A single digit fails the first body step; an included end counts its characters.
+        TCompileAndScanCase{"TokenEntryBodyAndEnd",
+                            "%%tokens 4 '[0-9]' '[0-9]' '[^0-9]' _discard_\n"
+                            "6 '[a-z]' '[a-z]' '[;.]' _use_",
+                            {{"123+", {{4, 3, 3}, {0, 1, 1}}},
+                             {"7 ", {{0, 1, 1}, {0, 1, 1}}},
+                             {"ab;", {{6, 3, 3}}}}},
+        // The CR entry's end matches at once: the stream does not move, value 0.
+        TCompileAndScanCase{"OptionalMarkCountsTheFirstCharacterTwice",
+                            "%%tokens 1 '[^\\n]' '[^\\n]' ? '\\n' _discard_\n"
+                            "2 '\\n' '[\\x00-\\xff]' ? '[\\x00-\\xff]' _discard_",
+                            {{"abc\n", {{1, 4, 3}, {0, 1, 1}}}}},
+        // The end mark matches a set that holds 255 without being a character of the text.
+        TCompileAndScanCase{"EndSequenceAtTheEndOfTextCountsNoCharacter",
+                            "%%words '<' '' 3\n'[' '' 4\n"
+                            "%%handler 3 '[a-z]' ? '[^a-z]' _use_\n4 '[a-z]' ? '[^a-z]' _discard_",
+                            {{"<", {{3, 1, 1}}}, {"[", {{4, 1, 1}}}, {"<ab", {{3, 3, 3}}}}},
+        TCompileAndScanCase{
+            "LaterStatesRecogniseTheirWordsOnly",
+            "%%words '#' '' 6\n'foo' '[^a-z]' 3 [5]\n"
+            "%%tokens 2 __STD_IDENTIFIER\n"
+            "%%states 6 ( + [5] )",
+            {{"foo", {{2, 3, 3}}}, {"#foo", {{6, 1, 1}, {3, 3, 3}}, TByteSet{0, 5}}}},
+        // The last word of a value gives its valid states.
+        TCompileAndScanCase{"ValueInvalidInTheActiveStatesIsOneCharacterWithoutStateChange",
+                            "%%words 'a' '' 7 [0]\n'b' '' 7 [1]\n%%states 7 ( + [3] )",
+                            {{"ab", {{0, 1, 1}, {0, 1, 1}}, TByteSet{0}}}},
+        // Without the switch the main table, which has no entry for letters, is used.
+        TCompileAndScanCase{"StatesChangeSwitchesToTheStateTable",
+                            "%%words 'x' '' 7\n"
+                            "%%tokens InState 3 ( 9 '[a-z]' '[a-z]' '[^a-z]' _discard_ [3] )\n"
+                            "%%states 7 ( + 3 - 0 )",
+                            {{"xab ", {{7, 1, 1}, {9, 2, 2}, {0, 1, 1}}, TByteSet{3}},
+                             {"ab", {{0, 1, 1}, {0, 1, 1}}}}},
+        TCompileAndScanCase{"RoutineWithNoNumberMatchesNothing",
+                            "%%words '@' '' 2\n%%handler 2 99\n"
+                            "%%tokens 3 '[a-z]' 250 '[^a-z]' _discard_",
+                            {{"@a", {{0, 1, 1}, {0, 1, 1}}}}}),
+    [](const ::testing::TestParamInfo<TCompileAndScanCase>& Info) {
+      return std::string(Info.param.Name);
+    });
 
 TEST_F(ScannerTest, ContainerIsScannedAgainWithItsStatesAndThenRestores) {
   Compile("%%words '>' '' 9\n'w' '' 5 [4]\n"
@@ -130,11 +151,6 @@ TEST_F(ScannerTest, CustomMatchesFailWithoutTheEventAndConsumeWithIt) {
   EXPECT_EQ(Ids.front(), 4);
   EXPECT_EQ(ScanAll("aa"), (Tokens{{11, 2, 2}}));
   EXPECT_EQ(Ids.back(), 6);
-}
-
-TEST_F(ScannerTest, RoutineWithNoNumberMatchesNothing) {
-  Compile("%%words '@' '' 2\n%%handler 2 99\n%%tokens 3 '[a-z]' 250 '[^a-z]' _discard_");
-  EXPECT_EQ(ScanAll("@a"), (Tokens{{0, 1, 1}, {0, 1, 1}}));
 }
 
 // What the scanner derives from the tables follows them when they are reset and loaded; a

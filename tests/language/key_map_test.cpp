@@ -1,60 +1,59 @@
-// The command identifiers, shortcut values and the default key map.
+// The key map's shortcuts, command identifiers and default entries, as keys and scripts use them.
 #include "language/key_map.h"
 #include "platform/messages.h"
+#include "platform/string_table.h"
 
 #include <gtest/gtest.h>
+#include <set>
+#include <string>
 
 namespace orvik {
 namespace {
 
-TEST(KeyMap, ShortCutAddsModifierBits) {
-  EXPECT_EQ(ShortCut('C', ssCtrl), 16451);
-  EXPECT_EQ(ShortCut('Z', ssShift | ssCtrl), 'Z' + 8192 + 16384);
-  EXPECT_EQ(ShortCut(VK_F1, ssAlt), 112 + 32768);
+// Every combination of modifiers gives a shortcut of its own that still names its key; a key
+// beyond one byte has no shortcut and so can never be bound.
+TEST(KeyMap, ShortCutsKeepTheKeyAndTellEveryModifierCombinationApart) {
+  for (const std::uint16_t Key : {std::uint16_t{'C'}, VK_F1, VK_LEFT, std::uint16_t{0xFF}}) {
+    std::set<TShortCut> Seen;
+    for (TShiftState Shift = 0; Shift < 8; ++Shift) {
+      const TShiftState Modifiers =
+          (Shift & 1 ? ssShift : 0) | (Shift & 2 ? ssCtrl : 0) | (Shift & 4 ? ssAlt : 0);
+      const TShortCut Cut = ShortCut(Key, Modifiers);
+      EXPECT_EQ(Cut & 0xFF, Key);
+      EXPECT_TRUE(Seen.insert(Cut).second) << Key << " " << int(Modifiers);
+    }
+  }
   EXPECT_EQ(ShortCut(0x1FF, 0), 0);
+  EXPECT_EQ(ShortCut(0x100, ssCtrl), 0);
 }
 
-TEST(KeyMap, CommandIdentifiers) {
-  EXPECT_EQ(CommandIdentifier(caLEFT), "caLEFT");
+// Scripts name the commands by these identifiers: one per command, none outside.
+TEST(KeyMap, EveryCommandHasItsOwnIdentifier) {
+  std::set<std::string_view> Seen;
+  for (int Command = 0; Command < EditorCommandCount; ++Command) {
+    const std::string_view Name = CommandIdentifier(Command);
+    EXPECT_EQ(Name.substr(0, 2), "ca") << Command;
+    EXPECT_TRUE(Seen.insert(Name).second) << Name;
+  }
   EXPECT_EQ(CommandIdentifier(caSETBOOKMARK0 + 5), "caSETBOOKMARK5");
-  EXPECT_EQ(CommandIdentifier(caGOTOBOOKMARK9), "caGOTOBOOKMARK9");
-  EXPECT_EQ(CommandIdentifier(caREDO), "caREDO");
-  EXPECT_EQ(caREDO, 42);
-  EXPECT_EQ(CommandIdentifier(43), "");
+  EXPECT_EQ(CommandIdentifier(EditorCommandCount), "");
   EXPECT_EQ(CommandIdentifier(-1), "");
 }
 
-TEST(KeyMap, DefaultKeysAndNames) {
-  struct Case {
-    int Command;
-    const char* Name;
-    TShortCut Key1;
-    TShortCut Key2;
-  };
-  const TShortCut CtrlK = ShortCut('K', ssCtrl);
-  const Case Cases[] = {
-      {caLEFT, "Cursor Left", VK_LEFT, 0},
-      {caPAGEDOWN, "Down one page", VK_NEXT, 0},
-      {caWORDLEFT, "Move to word before", ShortCut(VK_LEFT, ssCtrl), 0},
-      {caPASTE, "Paste to clipboard", ShortCut('V', ssCtrl), 0},
-      {caBACKSPACE, "Delete character before caret", VK_BACK, 0},
-      {caBLOCKIND, "Indent selected block", CtrlK, 'I'},
-      {caBLOCKUND, "Un-indent selected block", CtrlK, 'U'},
-      {caSETBOOKMARK0 + 3, "Set Bookmark 3", CtrlK, '3'},
-      {caGOTOBOOKMARK9, "Goto Bookmark 9", ShortCut('Q', ssCtrl), '9'},
-      {caDELETELINE, "Delete current line", ShortCut('Y', ssCtrl), 0},
-      {caREDO, "Redo", ShortCut('Z', ssShift | ssCtrl), 0},
-  };
+// The options dialog lists the commands by these names; what each key does is tested where the
+// keys are pressed (tests/editor/keyboard_test.cpp).
+TEST(KeyMap, DefaultEntriesTakeTheirNamesFromTheStringTableInCommandOrder) {
   const TKeyMap& Map = DefaultKeyMap();
-  for (const Case& C : Cases) {
-    const TKeyMapEntry& Entry = Map[static_cast<std::size_t>(C.Command)];
-    EXPECT_EQ(Entry.Name.Get(), C.Name);
-    EXPECT_EQ(Entry.Key1, C.Key1) << C.Name;
-    EXPECT_EQ(Entry.Key2, C.Key2) << C.Name;
+  std::set<std::string> Names;
+  for (int Command = 0; Command < EditorCommandCount; ++Command) {
+    const std::string Name = Map[static_cast<std::size_t>(Command)].Name.Get();
+    EXPECT_EQ(Name, LoadStr(FirstCommandNameId + Command)) << CommandIdentifier(Command);
+    EXPECT_TRUE(Names.insert(Name).second) << Name;
   }
+  EXPECT_EQ(Map[caLEFT].Name.Get(), "Cursor Left");
 }
 
-TEST(KeyMap, DefaultKeysAreDistinct) {
+TEST(KeyMap, DefaultKeysAreBoundAndDistinct) {
   const TKeyMap& Map = DefaultKeyMap();
   for (std::size_t I = 0; I < Map.size(); ++I) {
     EXPECT_NE(Map[I].Key1, 0);

@@ -24,15 +24,6 @@ TEST(Graphics, ColorToRGBResolvesSystemColoursAndMasksPlainOnes) {
     EXPECT_EQ(ColorToRGB(C.Color), C.Expected) << std::hex << C.Color;
 }
 
-TEST(Graphics, RGBPacksBlueInTheHighByte) {
-  EXPECT_EQ(RGB(128, 0, 0), clMaroon);
-  TColor C = RGB(1, 2, 3);
-  EXPECT_EQ(C, 0x030201);
-  EXPECT_EQ(GetRValue(C), 1);
-  EXPECT_EQ(GetGValue(C), 2);
-  EXPECT_EQ(GetBValue(C), 3);
-}
-
 TEST(Graphics, MulDivRoundsHalfAwayFromZeroAndReportsFailure) {
   struct Case {
     int Number, Numerator, Denominator, Expected;

@@ -147,6 +147,29 @@ TEST_F(QtCanvasTest, LinesStopBeforeTheirEndAndDottedPenSkipsEveryOtherPixel) {
   EXPECT_EQ(Result.pixel(25, 31), White);
 }
 
+// A colour reaches the image with its red in the low byte and its blue in the high one.
+TEST_F(QtCanvasTest, FillsShowEachColourComponentByComponent) {
+  const struct {
+    TColor Color;
+    QRgb Pixel;
+  } Cases[] = {
+      {RGB(10, 20, 30), qRgb(10, 20, 30)}, {clMaroon, qRgb(128, 0, 0)},
+      {RGB(0, 0, 128), qRgb(0, 0, 128)},   {clBtnFace, qRgb(192, 192, 192)},
+      {clHighlight, qRgb(0, 0, 128)},
+  };
+  int X = 0;
+  for (const auto& C : Cases) {
+    Canvas.FillRect({X, 0, X + 5, 5}, C.Color);
+    X += 10;
+  }
+  const QImage& Result = Painted();
+  X = 0;
+  for (const auto& C : Cases) {
+    EXPECT_EQ(Result.pixel(X + 2, 2), C.Pixel) << std::hex << C.Color;
+    X += 10;
+  }
+}
+
 TEST_F(QtCanvasTest, GutterGlyphsDrawWithMaroonTransparent) {
   Canvas.FillRect({0, 0, 34, 17}, clBtnFace);
   std::vector<TBitmap> Glyphs = LoadGutterGlyphs();
