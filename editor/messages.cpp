@@ -180,6 +180,11 @@ LRESULT TOrvik::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     if (!Write) return FLeftColumn;
     SetLeftColumn(Offset(0, LParam), Redraw);
     return 0;
+  case EDM_FIND:
+    return Find(static_cast<std::uint32_t>(WParam), Ptr<const char>(LParam));
+  case EDM_REPLACE:
+    OpenReplaceDialog(static_cast<std::uint32_t>(WParam));
+    return 0;
   case EDM_GETSELTEXT:
     return GetSelText(static_cast<std::uint32_t>(WParam), Ptr<char>(LParam));
   case EDM_CANREDO:

@@ -3,6 +3,7 @@
 
 #include "editor/line_painter.h"
 #include "editor/orvik_strings.h"
+#include "editor/search_state.h"
 #include "language/custom_parser.h"
 #include "text/ed_stream.h"
 
@@ -10,7 +11,8 @@ namespace orvik {
 
 TOrvik::TOrvik(TComponent* AOwner)
     : THighlighterClient(AOwner), FLines(std::make_unique<TOrvikStrings>(*this)),
-      FScanStream(std::make_unique<TEdStream>(FLineList)), FUndoLog(std::make_unique<TUndoStack>()),
+      FScanStream(std::make_unique<TEdStream>(FLineList)),
+      FSearch(std::make_unique<TSearchState>()), FUndoLog(std::make_unique<TUndoStack>()),
       FRichTextFormat(RegisterClipboardFormat(CF_RTF_NAME)) {
   FTabStops.fill(-1);
   TakeKeyMap(&DefaultKeyMap());

@@ -44,6 +44,8 @@ class TPrinter;
 struct TExportLook;
 struct TLanguageSettings;
 class TEdStream;
+class TREParser;
+struct TSearchState;
 class TLinePainter;
 class TOrvikStrings;
 class TRescanPass;
@@ -442,6 +444,38 @@ public:
   TEvent<TObject*, TMark*> OnMarkFree;
   TCustomBookmarks& NamedPositions() { return FNamedPositions; }
 
+  // Find and replace (find_text.cpp, find_dialogs.cpp, replace_all.cpp).
+  // EDM_FIND: with srFindNow searches at once from the selection and returns -1 when nothing
+  // is found, else the start of the match (a plain match is not selected, a regular
+  // expression's is); Text null searches for the last search text again. Without srFindNow
+  // it opens the Find dialog and returns -1.
+  std::int32_t Find(std::uint32_t Flags, const char* Text);
+  // EDM_REPLACE: opens the Replace dialog.
+  void OpenReplaceDialog(std::uint32_t Flags);
+  // The find request (as EDM_FIND) for Text; Pos is the match start.
+  bool FindText(const std::string& Text, std::int32_t& Pos, std::uint32_t Flags);
+  // The next match of the last search text with the last flags, one character after the
+  // selected match; without srFindNow, a box says when there is none.
+  bool FindNext(std::int32_t& Pos);
+  // The elements the last regular-expression match recorded; MatchPos(MatchCount()) is its end.
+  std::int32_t MatchCount() const;
+  std::int32_t MatchPos(std::int32_t N);
+  // The last search text and flags; the window keeps them per page.
+  const std::string& FindString() const;
+  void SetFindString(const std::string& Value);
+  std::uint32_t FindFlags() const;
+  void SetFindFlags(std::uint32_t Value);
+  // Replaces every match from From to the text end (frMatchCase and frWholeWord of Options
+  // for a plain FindText) in one selection replacement; returns how many. Raises
+  // TOrvikException for an invalid expression or a failed search (the engine keeps the error)
+  // and, before anything changes, when the text would grow too large.
+  std::int32_t ReplaceAll(std::int32_t From, const std::string& FindText,
+                          const std::string& ReplaceText, TFindOptions Options, bool RegExpr);
+  const TREParser& RegExpr() const;
+  // The error box of the regular expression last searched for: the message, the expression,
+  // and a caret under the position where the error was found.
+  std::string RegExprErrorText() const;
+
 private:
   // Text store (text_store.cpp).
   void ResetText();
@@ -543,13 +577,34 @@ private:
   // The text offset of Node's first character.
   std::int32_t NodeStart(const TLineNode* Node);
   bool NotificationsSuspended() const;
-  std::int32_t TextLengthLimit() const;
+  // The longest text the control holds: 2 GiB less one character.
+  virtual std::int32_t TextLengthLimit() const;
+
+  // Find and replace.
+  void OpenSearchDialog(bool Replace, std::uint32_t Flags);
+  TFindDialog* OpenDialog() const;
+  void FindHandler();
+  void ReplaceHandler();
+  bool ReplaceStep(TFindDialog& Dialog, bool& Confirming);
+  TEdStream& SearchCursorAt(std::int32_t Pos);
+  // The first occurrence of Pattern at or after Start, or -1.
+  std::int32_t PlainSearch(std::int32_t Start, const std::string& Pattern, bool WholeWord,
+                           bool MatchCase);
+  // Compiles Pattern and searches from From; false when nothing is found or when the engine
+  // holds an error.
+  bool SearchRegExpr(const std::string& Pattern, std::int32_t From, bool Forward);
+  void SelectMatch();
+  void ShowRegExprError();
+  std::string ExpandReplacement(const std::string& Text);
+  std::string MatchedText(int N);
+  void Beep();
 
   TWindowHost* FHost = nullptr;
   TLineList FLineList;
   std::unique_ptr<TOrvikStrings> FLines;
   // The stream the re-highlighting pass reads the text through.
   std::unique_ptr<TEdStream> FScanStream;
+  std::unique_ptr<TSearchState> FSearch;
   TTextNormalizer FNormalizer;
   // The view's first line; the line list keeps its node as a start for lookups.
   std::int32_t FTopLine = 0;

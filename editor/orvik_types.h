@@ -70,6 +70,12 @@ constexpr std::uint32_t crOptions = 64;
 constexpr std::uint32_t crTyping = 128;
 
 // The record passed by address with EDM_SELECTION: anchor, then caret.
+// Flags of a find request (EDM_FIND, FindText, FindFlags).
+constexpr std::uint32_t srFindNow = 8; // search at once from the selection, without a dialog
+constexpr std::uint32_t srMatchCase = 16;
+constexpr std::uint32_t srRegExpr = 32;
+constexpr std::uint32_t srWholeWord = 64;
+
 struct TSelRange {
   std::int32_t StartPos = 0;
   std::int32_t EndPos = 0;

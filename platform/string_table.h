@@ -1,4 +1,4 @@
-// The string table: message texts of the control and the compiler by id (4096 to 4306).
+// The string table: message texts of the control and the compiler by id (4096 to 4307).
 #pragma once
 
 #include "platform/format.h"
@@ -9,7 +9,7 @@
 namespace orvik {
 
 constexpr int FirstStringId = 4096;
-constexpr int LastStringId = 4306;
+constexpr int LastStringId = 4307;
 
 // The name of every id of the table (resources/string_table.inc), for example sUnexpectedEof.
 enum TStringId : int {

@@ -2,10 +2,13 @@
 #pragma once
 
 #include "platform/clipboard.h"
+#include "platform/find_dialog.h"
 #include "platform/graphics.h"
 #include "platform/strings.h"
 
 #include <cstdint>
+#include <memory>
+#include <string>
 
 namespace orvik {
 
@@ -16,6 +19,16 @@ constexpr std::uint32_t MB_SIMPLEBEEP = 0xFFFF;
 using TCursor = std::int16_t;
 constexpr TCursor crDefault = 0;
 constexpr TCursor crIBeam = -4;
+
+// What a message box says about its text, the buttons it offers (bits) and the answer.
+enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation };
+using TMsgDlgButtons = std::uint32_t;
+constexpr TMsgDlgButtons mbYes = 1;
+constexpr TMsgDlgButtons mbNo = 2;
+constexpr TMsgDlgButtons mbOK = 4;
+constexpr TMsgDlgButtons mbCancel = 8;
+constexpr TMsgDlgButtons mbAll = 16;
+enum TModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7, mrAll = 8 };
 
 // One scroll bar's range, page and thumb position.
 struct TScrollInfo {
@@ -59,6 +72,15 @@ public:
   // While accepted, files dropped from the shell arrive as WM_DROPFILES.
   virtual void DragAcceptFiles(bool Accept) = 0;
   virtual TClipboard& Clipboard() = 0;
+
+  // Shows a message box over the window and waits for the answer; closing it without a
+  // button answers mrCancel, or mrOk when that is its only button.
+  virtual TModalResult MessageDlg(const std::string& Text, TMsgDlgType Type,
+                                  TMsgDlgButtons Buttons) = 0;
+  // Makes the system's Find dialog (Replace false) or Replace dialog; the control owns it.
+  virtual std::unique_ptr<TFindDialog> CreateFindDialog(bool Replace) = 0;
+  // The busy cursor over the whole application while the control works without returning.
+  virtual void SetBusy(bool Busy) = 0;
 };
 
 } // namespace orvik

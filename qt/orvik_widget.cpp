@@ -2,6 +2,7 @@
 #include "qt/orvik_widget.h"
 
 #include "qt/key_mapping.h"
+#include "qt/qt_find_dialog.h"
 #include "qt/windows1252.h"
 
 #include <QApplication>
@@ -117,6 +118,61 @@ void TOrvikWidget::KillTimer(std::uintptr_t Id) {
 
 void TOrvikWidget::SetCursor(TCursor Cursor) {
   viewport()->setCursor(Cursor == crIBeam ? Qt::IBeamCursor : Qt::ArrowCursor);
+}
+
+TModalResult TOrvikWidget::MessageDlg(const std::string& Text, TMsgDlgType Type,
+                                      TMsgDlgButtons Buttons) {
+  QMessageBox Box(this);
+  Box.setWindowTitle(QApplication::applicationName());
+  Box.setText(Windows1252ToQString(Text));
+  switch (Type) {
+  case TMsgDlgType::mtWarning:
+    Box.setIcon(QMessageBox::Warning);
+    break;
+  case TMsgDlgType::mtError:
+    Box.setIcon(QMessageBox::Critical);
+    break;
+  case TMsgDlgType::mtInformation:
+    Box.setIcon(QMessageBox::Information);
+    break;
+  case TMsgDlgType::mtConfirmation:
+    Box.setIcon(QMessageBox::Question);
+    break;
+  }
+  const std::pair<TMsgDlgButtons, QMessageBox::StandardButton> Kinds[] = {
+      {mbYes, QMessageBox::Yes},
+      {mbNo, QMessageBox::No},
+      {mbOK, QMessageBox::Ok},
+      {mbCancel, QMessageBox::Cancel},
+      {mbAll, QMessageBox::YesToAll}};
+  for (const auto& [Button, Standard] : Kinds)
+    if (Buttons & Button) Box.addButton(Standard);
+  if (Buttons & mbCancel) Box.setEscapeButton(QMessageBox::Cancel);
+  // The caret line under an expression lines up only in a fixed-pitch font.
+  if (Type == TMsgDlgType::mtError) Box.setStyleSheet("QLabel { font-family: monospace; }");
+  switch (Box.exec()) {
+  case QMessageBox::Yes:
+    return mrYes;
+  case QMessageBox::No:
+    return mrNo;
+  case QMessageBox::Ok:
+    return mrOk;
+  case QMessageBox::YesToAll:
+    return mrAll;
+  default:
+    return Buttons == mbOK ? mrOk : mrCancel;
+  }
+}
+
+std::unique_ptr<TFindDialog> TOrvikWidget::CreateFindDialog(bool Replace) {
+  return std::make_unique<TQtFindDialog>(Replace, window());
+}
+
+void TOrvikWidget::SetBusy(bool Busy) {
+  if (Busy)
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  else
+    QApplication::restoreOverrideCursor();
 }
 
 void TOrvikWidget::PaintControl() {

@@ -43,6 +43,10 @@ public:
   void SetCursor(TCursor Cursor) override;
   void DragAcceptFiles(bool Accept) override { setAcceptDrops(Accept); }
   TClipboard& Clipboard() override { return FClipboard; }
+  TModalResult MessageDlg(const std::string& Text, TMsgDlgType Type,
+                          TMsgDlgButtons Buttons) override;
+  std::unique_ptr<TFindDialog> CreateFindDialog(bool Replace) override;
+  void SetBusy(bool Busy) override;
 
 signals:
   // Typed or pasted characters that the control's code page lacks were refused, with a beep.

@@ -3,15 +3,19 @@
 
 #include "platform/window_host.h"
 #include "testing/memory_clipboard.h"
+#include "testing/memory_find_dialog.h"
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <vector>
 
 namespace orvik {
 
 // Keeps the client size and focus it is given and records what the control asked of it.
-// Timers do not fire by themselves: the owner sends WM_TIMER for the ids in Timers().
+// Timers do not fire by themselves: the owner sends WM_TIMER for the ids in Timers(). Message
+// boxes take their answers from Answers(), in order; without one, mrOk when the box has an OK
+// button, else mrCancel.
 class TMemoryWindowHost : public TWindowHost {
 public:
   TMemoryWindowHost(int Width = 640, int Height = 480) : FWidth(Width), FHeight(Height) {}
@@ -31,6 +35,34 @@ public:
   void SetCursor(TCursor Cursor) override { FCursor = Cursor; }
   void DragAcceptFiles(bool Accept) override { FAcceptsFiles = Accept; }
   TClipboard& Clipboard() override { return FClipboard; }
+  TModalResult MessageDlg(const std::string& Text, TMsgDlgType Type,
+                          TMsgDlgButtons Buttons) override {
+    FMessages.push_back({Text, Type, Buttons});
+    if (FAnswers.empty()) return Buttons & mbOK ? mrOk : mrCancel;
+    const TModalResult Answer = FAnswers.front();
+    FAnswers.pop_front();
+    return Answer;
+  }
+  std::unique_ptr<TFindDialog> CreateFindDialog(bool Replace) override {
+    auto Dialog = std::make_unique<TMemoryFindDialog>(
+        Replace, [this, Replace] { (Replace ? FReplaceDialog : FFindDialog) = nullptr; });
+    (Replace ? FReplaceDialog : FFindDialog) = Dialog.get();
+    return Dialog;
+  }
+  void SetBusy(bool Busy) override { FBusyChanges.push_back(Busy); }
+
+  struct TMessage {
+    std::string Text;
+    TMsgDlgType Type;
+    TMsgDlgButtons Buttons;
+  };
+  const std::vector<TMessage>& Messages() const { return FMessages; }
+  std::deque<TModalResult>& Answers() { return FAnswers; }
+  // The dialogs the control made and has not freed, or null.
+  TMemoryFindDialog* FindDialog() const { return FFindDialog; }
+  TMemoryFindDialog* ReplaceDialog() const { return FReplaceDialog; }
+  // Every SetBusy call, in order.
+  const std::vector<bool>& BusyChanges() const { return FBusyChanges; }
 
   void SetClientSize(int Width, int Height) {
     FWidth = Width;
@@ -63,6 +95,11 @@ private:
   std::map<int, TScrollInfo> FScrollBars;
   std::map<std::uintptr_t, std::uint32_t> FTimers;
   TMemoryClipboard FClipboard;
+  std::vector<TMessage> FMessages;
+  std::deque<TModalResult> FAnswers;
+  TMemoryFindDialog* FFindDialog = nullptr;
+  TMemoryFindDialog* FReplaceDialog = nullptr;
+  std::vector<bool> FBusyChanges;
 };
 
 } // namespace orvik

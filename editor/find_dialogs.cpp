@@ -1,0 +1,170 @@
+// TOrvik's Find and Replace dialogs: opening them, Find Next, and replacing one match at a
+// time with the confirmation question or all at once.
+#include "editor/orvik.h"
+#include "editor/search_state.h"
+#include "platform/exceptions.h"
+#include "platform/string_table.h"
+
+#include <algorithm>
+
+namespace orvik {
+
+namespace {
+// The dialog's find text taken from the selection.
+constexpr std::int64_t DialogPresetLimit = 80;
+} // namespace
+
+void TOrvik::OpenReplaceDialog(std::uint32_t Flags) {
+  OpenSearchDialog(true, Flags);
+}
+
+void TOrvik::OpenSearchDialog(bool Replace, std::uint32_t Flags) {
+  TSearchState& S = *FSearch;
+  S.UseRegExpr = Flags & srRegExpr;
+  if (!FHost) return;
+  std::unique_ptr<TFindDialog>& Dialog = Replace ? S.ReplaceDialog : S.FindDialog;
+  if (!Dialog) {
+    Dialog = FHost->CreateFindDialog(Replace);
+    Dialog->SetOptions(frDown | (Flags & srMatchCase ? frMatchCase : 0));
+    Dialog->OnFind = [this] { FindHandler(); };
+    Dialog->OnReplace = [this] { ReplaceHandler(); };
+  }
+  // The direction counts for regular expressions only, whatever the dialog was made for.
+  Dialog->SetOptions((Dialog->Options() & (frDown | frMatchCase | frWholeWord)) |
+                     (S.UseRegExpr ? 0 : frHideUpDown));
+  std::string Preset;
+  if (!S.UseRegExpr && FSelAnchor != FCaretPos) {
+    TEdStream& Cursor = SearchCursorAt(SelStart());
+    Preset.resize(static_cast<std::size_t>(
+        std::min<std::int64_t>(DialogPresetLimit, std::max(FSelAnchor, FCaretPos) - SelStart())));
+    Preset.resize(static_cast<std::size_t>(Cursor.Read(Preset.data(), std::ssize(Preset))));
+  }
+  Dialog->SetFindText(Preset);
+  S.FindText = Preset;
+  S.LastMatchPos = -1;
+  // At most one of the two dialogs is shown.
+  std::unique_ptr<TFindDialog>& Other = Replace ? S.FindDialog : S.ReplaceDialog;
+  if (Other) {
+    Other->Close();
+    Other.reset();
+  }
+  (Replace ? S.FindOpen : S.ReplaceOpen) = false;
+  (Replace ? S.ReplaceOpen : S.FindOpen) = true;
+  // The match stays visible while the dialog has the focus.
+  FHideSelection = false;
+  Dialog->Show();
+}
+
+TFindDialog* TOrvik::OpenDialog() const {
+  return FSearch->ReplaceDialog ? FSearch->ReplaceDialog.get() : FSearch->FindDialog.get();
+}
+
+void TOrvik::FindHandler() {
+  TSearchState& S = *FSearch;
+  TFindDialog* Dialog = OpenDialog();
+  if (!Dialog) return;
+  const TFindOptions Options = Dialog->Options();
+  const bool Forward = !S.UseRegExpr || (Options & frDown);
+  std::int32_t Start = SelStart();
+  std::int32_t End = std::max(FSelAnchor, FCaretPos);
+  std::int32_t From = End;
+  if (S.LastMatchPos == Start) {
+    // The selection is the previous match: the search goes on past its start.
+    if (Forward) {
+      From = End = std::max(End, ++Start);
+    } else if (Start < 1) {
+      Beep();
+      return;
+    } else {
+      From = Start - 1;
+    }
+  }
+  S.FindText = Dialog->FindText();
+  if (S.UseRegExpr) {
+    if (SearchRegExpr(S.FindText, From, Forward)) {
+      SelectMatch();
+      S.LastMatchPos = MatchPos(0);
+    } else if (S.RegExpr.ErrorCode() != reNoError) {
+      ShowRegExprError();
+    } else {
+      Beep();
+    }
+  } else {
+    const std::int32_t Found =
+        PlainSearch(Start, S.FindText, Options & frWholeWord, Options & frMatchCase);
+    if (Found >= 0) {
+      SetSelection(Found, Found + static_cast<std::int32_t>(S.FindText.size()));
+      S.LastMatchPos = Found;
+    } else {
+      Beep();
+    }
+  }
+  Changed();
+}
+
+void TOrvik::ReplaceHandler() {
+  TFindDialog* Dialog = OpenDialog();
+  if (!Dialog) return;
+  const TFindOptions Options = Dialog->Options();
+  if (Options & frFindNext) FindHandler();
+  if (!(Options & (frReplace | frReplaceAll))) return;
+  bool Confirming = !(Options & frReplaceAll);
+  for (bool Done = false; !Done;) Done = ReplaceStep(*Dialog, Confirming);
+}
+
+// One step of replacing: true when the replacing is done.
+bool TOrvik::ReplaceStep(TFindDialog& Dialog, bool& Confirming) {
+  TSearchState& S = *FSearch;
+  const TFindOptions Options = Dialog.Options();
+  std::int32_t Start = SelStart();
+  if (S.LastMatchPos == Start) ++Start;
+  S.FindText = Dialog.FindText();
+  const std::string Replacement = Dialog.ReplaceText();
+  try {
+    if (!Confirming) {
+      ReplaceAll(Start, S.FindText, Replacement, Options, S.UseRegExpr);
+      return true;
+    }
+    std::int32_t MatchStart = -1;
+    std::int32_t MatchEnd = -1;
+    if (S.UseRegExpr) {
+      if (SearchRegExpr(S.FindText, Start, Options & frDown)) {
+        MatchStart = MatchPos(0);
+        MatchEnd = MatchPos(MatchCount());
+      } else if (S.RegExpr.ErrorCode() != reNoError) {
+        ShowRegExprError();
+        return true;
+      }
+    } else {
+      MatchStart = PlainSearch(Start, S.FindText, Options & frWholeWord, Options & frMatchCase);
+      MatchEnd = MatchStart + static_cast<std::int32_t>(S.FindText.size());
+    }
+    if (MatchStart < 0) {
+      Beep();
+      return true;
+    }
+    SetSelection(MatchStart, MatchEnd);
+    S.LastMatchPos = MatchStart;
+    const std::string Text = S.UseRegExpr ? ExpandReplacement(Replacement) : Replacement;
+    const TModalResult Answer =
+        FHost ? FHost->MessageDlg(FmtLoadStr(sConfirmReplace, {S.FindText, Text}),
+                                  TMsgDlgType::mtConfirmation, mbYes | mbNo | mbCancel | mbAll)
+              : mrCancel;
+    if (Answer == mrAll) Confirming = false;
+    if (Answer == mrYes || Answer == mrAll) {
+      SetSelection(MatchStart, MatchEnd);
+      ReplaceSel(Text.c_str());
+      // The selection now ends the replacement, not the match: the next step starts there.
+      S.LastMatchPos = -1;
+    }
+    return Answer != mrYes && Answer != mrNo && Answer != mrAll;
+  } catch (const TOrvikException& E) {
+    if (S.RegExpr.ErrorCode() != reNoError)
+      ShowRegExprError();
+    else if (FHost)
+      FHost->MessageDlg(E.Message(), TMsgDlgType::mtError, mbOK);
+    return true;
+  }
+}
+
+} // namespace orvik

@@ -1,0 +1,164 @@
+// TOrvik find requests: EDM_FIND, FindText and FindNext, plain search, the match positions of
+// a regular expression and its error box.
+#include "editor/orvik.h"
+#include "editor/search_state.h"
+#include "platform/exceptions.h"
+#include "platform/string_table.h"
+
+#include <algorithm>
+
+namespace orvik {
+
+namespace {
+// The longest search text a find request keeps.
+constexpr std::size_t RegExprTextLimit = 254;
+constexpr std::size_t PlainTextLimit = 79;
+
+bool SameIgnoringCase(const std::string& A, const std::string& B) {
+  return A.size() == B.size() && std::equal(A.begin(), A.end(), B.begin(), [](char X, char Y) {
+           return FoldCase(static_cast<std::uint8_t>(X)) == FoldCase(static_cast<std::uint8_t>(Y));
+         });
+}
+} // namespace
+
+std::int32_t TOrvik::Find(std::uint32_t Flags, const char* Text) {
+  TSearchState& S = *FSearch;
+  S.FindFlags = Flags;
+  S.UseRegExpr = Flags & srRegExpr;
+  if (!(Flags & srFindNow)) {
+    OpenSearchDialog(false, Flags);
+    return -1;
+  }
+  if (FLineList.TextLength() == 0) return -1;
+  if (Text)
+    S.FindText = std::string(Text).substr(0, S.UseRegExpr ? RegExprTextLimit : PlainTextLimit);
+  if (!S.UseRegExpr)
+    return PlainSearch(SelStart(), S.FindText, Flags & srWholeWord, Flags & srMatchCase);
+  if (SearchRegExpr(S.FindText, std::max(FSelAnchor, FCaretPos), true)) {
+    SelectMatch();
+    return S.LastMatchPos = MatchPos(0);
+  }
+  if (S.RegExpr.ErrorCode() != reNoError) ShowRegExprError();
+  return -1;
+}
+
+bool TOrvik::FindText(const std::string& Text, std::int32_t& Pos, std::uint32_t Flags) {
+  FSearch->FindText = Text;
+  const std::int32_t Found = Find(Flags, Text.c_str());
+  if (Found == -1) return false;
+  Pos = Flags & srRegExpr ? MatchPos(0) : Found;
+  return true;
+}
+
+bool TOrvik::FindNext(std::int32_t& Pos) {
+  TSearchState& S = *FSearch;
+  if (S.FindText.empty()) return false;
+  // The selection is the current match: the search starts one character after its start.
+  const std::int32_t Start = SelStart();
+  if (std::max(FSelAnchor, FCaretPos) - Start <= static_cast<std::int32_t>(S.FindText.size()) &&
+      SameIgnoringCase(SelText(), S.FindText))
+    SetSelection(Start + 1, Start + 1);
+  const std::string Text = S.FindText;
+  const std::int32_t Found = Find(S.FindFlags, Text.c_str());
+  if (Found != -1) {
+    Pos = S.FindFlags & srRegExpr ? MatchPos(0) : Found;
+    if ((S.FindFlags & (srFindNow | srRegExpr)) == srFindNow)
+      SetSelection(Pos, Pos + static_cast<std::int32_t>(Text.size()));
+    return true;
+  }
+  if (!(S.FindFlags & srFindNow) && FHost)
+    FHost->MessageDlg("\"" + Text + "\" " + LoadStr(sSearchNotFound), TMsgDlgType::mtInformation,
+                      mbOK);
+  return false;
+}
+
+const std::string& TOrvik::FindString() const {
+  return FSearch->FindText;
+}
+
+void TOrvik::SetFindString(const std::string& Value) {
+  FSearch->FindText = Value;
+}
+
+std::uint32_t TOrvik::FindFlags() const {
+  return FSearch->FindFlags;
+}
+
+void TOrvik::SetFindFlags(std::uint32_t Value) {
+  FSearch->FindFlags = Value;
+}
+
+std::int32_t TOrvik::MatchCount() const {
+  return FSearch->RegExpr.PosCount();
+}
+
+std::int32_t TOrvik::MatchPos(std::int32_t N) {
+  return FSearch->RegExpr.RecordedPos(std::min(N, MatchCount()));
+}
+
+const TREParser& TOrvik::RegExpr() const {
+  return FSearch->RegExpr;
+}
+
+std::string TOrvik::RegExprErrorText() const {
+  const TREParser& Engine = FSearch->RegExpr;
+  return TREParser::ErrorMessage(Engine.ErrorCode()) + "\n" + FSearch->FindText + "\n" +
+         std::string(static_cast<std::size_t>(std::max(Engine.ErrorPos() - 1, 0)), ' ') + "^";
+}
+
+void TOrvik::ShowRegExprError() {
+  if (FHost) FHost->MessageDlg(RegExprErrorText(), TMsgDlgType::mtError, mbOK);
+}
+
+TEdStream& TOrvik::SearchCursorAt(std::int32_t Pos) {
+  TSearchState& S = *FSearch;
+  if (!S.Cursor) S.Cursor = std::make_unique<TEdStream>(FLineList);
+  Pos = std::clamp(Pos, 0, FLineList.TextLength());
+  const TLinePos Hit = FLineList.Locate(Pos);
+  S.Cursor->SetStart(Hit.Node, Hit.Node ? Pos - Hit.Start : 0, Hit.Start);
+  return *S.Cursor;
+}
+
+std::int32_t TOrvik::PlainSearch(std::int32_t Start, const std::string& Pattern, bool WholeWord,
+                                 bool MatchCase) {
+  TSkipTable& Table = FSearch->PlainPattern;
+  Table.Prepare(Pattern, !MatchCase);
+  const auto Length = static_cast<std::int32_t>(Pattern.size());
+  const auto IsWordChar = [this](std::uint8_t Ch) {
+    return CharIsInWord(static_cast<char>(Ch)) || CharStartsWord(static_cast<char>(Ch));
+  };
+  for (;;) {
+    TEdStream& Cursor = SearchCursorAt(Start);
+    const std::int32_t Found = FindLiteral(Cursor, FLineList.TextLength(), Table);
+    if (Found < 0 || !WholeWord) return Found;
+    // A whole word has no word character on either side.
+    bool Alone = true;
+    if (Found > 0) {
+      Cursor.Prior();
+      Alone = !IsWordChar(Cursor.CurrentChar());
+    }
+    Cursor.MoveTo(Found + Length);
+    if (Alone && (Cursor.AtTextEnd() || !IsWordChar(Cursor.CurrentChar()))) return Found;
+    Start = Found + 1;
+  }
+}
+
+bool TOrvik::SearchRegExpr(const std::string& Pattern, std::int32_t From, bool Forward) {
+  TREParser& Engine = FSearch->RegExpr;
+  if (!Engine.CompilePattern(Pattern)) return false;
+  try {
+    return Engine.SearchFrom(&SearchCursorAt(From), Forward);
+  } catch (const TOrvikException&) {
+    return false;
+  }
+}
+
+void TOrvik::SelectMatch() {
+  SetSelection(MatchPos(0), MatchPos(MatchCount()));
+}
+
+void TOrvik::Beep() {
+  if (FHost) FHost->MessageBeep(MB_SIMPLEBEEP);
+}
+
+} // namespace orvik
