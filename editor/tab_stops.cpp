@@ -20,12 +20,14 @@ std::string TOrvik::TabColumns() const {
 
 void TOrvik::SetTabColumns(const std::string& Value) {
   FTabStops = ParseTabColumns(Value);
+  WriteThrough([this](TLanguageSettings& S) { S.TabColumns = FTabStops; });
   TabStopsChanged();
 }
 
 void TOrvik::SetTabDefault(std::int32_t Value) {
   if (Value <= 0) throw TOrvikException(LoadStr(sBadDefaultTab));
   FTabDefault = Value;
+  WriteThrough([Value](TLanguageSettings& S) { S.TabDefault = Value; });
   TabStopsChanged();
 }
 

@@ -294,7 +294,7 @@ TEST_F(PaintTest, DefaultTextColourUnchangedNotifiesNobody) {
   EXPECT_EQ(Canvas.Cell(0, 1).TextColor, clRed);
 }
 
-TEST_F(PaintTest, DefaultColoursAndStyleWriteThroughToTheHighlighter) {
+TEST_F(PaintTest, DefaultColoursStyleMarginsAndTabStopsWriteThroughToTheHighlighter) {
   UseHighlighter();
   Editor.Setdef_BackColor(clSilver);
   Editor.Setdef_FontStyle(fsItalic);
@@ -307,6 +307,14 @@ TEST_F(PaintTest, DefaultColoursAndStyleWriteThroughToTheHighlighter) {
   Editor.SetIndentStep(3);
   Editor.SetIndentStep(20);
   EXPECT_EQ(Highlighter.FOwnSettings.IndentStep, 3);
+  Editor.SetTabColumns("5 9");
+  Editor.SetTabDefault(6);
+  EXPECT_EQ(Highlighter.FOwnSettings.TabColumns[1], 8);
+  EXPECT_EQ(Highlighter.FOwnSettings.TabColumns[2], -1);
+  EXPECT_EQ(Highlighter.FOwnSettings.TabDefault, 6);
+  Editor.ApplyHighlighter();
+  EXPECT_EQ(Editor.TabColumns(), "5 9") << "taking the settings again keeps the stops";
+  EXPECT_EQ(Editor.TabDefault(), 6);
   Editor.SetText("a b");
   PaintPass();
   EXPECT_EQ(Canvas.Cell(1, 0), (TCanvasCell{' ', clBlack, clSilver, fsItalic}));
