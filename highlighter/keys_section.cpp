@@ -61,17 +61,13 @@ void TScriptCompiler::CompileKeyEntry() {
 
 void TScriptCompiler::CheckKeyConflicts() {
   const TKeyMap& Keys = P.FKeyMap;
-  for (std::size_t I = 0; I + 1 < Keys.size(); ++I) {
-    // An unbound command never takes a key, so it conflicts with nothing.
-    if (Keys[I].Key1 == 0) continue;
-    for (std::size_t J = I + 1; J < Keys.size(); ++J) {
-      if (Keys[I].Key1 != Keys[J].Key1 || Keys[I].Key2 != Keys[J].Key2) continue;
-      throw TOrvikException(ErrorReportHead(P.Script(), P.Name(), P.FSection) +
-                            LoadStr(sReportError) + LoadStr(sKeyConflict) + "\r\n\"" +
-                            Keys[I].Name.Get() + "\"" + LoadStr(sKeyConflictAnd) + "\r\n\"" +
-                            Keys[J].Name.Get() + "\"");
-    }
-  }
+  const std::optional<TKeyConflict> Conflict = FindKeyConflict(Keys);
+  if (!Conflict) return;
+  throw TOrvikException(ErrorReportHead(P.Script(), P.Name(), P.FSection) + LoadStr(sReportError) +
+                        LoadStr(sKeyConflict) + "\r\n\"" +
+                        Keys[static_cast<std::size_t>(Conflict->First)].Name.Get() + "\"" +
+                        LoadStr(sKeyConflictAnd) + "\r\n\"" +
+                        Keys[static_cast<std::size_t>(Conflict->Second)].Name.Get() + "\"");
 }
 
 } // namespace orvik

@@ -262,13 +262,8 @@ TKeyMap ReadKeyBlock(std::span<const std::uint8_t> Block) {
     }
   }
   if (!R.AtEnd()) R.Fail("the block goes on after its last command");
-  for (int I = 0; I < EditorCommandCount; ++I)
-    for (int J = I + 1; J < EditorCommandCount; ++J) {
-      const TKeyMapEntry& A = Keys[static_cast<std::size_t>(I)];
-      const TKeyMapEntry& B = Keys[static_cast<std::size_t>(J)];
-      if (A.Key1 != 0 && A.Key1 == B.Key1 && A.Key2 == B.Key2)
-        R.Fail(Format("commands %d and %d share their keys", {I, J}));
-    }
+  if (const std::optional<TKeyConflict> Conflict = FindKeyConflict(Keys))
+    R.Fail(Format("commands %d and %d share their keys", {Conflict->First, Conflict->Second}));
   return Keys;
 }
 

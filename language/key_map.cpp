@@ -80,4 +80,16 @@ const TKeyMap& DefaultKeyMap() {
   return Map;
 }
 
+std::optional<TKeyConflict> FindKeyConflict(const TKeyMap& Keys) {
+  for (int I = 0; I + 1 < EditorCommandCount; ++I) {
+    const TKeyMapEntry& A = Keys[static_cast<std::size_t>(I)];
+    if (A.Key1 == 0) continue;
+    for (int J = I + 1; J < EditorCommandCount; ++J) {
+      const TKeyMapEntry& B = Keys[static_cast<std::size_t>(J)];
+      if (A.Key1 == B.Key1 && A.Key2 == B.Key2) return TKeyConflict{I, J};
+    }
+  }
+  return std::nullopt;
+}
+
 } // namespace orvik

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace orvik {
@@ -89,5 +90,13 @@ static_assert(sizeof(TKeyMap) == 1978);
 
 // The default key map, built on first use and shared by every editor and highlighter.
 const TKeyMap& DefaultKeyMap();
+
+// Two commands bound to the same keys, First < Second.
+struct TKeyConflict {
+  int First;
+  int Second;
+};
+// The first such pair in command order; an unbound command conflicts with nothing.
+std::optional<TKeyConflict> FindKeyConflict(const TKeyMap& Keys);
 
 } // namespace orvik
