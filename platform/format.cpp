@@ -1,7 +1,10 @@
 // Format: printf-style text formatting for messages of the string table.
 #include "platform/format.h"
 
+#include "platform/exceptions.h"
+
 #include <charconv>
+#include <cstdint>
 #include <vector>
 
 namespace orvik {
@@ -114,6 +117,19 @@ std::string Format(std::string_view Fmt, std::initializer_list<FormatArg> Args) 
 
 std::string IntToStr(std::int64_t Value) {
   return NumberText(Value, 'd');
+}
+
+std::int32_t StrToInt(std::string_view Text) {
+  std::size_t Pos = Text.empty() || (Text[0] != '-' && Text[0] != '+') ? 0 : 1;
+  const bool Negative = Pos == 1 && Text[0] == '-';
+  std::int64_t Value = 0;
+  const std::size_t Digits = Text.size() - Pos;
+  for (; Pos < Text.size() && Text[Pos] >= '0' && Text[Pos] <= '9' && Value <= INT32_MAX; ++Pos)
+    Value = Value * 10 + (Text[Pos] - '0');
+  if (Negative) Value = -Value;
+  if (Digits == 0 || Pos < Text.size() || Value < INT32_MIN || Value > INT32_MAX)
+    throw EConvertError("'" + std::string(Text) + "' is not a valid integer value");
+  return static_cast<std::int32_t>(Value);
 }
 
 } // namespace orvik

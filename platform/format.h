@@ -29,5 +29,8 @@ private:
 std::string Format(std::string_view Fmt, std::initializer_list<FormatArg> Args);
 
 std::string IntToStr(std::int64_t Value);
+// The number Text writes in decimal, with an optional sign; anything else, or a number outside
+// 32 bits, raises EConvertError "'Text' is not a valid integer value".
+std::int32_t StrToInt(std::string_view Text);
 
 } // namespace orvik

@@ -32,6 +32,16 @@ std::uint16_t VirtualKeyOf(int Key) {
   return 0;
 }
 
+int QtKeyOf(std::uint16_t VirtualKey) {
+  if ((VirtualKey >= 'A' && VirtualKey <= 'Z') || (VirtualKey >= '0' && VirtualKey <= '9'))
+    return VirtualKey;
+  if (VirtualKey >= VK_F1 && VirtualKey < VK_F1 + 12) return Qt::Key_F1 + (VirtualKey - VK_F1);
+  if (VirtualKey == VK_MENU) return Qt::Key_Alt;
+  for (auto [QtKey, Code] : NamedKeys)
+    if (Code == VirtualKey) return QtKey;
+  return 0;
+}
+
 TShiftState ShiftStateOf(Qt::KeyboardModifiers Modifiers) {
   TShiftState Shift = 0;
   if (Modifiers & Qt::ShiftModifier) Shift |= ssShift;

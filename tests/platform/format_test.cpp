@@ -1,7 +1,9 @@
-// Message formatting and the string table.
+// Message formatting, number reading and the string table.
+#include "platform/exceptions.h"
 #include "platform/format.h"
 #include "platform/string_table.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
 
 using namespace orvik;
@@ -23,4 +25,23 @@ TEST(StringTable, KnownTextsAndRange) {
   EXPECT_EQ(LoadStr(4095), "");
   EXPECT_EQ(LoadStr(LastStringId + 1), "");
   for (int Id = FirstStringId; Id <= LastStringId; ++Id) EXPECT_FALSE(LoadStr(Id).empty()) << Id;
+}
+
+TEST(StrToInt, ReadsSignedDecimalNumbersOfThirtyTwoBitsAndRefusesTheRest) {
+  struct Case {
+    const char* Text;
+    std::int32_t Value;
+  };
+  for (const Case& C : {Case{"0", 0}, Case{"199", 199}, Case{"-12", -12}, Case{"+7", 7},
+                        Case{"2147483647", 2147483647}, Case{"-2147483648", INT32_MIN}})
+    EXPECT_EQ(StrToInt(C.Text), C.Value) << C.Text;
+  for (const char* Bad :
+       {"", "-", "+", "12a", " 1", "2147483648", "99999999999999999999", "0x10"}) {
+    try {
+      StrToInt(Bad);
+      ADD_FAILURE() << "read " << Bad;
+    } catch (const EConvertError& E) {
+      EXPECT_EQ(E.Message(), "'" + std::string(Bad) + "' is not a valid integer value");
+    }
+  }
 }

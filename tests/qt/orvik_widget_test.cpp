@@ -215,4 +215,17 @@ TEST(KeyMapping, QtKeysBecomeVirtualKeys) {
   EXPECT_EQ(ShiftStateOf(Qt::AltModifier), ssAlt);
 }
 
+TEST(KeyMapping, VirtualKeysMapBackToTheQtKeysThatGiveThem) {
+  for (std::uint16_t Code = 1; Code < 256; ++Code) {
+    if (const int Key = QtKeyOf(Code)) {
+      EXPECT_EQ(VirtualKeyOf(Key), Code) << Code;
+    }
+  }
+  EXPECT_EQ(QtKeyOf(VK_TAB), Qt::Key_Tab);
+  EXPECT_EQ(QtKeyOf(VK_RETURN), Qt::Key_Return);
+  EXPECT_EQ(QtKeyOf('K'), Qt::Key_K);
+  EXPECT_EQ(QtKeyOf(VK_F12), Qt::Key_F12);
+  EXPECT_EQ(QtKeyOf(0xBA), 0);
+}
+
 } // namespace
