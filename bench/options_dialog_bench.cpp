@@ -1,0 +1,104 @@
+// The options dialog with the Pascal highlighter: opening it until its first frame is drawn, and
+// the preview's repaint after a colour is picked; beside them the preview editor drawn alone.
+#include "demo/demo_highlighters.h"
+#include "editor/orvik.h"
+#include "options/color_grid.h"
+#include "options/options_dialog.h"
+#include "qt/orvik_widget.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+using namespace orvik;
+
+QApplication& Application() {
+  static int Argc = 1;
+  static char Name[] = "options_dialog_bench";
+  static char* Argv[] = {Name, nullptr};
+  static std::unique_ptr<QApplication> App = [] {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QApplication>(Argc, Argv);
+  }();
+  return *App;
+}
+
+demo::TDemoHighlighters& Highlighters() {
+  Application();
+  static demo::TDemoHighlighters Shared;
+  return Shared;
+}
+
+// Opened means shown and drawn: the whole dialog rendered once.
+void BM_OpenOptionsDialog(benchmark::State& State) {
+  TOrvikParser& Pascal = Highlighters().Pascal();
+  for (auto _ : State) {
+    auto Dialog = std::make_unique<TOptionsDialog>();
+    Dialog->SetHighlighter(&Pascal);
+    Dialog->Begin();
+    Dialog->show();
+    QCoreApplication::processEvents();
+    benchmark::DoNotOptimize(Dialog->grab());
+    State.PauseTiming();
+    Dialog->reject();
+    Dialog.reset();
+    State.ResumeTiming();
+  }
+}
+BENCHMARK(BM_OpenOptionsDialog)->Unit(benchmark::kMillisecond);
+
+// Reference: the preview's editor with the same highlighter and text, shown and drawn alone.
+void BM_OpenPreviewAlone(benchmark::State& State) {
+  TOrvikParser& Pascal = Highlighters().Pascal();
+  for (auto _ : State) {
+    auto Preview = std::make_unique<TOrvikWidget>();
+    Preview->resize(415, 111);
+    Preview->Editor().SetParser(1, &Pascal);
+    Preview->Editor().SetText(Pascal.Settings().ExampleText.Get());
+    Preview->show();
+    QCoreApplication::processEvents();
+    benchmark::DoNotOptimize(Preview->grab());
+    State.PauseTiming();
+    Preview.reset();
+    State.ResumeTiming();
+  }
+}
+BENCHMARK(BM_OpenPreviewAlone)->Unit(benchmark::kMillisecond);
+
+// A colour picked in the grid, up to the preview's frame that shows it.
+void BM_PreviewRepaintAfterColourChange(benchmark::State& State) {
+  TOptionsDialog Dialog;
+  Dialog.SetHighlighter(&Highlighters().Pascal());
+  Dialog.Begin();
+  Dialog.show();
+  QCoreApplication::processEvents();
+  auto* Grid = Dialog.findChild<TsyColorGrid*>(QStringLiteral("ColorGrid"));
+  const int Colours[] = {Grid->ColorToIndex(clRed), Grid->ColorToIndex(clBlack)};
+  int Next = 0;
+  for (auto _ : State) {
+    Grid->SetForegroundIndex(Colours[Next]);
+    Next ^= 1;
+    benchmark::DoNotOptimize(Dialog.PreviewWidget().Screen());
+  }
+  Dialog.reject();
+}
+BENCHMARK(BM_PreviewRepaintAfterColourChange)->Unit(benchmark::kMicrosecond);
+
+// Reference: the same preview frame drawn again without any change.
+void BM_PreviewRepaintUnchanged(benchmark::State& State) {
+  TOptionsDialog Dialog;
+  Dialog.SetHighlighter(&Highlighters().Pascal());
+  Dialog.Begin();
+  Dialog.show();
+  QCoreApplication::processEvents();
+  for (auto _ : State) {
+    Dialog.PreviewEditor().InvalidateView();
+    benchmark::DoNotOptimize(Dialog.PreviewWidget().Screen());
+  }
+  Dialog.reject();
+}
+BENCHMARK(BM_PreviewRepaintUnchanged)->Unit(benchmark::kMicrosecond);
+
+} // namespace
