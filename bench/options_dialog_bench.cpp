@@ -1,6 +1,6 @@
 // The options dialog with the Pascal highlighter: opening it until its first frame is drawn, and
 // the preview's repaint after a colour is picked; beside them the preview editor drawn alone.
-#include "demo/demo_highlighters.h"
+#include "demo/main_form_description.h"
 #include "editor/orvik.h"
 #include "options/color_grid.h"
 #include "options/options_dialog.h"
@@ -25,18 +25,17 @@ QApplication& Application() {
   return *App;
 }
 
-demo::TDemoHighlighters& Highlighters() {
+TOrvikParser& Pascal() {
   Application();
-  static demo::TDemoHighlighters Shared;
-  return Shared;
+  static const std::unique_ptr<TOrvikParser> Shared = demo::LoadFormHighlighter("PascalParser");
+  return *Shared;
 }
 
 // Opened means shown and drawn: the whole dialog rendered once.
 void BM_OpenOptionsDialog(benchmark::State& State) {
-  TOrvikParser& Pascal = Highlighters().Pascal();
   for (auto _ : State) {
     auto Dialog = std::make_unique<TOptionsDialog>();
-    Dialog->SetHighlighter(&Pascal);
+    Dialog->SetHighlighter(&Pascal());
     Dialog->Begin();
     Dialog->show();
     QCoreApplication::processEvents();
@@ -51,12 +50,11 @@ BENCHMARK(BM_OpenOptionsDialog)->Unit(benchmark::kMillisecond);
 
 // Reference: the preview's editor with the same highlighter and text, shown and drawn alone.
 void BM_OpenPreviewAlone(benchmark::State& State) {
-  TOrvikParser& Pascal = Highlighters().Pascal();
   for (auto _ : State) {
     auto Preview = std::make_unique<TOrvikWidget>();
     Preview->resize(415, 111);
-    Preview->Editor().SetParser(1, &Pascal);
-    Preview->Editor().SetText(Pascal.Settings().ExampleText.Get());
+    Preview->Editor().SetParser(1, &Pascal());
+    Preview->Editor().SetText(Pascal().Settings().ExampleText.Get());
     Preview->show();
     QCoreApplication::processEvents();
     benchmark::DoNotOptimize(Preview->grab());
@@ -70,7 +68,7 @@ BENCHMARK(BM_OpenPreviewAlone)->Unit(benchmark::kMillisecond);
 // A colour picked in the grid, up to the preview's frame that shows it.
 void BM_PreviewRepaintAfterColourChange(benchmark::State& State) {
   TOptionsDialog Dialog;
-  Dialog.SetHighlighter(&Highlighters().Pascal());
+  Dialog.SetHighlighter(&Pascal());
   Dialog.Begin();
   Dialog.show();
   QCoreApplication::processEvents();
@@ -89,7 +87,7 @@ BENCHMARK(BM_PreviewRepaintAfterColourChange)->Unit(benchmark::kMicrosecond);
 // Reference: the same preview frame drawn again without any change.
 void BM_PreviewRepaintUnchanged(benchmark::State& State) {
   TOptionsDialog Dialog;
-  Dialog.SetHighlighter(&Highlighters().Pascal());
+  Dialog.SetHighlighter(&Pascal());
   Dialog.Begin();
   Dialog.show();
   QCoreApplication::processEvents();

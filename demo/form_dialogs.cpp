@@ -1,6 +1,8 @@
 // The main window's dialogs as Qt message boxes and file dialogs.
 #include "demo/form_dialogs.h"
 
+#include "options/options_dialog.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QPageSetupDialog>
@@ -69,6 +71,12 @@ bool TQtFormDialogs::ChoosePrinter(QPrinter& Printer) {
 bool TQtFormDialogs::SetUpPage(QPrinter& Printer) {
   QPageSetupDialog Dialog(&Printer, FParent);
   return Dialog.exec() == QDialog::Accepted;
+}
+
+bool TQtFormDialogs::EditProperties(TOrvikParser& Highlighter) {
+  TOptionsDialog Dialog(FParent);
+  Dialog.SetHighlighter(&Highlighter);
+  return Dialog.Execute();
 }
 
 } // namespace orvik::demo

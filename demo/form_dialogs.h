@@ -9,6 +9,10 @@
 class QPrinter;
 class QWidget;
 
+namespace orvik {
+class TOrvikParser;
+} // namespace orvik
+
 namespace orvik::demo {
 
 struct TChosenFile {
@@ -33,6 +37,8 @@ public:
   // The print dialog and the page set-up dialog of Printer; false when the user cancels.
   virtual bool ChoosePrinter(QPrinter& Printer) = 0;
   virtual bool SetUpPage(QPrinter& Printer) = 0;
+  // The options dialog for Highlighter; true when the user accepted its changes.
+  virtual bool EditProperties(TOrvikParser& Highlighter) = 0;
 };
 
 // The Qt message boxes and file dialogs, over Parent.
@@ -49,6 +55,7 @@ public:
   void About(const QString& Title, const QString& Text) override;
   bool ChoosePrinter(QPrinter& Printer) override;
   bool SetUpPage(QPrinter& Printer) override;
+  bool EditProperties(TOrvikParser& Highlighter) override;
 
 private:
   QWidget* FParent;

@@ -97,6 +97,9 @@ TForm1::TForm1(std::unique_ptr<TFormDialogs> Dialogs, QWidget* Parent)
     if (const auto Saved = Store->ReadString(WindowSettingsKey, CharacterMapValue))
       FCharacterMap = Windows1252ToQString(*Saved);
   if (!FDialogs) FDialogs = std::make_unique<TQtFormDialogs>(this);
+  // Properties opens the options dialog through this window's dialogs.
+  FOtherPropertiesDialog = SetPropertiesDialog(
+      [this](TOrvikParser& Highlighter) { return FDialogs->EditProperties(Highlighter); });
   auto* Central = new QWidget(this);
   auto* Layout = new QVBoxLayout(Central);
   Layout->setContentsMargins(0, 0, 0, 0);
@@ -143,6 +146,7 @@ TForm1::TForm1(std::unique_ptr<TFormDialogs> Dialogs, QWidget* Parent)
 }
 
 TForm1::~TForm1() {
+  SetPropertiesDialog(std::move(FOtherPropertiesDialog));
   // The editor goes before the highlighters it uses and the records whose logs it may hold.
   delete FOrvik1;
 }

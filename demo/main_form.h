@@ -5,6 +5,7 @@
 #include "demo/editing_file.h"
 #include "demo/form_dialogs.h"
 #include "highlighter/orvik_parser.h"
+#include "highlighter/properties_dialog.h"
 #include "platform/form_description.h"
 #include "qt/orvik_widget.h"
 
@@ -135,6 +136,8 @@ private:
   void CharactersRefused(const QString& Characters);
 
   std::unique_ptr<TFormDialogs> FDialogs;
+  // The options dialog the highlighters opened before this window took them over.
+  TPropertiesDialog FOtherPropertiesDialog;
   std::vector<std::unique_ptr<TOrvikParser>> FParsers;
   TOrvikWidget* FOrvik1 = nullptr;
   QTabBar* FTabControl1 = nullptr;

@@ -24,6 +24,7 @@ public:
   void About(const QString&, const QString&) override {}
   bool ChoosePrinter(QPrinter&) override { return false; }
   bool SetUpPage(QPrinter&) override { return false; }
+  bool EditProperties(TOrvikParser&) override { return false; }
 };
 } // namespace
 

@@ -1,6 +1,6 @@
 // TOptionsDialog offscreen with the Pascal highlighter: what it shows, what each control edits,
 // that Cancel leaves the highlighter byte for byte as it was and OK keeps the changes.
-#include "demo/demo_highlighters.h"
+#include "demo/main_form_description.h"
 #include "editor/orvik.h"
 #include "options/color_grid.h"
 #include "options/hot_key_box.h"
@@ -10,6 +10,7 @@
 #include "platform/messages.h"
 #include "qt/orvik_widget.h"
 #include "qt/qt_image.h"
+#include "testing/memory_settings_store.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -57,7 +58,7 @@ protected:
     QCoreApplication::processEvents();
   }
 
-  TOrvikParser& Pascal() { return Highlighters.Pascal(); }
+  TOrvikParser& Pascal() { return *FPascal; }
   TOrvik& Preview() { return Dialog.PreviewEditor(); }
   template <typename T> T& Find(const char* Name) {
     T* Child = Dialog.findChild<T*>(QLatin1String(Name));
@@ -125,7 +126,7 @@ protected:
   }
   void Close(const char* Button) { QTest::mouseClick(&Find<QPushButton>(Button), Qt::LeftButton); }
 
-  demo::TDemoHighlighters Highlighters;
+  std::unique_ptr<TOrvikParser> FPascal = demo::LoadFormHighlighter("PascalParser");
   const std::vector<std::uint8_t> Before;
   TOptionsDialog Dialog;
 };
@@ -419,8 +420,10 @@ TEST_F(OptionsDialogTest, IndentStepAndWrapColumnShowWhatTheyTook) {
 }
 
 TEST(OptionsDialog, EditPropertiesRunsItAndAppliesTheAcceptedChangesToTheEditors) {
-  demo::TDemoHighlighters Highlighters;
-  TOrvikParser& Pascal = Highlighters.Pascal();
+  TMemorySettingsStore Store;
+  TScopedUserSettings Installed(Store);
+  const std::unique_ptr<TOrvikParser> Loaded = demo::LoadFormHighlighter("PascalParser");
+  TOrvikParser& Pascal = *Loaded;
   TOrvikWidget Window;
   Window.Editor().SetParser(1, &Pascal);
   Pascal.RegisterEditor(&Window.Editor());
@@ -439,6 +442,8 @@ TEST(OptionsDialog, EditPropertiesRunsItAndAppliesTheAcceptedChangesToTheEditors
   EXPECT_EQ(Window.Editor().StyleSlots()[7].TextColor, static_cast<std::uint32_t>(clRed));
   EXPECT_EQ(Pascal.Editors(), std::vector<THighlighterClient*>{&Window.Editor()})
       << "the dialog's preview is gone from the highlighter's editors";
+  EXPECT_TRUE(Store.ReadString(Pascal.RegistryKey(), "Highlighting - Object Pascal"))
+      << "the form's highlighters keep their settings in the user's store";
 }
 
 } // namespace

@@ -174,6 +174,55 @@ TEST_F(MainFormTest, PropertiesWithoutAHighlighterSaysSo) {
   EXPECT_EQ(Dialogs->Informations, QStringList{"No active parser"});
 }
 
+TEST_F(MainFormTest, PropertiesChangesReachTheEditorAndComeBackAtTheNextStart) {
+  TMemorySettingsStore Store;
+  TScopedUserSettings Installed(Store);
+  const std::string Key = "Software\\Orvik\\orvik\\Highlighters\\PascalParser";
+  Form->OpenFiles({WriteFile("unit.pas", "{ note } begin")});
+  const auto CommentColour = [this] {
+    const std::uint8_t Value = Editor().LineByIndex(0).Node->Styles[0];
+    return Editor().StyleSlots()[Editor().StyleMap()[Value]].TextColor;
+  };
+  int Opened = 0;
+  bool Accept = false;
+  Dialogs->Properties = [&](TOrvikParser& Highlighter) {
+    ++Opened;
+    EXPECT_EQ(Highlighter.Name(), "PascalParser");
+    Highlighter.EditableStyleSlots()[5].TextColor = static_cast<std::uint32_t>(clRed);
+    return Accept;
+  };
+  Trigger("Properties1");
+  EXPECT_EQ(Opened, 1);
+  EXPECT_EQ(Store.WriteCount(), 0) << "a cancelled dialog saves nothing";
+
+  Accept = true;
+  Trigger("Properties1");
+  EXPECT_EQ(CommentColour(), static_cast<std::uint32_t>(clRed));
+  EXPECT_TRUE(Store.ReadString(Key, "Highlighting - Object Pascal").has_value());
+  EXPECT_TRUE(Store.ReadBinary(Key, "Key Assignments - Object Pascal").has_value());
+
+  demo::TForm1 Later(std::make_unique<TScriptedDialogs>());
+  EXPECT_EQ(Later.Highlighter("PascalParser")->GetStyleSlots()[5].TextColor,
+            static_cast<std::uint32_t>(clRed));
+  EXPECT_NE(Later.Highlighter("HTMLParser")->GetStyleSlots()[5].TextColor,
+            static_cast<std::uint32_t>(clRed))
+      << "each highlighter keeps its own key";
+}
+
+TEST(MainFormSettings, ADamagedSavedSettingIsIgnoredWithANotice) {
+  TMemorySettingsStore Store;
+  TScopedUserSettings Installed(Store);
+  Store.WriteString("Software\\Orvik\\orvik\\Highlighters\\PascalParser",
+                    "Highlighting - Object Pascal", "Kelvon4:1,2");
+  auto Scripted = std::make_unique<TScriptedDialogs>();
+  TScriptedDialogs& Dialogs = *Scripted;
+  demo::TForm1 Window(std::move(Scripted));
+  EXPECT_EQ(Dialogs.Informations,
+            QStringList{"The saved settings \"Highlighting - Object Pascal\" could not be read "
+                        "at character 11 and were ignored."});
+  EXPECT_EQ(Window.Highlighter("PascalParser")->Settings().Options, DefaultLanguageOptions);
+}
+
 TEST_F(MainFormTest, DroppedFilesAreListed) {
   Trigger("NewButton");
   ASSERT_TRUE(Editor().HasOption(orvProcessDroppedFiles));

@@ -13,6 +13,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace orvik::testing {
@@ -57,11 +58,21 @@ public:
     ++PageSetUps;
     return true;
   }
+  // The options dialog: what Properties does to the highlighter, and the user's answer; a
+  // dialog without one fails the test.
+  bool EditProperties(TOrvikParser& Highlighter) override {
+    if (!Properties) {
+      ADD_FAILURE() << "unexpected options dialog";
+      return false;
+    }
+    return Properties(Highlighter);
+  }
 
   std::deque<QMessageBox::StandardButton> Answers;
   std::deque<std::optional<demo::TChosenFile>> Opened;
   std::deque<std::optional<demo::TChosenFile>> Saved;
   std::deque<std::optional<QString>> Printers;
+  std::function<bool(TOrvikParser&)> Properties;
   int PageSetUps = 0;
   QStringList Questions, Informations, Errors, Filters;
 
