@@ -213,7 +213,7 @@ void TOptionsDialog::FormShow() {
   FillElements();
   ShowOptionWord(OptionWordOf(Preview.Options()));
   FIndentStepBox->setText(QString::number(Preview.IndentStep()));
-  FWrapColumnBox->setText(QString::number(Settings().WordWrapColumn));
+  FWrapColumnBox->setText(QString::number(Preview.WrapAtColumn()));
   FUpdating = true;
   FSynElementsBox->setCurrentRow(0);
   FUpdating = false;

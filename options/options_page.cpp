@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <cstdint>
 
 namespace orvik {
 
@@ -192,13 +193,18 @@ void TOptionsDialog::TakeBoxText(QLineEdit* Box, Apply&& Take, Restore&& Undo) {
 }
 
 void TOptionsDialog::WrapColumnBoxExit() {
+  TOrvik& Preview = PreviewEditor();
   TakeBoxText(
       FWrapColumnBox,
-      [this](const std::string& Text) {
-        Settings().WordWrapColumn = std::max(0, StrToInt(Text));
-        FWrapColumnBox->setText(QString::number(Settings().WordWrapColumn));
+      [&](const std::string& Text) {
+        const std::int32_t Column = StrToInt(Text);
+        // A column the editor cannot hold leaves the one it has.
+        if (Column >= 0 && Column <= UINT16_MAX)
+          Preview.SetWrapAtColumn(static_cast<std::uint16_t>(Column));
+        FWrapColumnBox->setText(QString::number(Preview.WrapAtColumn()));
+        Settings().WordWrapColumn = Preview.WrapAtColumn();
       },
-      [this] { FWrapColumnBox->setText(QString::number(Settings().WordWrapColumn)); });
+      [&] { FWrapColumnBox->setText(QString::number(Preview.WrapAtColumn())); });
 }
 
 void TOptionsDialog::IndentStepBoxExit() {

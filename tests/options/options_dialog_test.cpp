@@ -412,7 +412,11 @@ TEST_F(OptionsDialogTest, IndentStepAndWrapColumnShowWhatTheyTook) {
   Leave(Edit("IndentStepBox"), "300");
   EXPECT_EQ(Edit("IndentStepBox").text(), "3") << "a step the editor refuses leaves the old one";
   Leave(Edit("WrapColumnBox"), "72");
+  EXPECT_EQ(Preview().WrapAtColumn(), 72);
   EXPECT_EQ(Pascal().Settings().WordWrapColumn, 72);
+  Leave(Edit("WrapColumnBox"), "70000");
+  EXPECT_EQ(Edit("WrapColumnBox").text(), "72")
+      << "a column beyond the editor's leaves the old one";
   TMessageBoxAnswer Answer;
   Leave(Edit("WrapColumnBox"), "");
   EXPECT_EQ(Answer.Text, "'' is not a valid integer value");
