@@ -33,9 +33,10 @@ TOrvikParser& Pascal() {
 
 // Opened means shown and drawn: the whole dialog rendered once.
 void BM_OpenOptionsDialog(benchmark::State& State) {
+  TOrvikParser& Highlighter = Pascal();
   for (auto _ : State) {
     auto Dialog = std::make_unique<TOptionsDialog>();
-    Dialog->SetHighlighter(&Pascal());
+    Dialog->SetHighlighter(&Highlighter);
     Dialog->Begin();
     Dialog->show();
     QCoreApplication::processEvents();
@@ -50,11 +51,12 @@ BENCHMARK(BM_OpenOptionsDialog)->Unit(benchmark::kMillisecond);
 
 // Reference: the preview's editor with the same highlighter and text, shown and drawn alone.
 void BM_OpenPreviewAlone(benchmark::State& State) {
+  TOrvikParser& Highlighter = Pascal();
   for (auto _ : State) {
     auto Preview = std::make_unique<TOrvikWidget>();
     Preview->resize(415, 111);
-    Preview->Editor().SetParser(1, &Pascal());
-    Preview->Editor().SetText(Pascal().Settings().ExampleText.Get());
+    Preview->Editor().SetParser(1, &Highlighter);
+    Preview->Editor().SetText(Highlighter.Settings().ExampleText.Get());
     Preview->show();
     QCoreApplication::processEvents();
     benchmark::DoNotOptimize(Preview->grab());
@@ -67,8 +69,9 @@ BENCHMARK(BM_OpenPreviewAlone)->Unit(benchmark::kMillisecond);
 
 // A colour picked in the grid, up to the preview's frame that shows it.
 void BM_PreviewRepaintAfterColourChange(benchmark::State& State) {
+  TOrvikParser& Highlighter = Pascal();
   TOptionsDialog Dialog;
-  Dialog.SetHighlighter(&Pascal());
+  Dialog.SetHighlighter(&Highlighter);
   Dialog.Begin();
   Dialog.show();
   QCoreApplication::processEvents();
@@ -86,8 +89,9 @@ BENCHMARK(BM_PreviewRepaintAfterColourChange)->Unit(benchmark::kMicrosecond);
 
 // Reference: the same preview frame drawn again without any change.
 void BM_PreviewRepaintUnchanged(benchmark::State& State) {
+  TOrvikParser& Highlighter = Pascal();
   TOptionsDialog Dialog;
-  Dialog.SetHighlighter(&Pascal());
+  Dialog.SetHighlighter(&Highlighter);
   Dialog.Begin();
   Dialog.show();
   QCoreApplication::processEvents();
