@@ -129,6 +129,8 @@ void ReadOrvikProperties(TOrvik& Editor, const TFormObject& Object, const TParse
       Editor.SetTabDefault(Value.Integer());
     } else if (SameText(Name, "Version")) {
       Editor.SetVersion(Value.Text());
+    } else if (SameText(Name, "WordWrap")) {
+      Editor.SetWordWrap(Value.Boolean());
     } else if (!Others || !Others(Property)) {
       Value.Fail("the control has no such property");
     }

@@ -133,7 +133,7 @@ void TOrvik::EndWrapDeferral() {
 }
 
 void TOrvik::FollowWrapWidth() {
-  if (WordWrap() && FWrapAtColumn == 0 && !FPrinting && WrapWidth() != FWrappedWidth) RewrapAll();
+  if (WordWrap() && FWrapAtColumn == 0 && WrapWidth() != FWrappedWidth) RewrapAll();
 }
 
 TOrvik::TParagraphLines TOrvik::ParagraphLines(std::int32_t Line) {

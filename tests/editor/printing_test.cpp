@@ -161,6 +161,28 @@ TEST_F(PrintingTest, WrappedRowsBreakAfterBlanksAndCutLongWords) {
   EXPECT_EQ(P.RowText(9, 0, 30), std::string(30, ' ')) << "nothing after the last line";
 }
 
+// The editor's word wrap stays as it is, not wrapped again at the page's width: each of its
+// pieces is a printed line with a number of its own.
+TEST_F(PrintingTest, WordWrappedPiecesArePrintedLinesOfTheirOwn) {
+  Load("aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj kkkk\r\nnext");
+  Editor.SetWordWrap(true);
+  PaintPass();
+  ASSERT_EQ(Editor.WrapWidth(), 48);
+  ASSERT_EQ(Editor.LineCount(), 3);
+  PrintWith(AllPrintOptions | Opt(orvWordWrap) | Opt(orvShowGutter));
+  const TRecordingCanvas& P = Page(0);
+  const std::vector<std::string> Rows = {"aaaa bbbb cccc   ", "dddd eeee ffff   ",
+                                         "gggg hhhh iiii   ", "jjjj kkkk        ",
+                                         "next             "};
+  const std::vector<std::string> Numbers = {"     1:", "       ", "       ", "     2:", "     3:"};
+  for (std::size_t I = 0; I < Rows.size(); ++I) {
+    EXPECT_EQ(P.RowText(4 + static_cast<int>(I), 12, 17), Rows[I]) << I;
+    EXPECT_EQ(P.RowText(4 + static_cast<int>(I), 2, 7), Numbers[I]) << I;
+  }
+  EXPECT_EQ(Editor.WrapWidth(), 48);
+  EXPECT_EQ(Editor.LineCount(), 3);
+}
+
 TEST_F(PrintingTest, WithoutPrintWrapALongLineIsClippedAtThePageEdge) {
   Load(std::string(40, 'y') + "\r\nnext");
   PrintWith(AllPrintOptions & ~Opt(orvPrintWrap));

@@ -1,5 +1,8 @@
 // Word wrap in the editor: the width it wraps at and what changes it, the override characters,
 // switching on and off, the unwrapped text every interface sees, bookmarks and caret rows.
+#include "editor/form_properties.h"
+#include "editor/literal_search.h"
+#include "editor/re_parser.h"
 #include "editor_fixture.h"
 #include "paint_fixture.h"
 #include "tests/text/wrap_reference.h"
@@ -75,6 +78,14 @@ TEST_F(WordWrapTest, AWrapColumnSetWhileWrapIsOffOnlyTakesEffectWhenItIsSwitched
   ExpectWrappedAt(25);
 }
 
+TEST_F(WordWrapTest, TheFormStoresWordWrap) {
+  ReadOrvikProperties(Editor,
+                      ReadFormDescription("object Orvik1: TOrvik\n  WordWrap = True\nend\n"),
+                      nullptr, nullptr);
+  EXPECT_TRUE(Editor.WordWrap());
+  EXPECT_TRUE(Editor.HasOption(orvWordWrap));
+}
+
 TEST_F(WordWrapTest, OverrideCharactersKeepTheirLinesWhole) {
   EXPECT_EQ(Editor.WrapOverride(), ":>|");
   Load(Paragraphs);
@@ -117,6 +128,7 @@ TEST_F(WordWrapTest, SwitchingOffJoinsThePiecesAndOnAgainGivesTheSamePieces) {
   std::size_t Widest = 0;
   for (const TReferencePiece& Row : Wrapped) Widest = std::max(Widest, Row.Text.size());
   EXPECT_EQ(Editor.MaxLineLength(), static_cast<std::int32_t>(Widest));
+  EXPECT_EQ(Host.ScrollBar(SB_HORZ).Max, Editor.MaxLineLength()) << "the scroll range follows";
   Editor.SetWordWrap(false);
   // Every paragraph is one line again, the 5000 characters of the last one included.
   EXPECT_EQ(Editor.LineCount(), Loaded - 2);
@@ -171,6 +183,32 @@ TEST_F(WordWrapTest, LoadingSavingCopyingAndUndoSeeTheUnwrappedText) {
   while (Editor.CanRedo()) Editor.Redo();
   ExpectWrappedAt(20);
   EXPECT_EQ(Editor.Text().substr(0, 14), "The very very ");
+}
+
+// Searching reads the text, not its rows: a match across the cut between two pieces, and
+// anchors that stand only at the real line breaks.
+TEST_F(WordWrapTest, SearchFindsTheSameOffsetsWithWordWrapOnAsOff) {
+  Load(Paragraphs);
+  const auto Find = [this](std::string_view Literal, std::string_view Expression) {
+    TEdStream Cursor(Editor.LineList());
+    Cursor.SetStart(Editor.FirstLine(), 0, 0);
+    TSkipTable Table;
+    Table.Prepare(Literal, false);
+    const std::int32_t At = FindLiteral(Cursor, Editor.TextLength(), Table);
+    TREParser Parser;
+    EXPECT_TRUE(Parser.CompilePattern(Expression));
+    std::vector<std::int32_t> Matches;
+    Cursor.SetStart(Editor.FirstLine(), 0, 0);
+    while (Parser.SearchFrom(&Cursor, true)) Matches.push_back(Parser.RecordedPos(0));
+    return std::pair{At, Matches};
+  };
+  const auto Unwrapped = Find("fox jumps", "^[A-Za-z]|[a-z] $|\\.$");
+  ASSERT_EQ(Unwrapped.first, 16);
+  ASSERT_GE(Unwrapped.second.size(), 3u);
+  Editor.SetWrapAtColumn(20);
+  Editor.SetWordWrap(true);
+  ASSERT_EQ(Editor.Lines().Get(0), "The quick brown fox ");
+  EXPECT_EQ(Find("fox jumps", "^[A-Za-z]|[a-z] $|\\.$"), Unwrapped);
 }
 
 TEST_F(WordWrapTest, ABookmarkOnAContinuationLineGoesToItsParagraphAndFindsItsCharacter) {

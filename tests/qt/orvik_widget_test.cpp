@@ -103,6 +103,12 @@ TEST_F(OrvikWidgetTest, WrappedLinesFollowTheWidthOfTheWidget) {
   EXPECT_EQ(Editor().LineCount(), 1);
   EXPECT_TRUE(CellIsBlank(Screen, 0, 1));
   EXPECT_FALSE(CellIsBlank(Screen, 110, 0));
+  // A font twice as large has half as many columns: the line wraps again.
+  const std::int32_t Width = Editor().CharWidth();
+  Editor().SetFont(Editor().FontName(), 2 * Editor().FontSize());
+  ASSERT_GT(Editor().CharWidth(), Width);
+  EXPECT_GT(Editor().LineCount(), 1);
+  EXPECT_EQ(Editor().WrapWidth(), Editor().VisibleCols() - 4);
 }
 
 TEST_F(OrvikWidgetTest, TypingChangesTheTextAndTheScreen) {
