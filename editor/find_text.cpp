@@ -100,14 +100,14 @@ const TREParser& TOrvik::RegExpr() const {
   return FSearch->RegExpr;
 }
 
-std::string TOrvik::RegExprErrorText() const {
+std::string TOrvik::RegExprErrorText(const std::string& Expression) const {
   const TREParser& Engine = FSearch->RegExpr;
-  return TREParser::ErrorMessage(Engine.ErrorCode()) + "\n" + FSearch->FindText + "\n" +
+  return TREParser::ErrorMessage(Engine.ErrorCode()) + "\n" + Expression + "\n" +
          std::string(static_cast<std::size_t>(std::max(Engine.ErrorPos() - 1, 0)), ' ') + "^";
 }
 
 void TOrvik::ShowRegExprError() {
-  if (FHost) FHost->MessageDlg(RegExprErrorText(), TMsgDlgType::mtError, mbOK);
+  if (FHost) FHost->MessageDlg(RegExprErrorText(FSearch->FindText), TMsgDlgType::mtError, mbOK);
 }
 
 TEdStream& TOrvik::SearchCursorAt(std::int32_t Pos) {

@@ -472,9 +472,9 @@ public:
   std::int32_t ReplaceAll(std::int32_t From, const std::string& FindText,
                           const std::string& ReplaceText, TFindOptions Options, bool RegExpr);
   const TREParser& RegExpr() const;
-  // The error box of the regular expression last searched for: the message, the expression,
-  // and a caret under the position where the error was found.
-  std::string RegExprErrorText() const;
+  // The error box of the engine's last error for Expression: the message, the expression, and
+  // a caret under the position where the error was found.
+  std::string RegExprErrorText(const std::string& Expression) const;
 
 private:
   // Text store (text_store.cpp).

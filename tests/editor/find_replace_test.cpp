@@ -275,7 +275,7 @@ TEST_F(FindReplaceTest, AnInvalidExpressionShowsTheErrorBox) {
   EXPECT_EQ(Host.Messages()[0].Text, "Unmatched bracket\n[abc\n    ^");
   EXPECT_EQ(Host.Messages()[0].Type, TMsgDlgType::mtError);
   EXPECT_EQ(Host.Messages()[0].Buttons, mbOK);
-  EXPECT_EQ(Editor.RegExprErrorText(), "Unmatched bracket\n[abc\n    ^");
+  EXPECT_EQ(Editor.RegExprErrorText("[abc"), "Unmatched bracket\n[abc\n    ^");
   // From the dialogs as well; the text stays as it was.
   TMemoryFindDialog& Dialog = OpenReplace("a**", "x", srRegExpr);
   Dialog.PressReplaceAll();

@@ -24,7 +24,8 @@ void PrintUsage(std::ostream& Out) {
             [](const Command& A, const Command& B) { return std::string(A.Name) < B.Name; });
   for (const Command& C : List) Out << "       orvscript " << C.Name << ' ' << C.Synopsis << '\n';
   Out << "exit status: 0 success; 1 an error (a bad script, damaged data, a file that cannot\n"
-         "             be read or written); 2 a usage error\n";
+         "             be read or written); 2 a usage error\n"
+         "             find and replace: 0 a match, 1 none, 2 an error\n";
 }
 
 int Run(int argc, char** argv) {
