@@ -518,14 +518,15 @@ private:
   // Word wrap (word_wrap.cpp).
   TWrapLayout WrapLayout() const;
   TTabRule TabRule() const;
-  // Re-wraps the paragraphs that hold [From, To] after an edit; while re-wrapping is
-  // deferred (several edits in one operation), it notes them instead.
+  // After an edit: re-wraps the paragraphs it touched, or, while re-wrapping is deferred
+  // (several edits in one operation), notes them for one re-wrap at the end.
   void WrapInserted(std::int32_t Pos, std::int32_t Length);
   void WrapDeleted(std::int32_t Start, std::int32_t End);
   void RewrapText(std::int32_t From, std::int32_t To);
   void RewrapAll();
   void BeginWrapDeferral() { ++FWrapDeferral; }
   void EndWrapDeferral();
+  void RewrapPending();
   // After the window's columns were counted again: re-wraps when the width lines are
   // wrapped at changed with it.
   void FollowWrapWidth();

@@ -97,36 +97,34 @@ void TOrvik::RewrapText(std::int32_t From, std::int32_t To) {
 // An insertion of Length characters at Pos moves the noted range's ends at or after Pos.
 void TOrvik::WrapInserted(std::int32_t Pos, std::int32_t Length) {
   if (!WordWrap() || Length <= 0) return;
-  if (FWrapDeferral == 0) {
-    RewrapText(Pos, Pos + Length);
-    return;
-  }
-  if (!FPendingWrap) {
+  if (FPendingWrap) {
+    auto& [From, To] = *FPendingWrap;
+    if (From > Pos) From += Length;
+    if (To >= Pos) To += Length;
+    From = std::min(From, Pos);
+    To = std::max(To, Pos + Length);
+  } else {
     FPendingWrap = std::pair{Pos, Pos + Length};
-    return;
   }
-  auto& [From, To] = *FPendingWrap;
-  if (From > Pos) From += Length;
-  if (To >= Pos) To += Length;
-  From = std::min(From, Pos);
-  To = std::max(To, Pos + Length);
+  if (FWrapDeferral == 0) RewrapPending();
 }
 
 void TOrvik::WrapDeleted(std::int32_t Start, std::int32_t End) {
   if (!WordWrap()) return;
-  if (FWrapDeferral == 0) {
-    RewrapText(Start, Start);
-    return;
-  }
   const auto Moved = [Start, End](std::int32_t Pos) {
     return Pos >= End ? Pos - (End - Start) : std::min(Pos, Start);
   };
   const auto [From, To] = FPendingWrap.value_or(std::pair{Start, Start});
   FPendingWrap = std::pair{std::min(Moved(From), Start), std::max(Moved(To), Start)};
+  if (FWrapDeferral == 0) RewrapPending();
 }
 
 void TOrvik::EndWrapDeferral() {
-  if (--FWrapDeferral > 0 || !FPendingWrap) return;
+  if (--FWrapDeferral == 0) RewrapPending();
+}
+
+void TOrvik::RewrapPending() {
+  if (!FPendingWrap) return;
   const auto [From, To] = *FPendingWrap;
   FPendingWrap.reset();
   if (WordWrap()) RewrapText(From, To);
