@@ -1,13 +1,13 @@
 // TEditingFile: what one tab keeps of the editor while another tab is shown.
 #pragma once
 
+#include "editor/editor_text.h"
 #include "editor/undo_stack.h"
 #include "platform/text_file_format.h"
 
 #include <QString>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace orvik::demo {
@@ -23,8 +23,9 @@ public:
   std::int32_t FSelStart = 0;
   std::int32_t FSelEnd = 0;
   std::int32_t FParserIndex;
-  // The text while the page is not shown; none while it is.
-  std::optional<std::string> FText;
+  // The text while the page is not shown, whole, with its styles, bookmarks and view, so that
+  // showing it again copies nothing; none while it is shown.
+  std::unique_ptr<TEditorText> FText;
   QString FFileName = UntitledName;
   bool FNewUndoLog = true;
   std::string FSearchText;
@@ -40,7 +41,6 @@ public:
   // never written, so that none of them is lost.
   bool FLossy = false;
   bool FReadOnly = false;
-  std::int32_t FTopLine = 0;
 
   bool Untitled() const { return FFileName == UntitledName; }
   // The page counts as modified by the rule of the editor's Modified, applied to its log.

@@ -77,6 +77,7 @@ private:
   void SavePage(TEditingFile& Page);
   void RestorePage(TEditingFile& Page);
   void ShowPages(bool Shown);
+  void AcceptDroppedFiles();
   void TabControl1Change(int Index);
   // Makes page Index the one the editor shows, its tab the selected one.
   void ShowPage(int Index);

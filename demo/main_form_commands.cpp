@@ -145,6 +145,7 @@ void TForm1::Properties1Click() {
 void TForm1::SetLanguage(std::int32_t ParserIndex) {
   if (FShownPage < 0) return;
   Editor().SetActiveParser(ParserIndex);
+  AcceptDroppedFiles();
   Orvik1Change();
 }
 

@@ -3,7 +3,6 @@
 #include "demo/file_loading.h"
 #include "demo/main_form.h"
 #include "demo/window_error.h"
-#include "editor/fast_memory_stream.h"
 #include "editor/orvik_strings.h"
 #include "platform/string_table.h"
 #include "qt/windows1252.h"
@@ -24,14 +23,14 @@ bool TForm1::PageModified(int Index) {
 }
 
 void TForm1::SavePage(TEditingFile& Page) {
-  Page.FText.reset();
   Page.FSelStart = Editor().SelAnchor();
   Page.FSelEnd = Editor().CaretOffset();
   Page.FPageUndo = Editor().SwapUndoLog(nullptr);
   Page.FParserIndex = Editor().ActiveParser();
-  Page.FText = Editor().Text();
+  // The page takes its text whole and leaves the editor an empty one.
+  Page.FText = std::make_unique<TEditorText>();
+  Editor().SwapText(*Page.FText);
   Page.FReadOnly = Editor().ReadOnly();
-  Page.FTopLine = Editor().TopLine();
   // The page's last search (FSearchText, FSearchFlags) is taken from the editor here once
   // the editor searches.
 }
@@ -41,14 +40,15 @@ void TForm1::RestorePage(TEditingFile& Page) {
   Orvik.Lines().BeginUpdate();
   Orvik.SwapUndoLog(nullptr);
   Orvik.Clear();
+  // The highlighter changes while the editor's text is empty, so that the page's own styles
+  // come back with its text untouched.
   if (Orvik.ActiveParser() != Page.FParserIndex) Orvik.SetActiveParser(Page.FParserIndex);
+  AcceptDroppedFiles();
   if (Page.FText) {
-    TFastMemoryStream Text(*Page.FText);
-    Orvik.LoadFromStream(Text);
+    Orvik.SwapText(*Page.FText);
     Page.FText.reset();
   }
   Orvik.SetSelection(Page.FSelStart, Page.FSelEnd, false);
-  Orvik.ScrollTo(0, Page.FTopLine, false);
   if (Page.FNewUndoLog) {
     Page.FPageUndo = std::make_unique<TUndoStack>();
     Page.FNewUndoLog = false;
@@ -58,6 +58,13 @@ void TForm1::RestorePage(TEditingFile& Page) {
   Orvik.NoteFileName(QStringToWindows1252(Page.FFileName));
   Orvik.Lines().EndUpdate();
   // The editor takes the page's last search (FSearchText, FSearchFlags) here once it searches.
+}
+
+// A highlighter brings its own options; the window's pages take dropped files whatever they are.
+// Set while the editor's text is empty, the option moves no view.
+void TForm1::AcceptDroppedFiles() {
+  if (!Editor().HasOption(orvProcessDroppedFiles))
+    Editor().SetOptions(Editor().Options() | (1u << orvProcessDroppedFiles));
 }
 
 void TForm1::ShowPages(bool Shown) {
@@ -92,11 +99,9 @@ void TForm1::AddPage(const QString& FileName, std::int32_t ParserIndex) {
   try {
     if (!Page.Untitled()) LoadPageFile(Page);
   } catch (const Exception&) {
-    Editor().SetOptions(Editor().Options() | (1u << orvProcessDroppedFiles));
     Orvik1Change();
     throw;
   }
-  Editor().SetOptions(Editor().Options() | (1u << orvProcessDroppedFiles));
   Orvik1Change();
 }
 
@@ -130,7 +135,6 @@ void TForm1::ShowPage(int Index) {
   FShownPage = Index;
   RestorePage(*FPages[static_cast<std::size_t>(Index)]);
   // FLastSearch and FLastSearchFlags follow the editor's last search here once it searches.
-  Editor().SetOptions(Editor().Options() | (1u << orvProcessDroppedFiles));
   Orvik1Change();
   FocusEditor();
 }

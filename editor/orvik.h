@@ -2,6 +2,7 @@
 #pragma once
 
 #include "editor/caret_shape.h"
+#include "editor/editor_text.h"
 #include "editor/marks.h"
 #include "editor/named_positions.h"
 #include "editor/orvik_types.h"
@@ -121,6 +122,12 @@ public:
   const std::string& Settings() const { return FAbout; }
   void SetSettings(const std::string& Value) { FAbout = Value; }
   TNotifyEvent OnChange;
+
+  // Exchanges the text shown for Text, which takes the shown one with its styles, bookmarks,
+  // marks, named positions and view: a caller that keeps several texts and shows one at a time
+  // swaps them in turn instead of copying them. The selection goes to the start of the text
+  // now shown; the undo log stays where it is (SwapUndoLog moves it).
+  void SwapText(TEditorText& Text);
 
   // The line list, read-only for painting, the scanner and tests.
   const TLineList& LineList() const { return FLineList; }
@@ -613,7 +620,6 @@ private:
   // however far they reach: from this text offset on, lines are re-highlighted before they
   // are painted. FMoreUnsettled: another such end lies beyond it, so a pass that settles over
   // FUnsettledFrom only moves it on.
-  static constexpr std::int32_t NoUnsettledStyles = INT32_MAX;
   std::int32_t FUnsettledFrom = NoUnsettledStyles;
   bool FMoreUnsettled = false;
   std::uint32_t FChangeFlags = 0;
@@ -663,7 +669,8 @@ private:
   std::string FTypedName;
 
   // Annotations.
-  std::array<std::uint16_t, BookmarkCount> FBookmarkColumns{};
+  TBookmarkColumns FBookmarkColumns{};
+  static_assert(std::tuple_size_v<TBookmarkColumns> == BookmarkCount);
   std::unique_ptr<TMarkList> FMarks;
   TCustomBookmarks FNamedPositions;
 

@@ -88,4 +88,13 @@ void TBlockPool::Reset() {
   std::fill(FFreeHeads.begin(), FFreeHeads.end(), nullptr);
 }
 
+void TBlockPool::Swap(TBlockPool& Other) noexcept {
+  std::swap(FGranularity, Other.FGranularity);
+  std::swap(FShift, Other.FShift);
+  FChunks.swap(Other.FChunks);
+  std::swap(FNext, Other.FNext);
+  std::swap(FLeft, Other.FLeft);
+  FFreeHeads.swap(Other.FFreeHeads);
+}
+
 } // namespace orvik

@@ -28,6 +28,9 @@ public:
   // blocks larger than MaxPooledSize, which must have been released.
   void Reset();
   static bool IsPooled(std::size_t Size) { return Size <= MaxPooledSize; }
+  // Exchanges every chunk, free block and setting with Other: the blocks each handed out now
+  // belong to the other pool.
+  void Swap(TBlockPool& Other) noexcept;
 
 private:
   std::size_t RoundUp(std::size_t Size) const;

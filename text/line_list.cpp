@@ -27,6 +27,22 @@ TLineList::~TLineList() {
   Clear();
 }
 
+void TLineList::Swap(TLineList& Other) noexcept {
+  FNodePool.Swap(Other.FNodePool);
+  FTextPool.Swap(Other.FTextPool);
+  std::swap(FFirst, Other.FFirst);
+  std::swap(FLast, Other.FLast);
+  std::swap(FCount, Other.FCount);
+  std::swap(FTextLength, Other.FTextLength);
+  std::swap(FMaxLineLength, Other.FMaxLineLength);
+  FLengthCounts.swap(Other.FLengthCounts);
+  FDecorations.swap(Other.FDecorations);
+  std::swap(FRescanFrom, Other.FRescanFrom);
+  std::swap(FTop, Other.FTop);
+  std::swap(FFound, Other.FFound);
+  FSpliceBuffer.swap(Other.FSpliceBuffer);
+}
+
 TLineNode* TLineList::NewNode(const char* Chars, std::int32_t Len, std::uint32_t Flags,
                               bool MayHoldTabs) {
   auto* Node = new (FNodePool.Allocate(sizeof(TLineNode))) TLineNode;

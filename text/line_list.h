@@ -77,6 +77,9 @@ public:
   void Delete(std::int32_t Start, std::int32_t End, std::int32_t RestyledNodes);
   // Removes every node at once.
   void Clear();
+  // Exchanges the whole text with Other's: the nodes, their pools and what each list
+  // remembers of its nodes go together.
+  void Swap(TLineList& Other) noexcept;
 
   // What a re-wrap did: the text offsets of the first paragraph it laid out and of the end of
   // the last, and how many lines it added (fewer than none when it joined pieces).

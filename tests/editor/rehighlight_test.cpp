@@ -209,6 +209,51 @@ TEST_F(StatefulRehighlightTest, PassEndsWhereALineStartsInItsStoredStates) {
   EXPECT_EQ(StylesOf(150), "3330");
 }
 
+// Words between brackets are 3 plus the depth of nesting, up to two deep: three state sets.
+class TDepthHighlighter : public TBraceHighlighter {
+public:
+  std::uint8_t ScanToken(TObject* Sender, TEdStream& S, std::int32_t& Length) override {
+    const std::uint8_t First = S.CurrentChar();
+    const std::uint8_t Value = TBraceHighlighter::ScanToken(Sender, S, Length);
+    if (First == '[') Depth = std::min(Depth + 1, 2);
+    if (First == ']') Depth = std::max(Depth - 1, 0);
+    return Value == Word && Depth > 0 ? static_cast<std::uint8_t>(3 + Depth) : Value;
+  }
+  void StartScan(std::uint8_t) override { Depth = 0; }
+  bool ScanStates(TByteSet& States) const override {
+    States = TByteSet{static_cast<std::uint8_t>(Depth)};
+    return true;
+  }
+  void ResumeScan(const TByteSet& States) override {
+    Depth = States.Contains(2) ? 2 : States.Contains(1) ? 1 : 0;
+  }
+
+private:
+  int Depth = 0;
+};
+
+TEST_F(RehighlightTest, ASwappedTextKeepsItsStylesAndTheNumbersOfItsCheckpoints) {
+  TDepthHighlighter Depth;
+  Editor.SetParser(1, &Depth);
+  const auto Show = [&](const std::string& Text) {
+    Editor.SetText(Text);
+    Editor.RescanAll();
+  };
+  // Its checkpoints number [0], [1] and [2] in that order.
+  Show("[\r\n[\r\n" + Lines(200, "abc"));
+  TEditorText Kept;
+  Editor.SwapText(Kept);
+  // The text shown meanwhile numbers them [0], [2], [1].
+  Show("[[\r\n]\r\n" + Lines(5, "abc"));
+  Editor.SwapText(Kept);
+  EXPECT_EQ(StylesOf(150), "5550") << "shown as it was left, without highlighting it again";
+  const int Before = Depth.Tokens;
+  Type(Editor.LineByIndex(100).Start + 1, "x");
+  EXPECT_EQ(StylesOf(100), "55550") << "resumed in the states its own checkpoint names";
+  EXPECT_EQ(StylesOf(150), "5550");
+  EXPECT_LT(Depth.Tokens - Before, 200) << "a bounded pass, not the whole text";
+}
+
 TEST_F(StatefulRehighlightTest, UnstyledTextBeforeAPaintedLineIsAssumedAndRescannedInFull) {
   Editor.SetText("[\r\n" + Lines(200, "abc"));
   Editor.SetParser(1, &Stateful);

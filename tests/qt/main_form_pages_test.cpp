@@ -97,8 +97,16 @@ TEST_F(MainFormTest, FilesOnTheCommandLineByExtensionAndTheirErrors) {
   EXPECT_EQ(Editor().Text(), "plain\r\n");
 }
 
-TEST_F(MainFormTest, EachTabKeepsItsTextSelectionUndoAndHighlighter) {
+TEST_F(MainFormTest, EachTabKeepsItsTextSelectionUndoHighlighterAndView) {
+  std::string Long;
+  for (int I = 0; I < 200; ++I) Long += "line\n";
+  Form->OpenFiles({WriteFile("long.txt", Long)});
+  Editor().ScrollTo(0, 120);
   Form->OpenFiles({WriteFile("one.pas", "begin\nend.\n"), WriteFile("two.txt", "two\n")});
+  Tabs().setCurrentIndex(0);
+  EXPECT_EQ(Editor().TopLine(), 120) << "the view comes back as it was left";
+  EXPECT_EQ(Editor().LineCount(), 200);
+  Trigger("ClosePage1");
   Tabs().setCurrentIndex(0);
   Editor().SetSelection(6, 9);
   Editor().SetSelText("END");

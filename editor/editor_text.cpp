@@ -1,0 +1,29 @@
+// TOrvik's texts exchanged whole: what the text shown keeps goes with it.
+#include "editor/orvik.h"
+#include "text/ed_stream.h"
+
+namespace orvik {
+
+void TOrvik::SwapText(TEditorText& Text) {
+  FLineList.Swap(Text.FLines);
+  std::swap(FScanStateNumbers, Text.FStateNumbers);
+  std::swap(FUnsettledFrom, Text.FUnsettledFrom);
+  std::swap(FMoreUnsettled, Text.FMoreUnsettled);
+  std::swap(FBookmarkColumns, Text.FBookmarkColumns);
+  std::swap(FMarks, Text.FMarks);
+  std::swap(FNamedPositions, Text.FNamedPositions);
+  std::swap(FTopLine, Text.FTopLine);
+  std::swap(FLeftColumn, Text.FLeftColumn);
+  // The pass's stream may stand on a node of the text that went.
+  FScanStream = std::make_unique<TEdStream>(FLineList);
+  FSelAnchor = FCaretPos = 0;
+  FGoalColumn = 0;
+  FChangeFlags |= crText | crSelection | crLayout | crScroll;
+  FFullRepaint = true;
+  FMetricsStale = true;
+  Changed();
+  UpdateScrollBars();
+  Repaint();
+}
+
+} // namespace orvik
