@@ -228,6 +228,9 @@ void TOrvikWidget::keyPressEvent(QKeyEvent* Event) {
       // A key without a virtual-key code runs no command: its characters are typed, whatever
       // the key before it left.
       FEditor->SetKeyConsumed(false);
+    // Alt with a letter is a menu's key, not text; Ctrl and Alt together may be AltGr.
+    const Qt::KeyboardModifiers Modifiers = Event->modifiers();
+    if ((Modifiers & Qt::AltModifier) && !(Modifiers & Qt::ControlModifier)) return;
     TypeText(Event->text());
   });
 }

@@ -132,7 +132,7 @@ TEST_F(OrvikWidgetTest, TypingChangesTheTextAndTheScreen) {
   EXPECT_EQ(Editor().Text(), "endab\r\nx\xe9") << "typed after a command key, mapped to 1252";
 }
 
-TEST_F(OrvikWidgetTest, CharactersOutsideTheCodePageAreRefusedWithASignal) {
+TEST_F(OrvikWidgetTest, WhatIsTypedAndWhatIsNot) {
   QStringList Refused;
   QObject::connect(&Widget, &TOrvikWidget::CharactersRefused,
                    [&](const QString& Characters) { Refused << Characters; });
@@ -144,7 +144,13 @@ TEST_F(OrvikWidgetTest, CharactersOutsideTheCodePageAreRefusedWithASignal) {
   QInputMethodEvent Outside;
   Outside.setCommitString(QString::fromUtf8("a\xC4\x80"));
   QApplication::sendEvent(&Widget, &Outside);
-  EXPECT_EQ(Editor().Text(), "\xE9\x80") << "composed text is typed; refused text is not";
+  QKeyEvent AltQ(QEvent::KeyPress, Qt::Key_Q, Qt::AltModifier, QStringLiteral("q"));
+  QApplication::sendEvent(&Widget, &AltQ);
+  QKeyEvent AltGr(QEvent::KeyPress, Qt::Key_E, Qt::AltModifier | Qt::ControlModifier,
+                  QString::fromUtf8("\xE2\x82\xAC"));
+  QApplication::sendEvent(&Widget, &AltGr);
+  EXPECT_EQ(Editor().Text(), "\xE9\x80\x80")
+      << "composed text is typed, refused text and Alt with a letter are not, AltGr is";
   EXPECT_EQ(Refused,
             (QStringList{QString::fromUtf8("\xE4\xB8\xAD"), QString::fromUtf8("\xC4\x80")}));
 }
