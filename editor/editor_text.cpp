@@ -4,7 +4,15 @@
 
 namespace orvik {
 
+TTextLayout TOrvik::TextLayout() const {
+  const TWrapLayout Wrap = WrapLayout();
+  return {Wrap.Wrap, Wrap.Width, Wrap.UseOverride, Wrap.Override, FTabDefault, FTabStops};
+}
+
 void TOrvik::SwapText(TEditorText& Text) {
+  const TTextLayout Layout = TextLayout();
+  const bool LaidOutOtherwise = Text.FLayout != Layout && (Text.FLayout.Wrap || Layout.Wrap);
+  Text.FLayout = Layout;
   FLineList.Swap(Text.FLines);
   std::swap(FScanStateNumbers, Text.FStateNumbers);
   std::swap(FUnsettledFrom, Text.FUnsettledFrom);
@@ -18,6 +26,7 @@ void TOrvik::SwapText(TEditorText& Text) {
   FScanStream = std::make_unique<TEdStream>(FLineList);
   FSelAnchor = FCaretPos = 0;
   FGoalColumn = 0;
+  if (LaidOutOtherwise) RewrapAll();
   FChangeFlags |= crText | crSelection | crLayout | crScroll;
   FFullRepaint = true;
   FMetricsStale = true;

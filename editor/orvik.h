@@ -128,6 +128,8 @@ public:
   // swaps them in turn instead of copying them. The selection goes to the start of the text
   // now shown; the undo log stays where it is (SwapUndoLog moves it).
   void SwapText(TEditorText& Text);
+  // How the editor lays its text out now.
+  TTextLayout TextLayout() const;
 
   // The line list, read-only for painting, the scanner and tests.
   const TLineList& LineList() const { return FLineList; }

@@ -56,5 +56,26 @@ TEST_F(EditorTest, SwappedTextsKeepTheirLinesAnnotationsAndView) {
   EXPECT_EQ(Editor.LineByIndex(50).Node->Text, std::string("liyne 50\r"));
 }
 
+TEST_F(EditorTest, ATextWrappedOtherwiseIsLaidOutAgainWhenItIsShown) {
+  Host.SetClientSize(400, 200);
+  Editor.SetWordWrap(true);
+  Editor.SetWrapAtColumn(40);
+  Load("one two three four five six seven eight nine ten\r\n");
+  const std::int32_t AtForty = Editor.LineCount();
+  ASSERT_EQ(AtForty, 2);
+  TEditorText Kept;
+  Editor.SwapText(Kept);
+  Editor.SetWrapAtColumn(20);
+  Editor.SwapText(Kept);
+  ExpectListIsSound(Editor);
+  EXPECT_GT(Editor.LineCount(), AtForty) << "wrapped again at the new column";
+  Editor.SwapText(Kept);
+  Editor.SetWordWrap(false);
+  Editor.SwapText(Kept);
+  ExpectListIsSound(Editor);
+  EXPECT_EQ(Editor.LineCount(), 1) << "word wrap off joins the pieces";
+  EXPECT_EQ(StoredText(Editor), "one two three four five six seven eight nine ten\r");
+}
+
 } // namespace
 } // namespace orvik::testing
