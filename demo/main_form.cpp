@@ -257,6 +257,13 @@ void TForm1::CreateActions() {
           QKeySequence(Qt::CTRL | Qt::Key_Delete));
   Connect("SelectAll1", QStringLiteral("Select &All"), &TForm1::SelectAll1Click,
           QKeySequence(Qt::CTRL | Qt::Key_A));
+  Connect("Find1", QStringLiteral("&Find"), &TForm1::Find1Click,
+          QKeySequence(Qt::CTRL | Qt::Key_F));
+  Connect("Replace1", QStringLiteral("&Replace"), &TForm1::Replace1Click,
+          QKeySequence(Qt::CTRL | Qt::Key_R));
+  Connect("FindNext1", QStringLiteral("Find &Next"), &TForm1::FindNext1Click,
+          QKeySequence(Qt::Key_F3));
+  Connect("ShowAll1", QStringLiteral("&Show All"), &TForm1::ShowAll1Click);
   Connect("RegularExpressions1", QStringLiteral("Regular Expressions"),
           &TForm1::RegularExpressions1Click)
       ->setCheckable(true);
@@ -294,12 +301,7 @@ void TForm1::CreateActions() {
                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
   connect(Previous, &QAction::triggered, this, [this] { StepTab(-1); });
 
-  // Their features arrive with search and spell checking:
-  // each stays disabled here until its handler is connected.
-  Pending("Find1", QStringLiteral("&Find"), QKeySequence(Qt::CTRL | Qt::Key_F));
-  Pending("Replace1", QStringLiteral("&Replace"), QKeySequence(Qt::CTRL | Qt::Key_R));
-  Pending("FindNext1", QStringLiteral("Find &Next"), QKeySequence(Qt::Key_F3));
-  Pending("ShowAll1", QStringLiteral("&Show All"));
+  // Spell checking has not arrived: the button stays disabled until its handler is connected.
   Pending("SpellButton", QStringLiteral("Spell"));
   for (QAction* Action : FPendingActions) Action->setEnabled(false);
 }

@@ -123,6 +123,14 @@ private:
   void Delete1Click();
   void SelectAll1Click();
   void RegularExpressions1Click();
+
+  // Search (main_form_search.cpp).
+  void Find1Click();
+  void Replace1Click();
+  void FindNext1Click();
+  void ShowAll1Click();
+  // srRegExpr while Regular Expressions is checked, else 0.
+  std::uint32_t SearchFlags() const;
   void Wordwrap2Click();
   void Readonly2Click();
   void Quoteblock1Click();

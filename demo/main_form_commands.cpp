@@ -61,11 +61,6 @@ void TForm1::IndentButtonClick() {
   if (FShownPage >= 0) Editor().Perform(EDM_INDENT, 0, 0);
 }
 
-// Its check mark rules Find and Replace once the editor searches.
-void TForm1::RegularExpressions1Click() {
-  Orvik1Change();
-}
-
 // The one action stands in both the Tools menu and the context menu, so both show its mark.
 void TForm1::Wordwrap2Click() {
   Editor().SetWordWrap(findChild<QAction*>(QStringLiteral("Wordwrap2"))->isChecked());

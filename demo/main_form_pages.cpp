@@ -31,8 +31,8 @@ void TForm1::SavePage(TEditingFile& Page) {
   Page.FText = std::make_unique<TEditorText>();
   Editor().SwapText(*Page.FText);
   Page.FReadOnly = Editor().ReadOnly();
-  // The page's last search (FSearchText, FSearchFlags) is taken from the editor here once
-  // the editor searches.
+  Page.FSearchText = Editor().FindString();
+  Page.FSearchFlags = Editor().FindFlags();
 }
 
 void TForm1::RestorePage(TEditingFile& Page) {
@@ -57,7 +57,8 @@ void TForm1::RestorePage(TEditingFile& Page) {
   Orvik.SetReadOnly(Page.FReadOnly);
   Orvik.NoteFileName(QStringToWindows1252(Page.FFileName));
   Orvik.Lines().EndUpdate();
-  // The editor takes the page's last search (FSearchText, FSearchFlags) here once it searches.
+  Orvik.SetFindString(Page.FSearchText);
+  Orvik.SetFindFlags(Page.FSearchFlags);
 }
 
 // A highlighter brings its own options; the window's pages take dropped files whatever they are.
@@ -134,7 +135,8 @@ void TForm1::ShowPage(int Index) {
   SelectTab(Index);
   FShownPage = Index;
   RestorePage(*FPages[static_cast<std::size_t>(Index)]);
-  // FLastSearch and FLastSearchFlags follow the editor's last search here once it searches.
+  FLastSearch = Editor().FindString();
+  FLastSearchFlags = Editor().FindFlags();
   Orvik1Change();
   FocusEditor();
 }

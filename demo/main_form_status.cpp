@@ -40,6 +40,8 @@ void TForm1::Orvik1Change() {
   Command("IndentButton")->setEnabled(Selected && Writable);
   for (const char* Changer : {"Delete1", "Quoteblock1", "Insertcharacter1"})
     Command(Changer)->setEnabled(Writable);
+  // The editor's own last search counts too: Show All searches for it when the window has none.
+  Command("ShowAll1")->setEnabled(Selected || !FLastSearch.empty() || !Orvik.FindString().empty());
   Command("UndoButton")->setEnabled(Orvik.CanUndo());
   Command("ReDoButton")->setEnabled(Orvik.CanRedo());
   Command("Readonly2")->setChecked(Orvik.ReadOnly());

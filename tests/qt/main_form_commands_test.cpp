@@ -242,12 +242,10 @@ TEST_F(MainFormTest, AboutNamesTheProgramItsVersionAndQt) {
   EXPECT_TRUE(About.contains("licence"));
 }
 
-TEST_F(MainFormTest, FeaturesStillToComeAreThereButDisabled) {
+TEST_F(MainFormTest, SpellCheckingIsThereButDisabled) {
   Trigger("NewButton");
-  for (const char* Pending : {"Find1", "Replace1", "FindNext1", "ShowAll1", "SpellButton"}) {
-    EXPECT_TRUE(Command(Pending)->isVisible()) << Pending;
-    EXPECT_FALSE(Command(Pending)->isEnabled()) << Pending;
-  }
+  EXPECT_TRUE(Command("SpellButton")->isVisible());
+  EXPECT_FALSE(Command("SpellButton")->isEnabled());
 }
 
 TEST_F(MainFormTest, PascalSyntaxTakesTheColoursOfTheDelphiVersion) {

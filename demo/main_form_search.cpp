@@ -1,0 +1,101 @@
+// TForm1's Search menu: the editor's Find and Replace dialogs, Find Next with the search the
+// window carries from page to page, and Show All, which marks every match.
+#include "demo/main_form.h"
+#include "editor/orvik_strings.h"
+#include "platform/string_table.h"
+#include "qt/windows1252.h"
+
+#include <QAction>
+
+namespace orvik::demo {
+
+namespace {
+constexpr std::int32_t ShowAllMarkTag = 1;
+} // namespace
+
+std::uint32_t TForm1::SearchFlags() const {
+  return findChild<QAction*>(QStringLiteral("RegularExpressions1"))->isChecked() ? srRegExpr : 0;
+}
+
+void TForm1::Find1Click() {
+  if (FShownPage >= 0) Editor().Find(SearchFlags(), nullptr);
+}
+
+void TForm1::Replace1Click() {
+  if (FShownPage >= 0) Editor().OpenReplaceDialog(SearchFlags());
+}
+
+// The check mark rules Find and Replace; Show All then needs a search to repeat.
+void TForm1::RegularExpressions1Click() {
+  findChild<QAction*>(QStringLiteral("ShowAll1"))
+      ->setEnabled(!SearchFlags() && !FLastSearch.empty() && !Editor().FindString().empty());
+}
+
+void TForm1::FindNext1Click() {
+  if (FShownPage < 0) return;
+  TOrvik& Orvik = Editor();
+  if (FLastSearch.empty()) FLastSearch = Orvik.FindString();
+  if (FLastSearch.empty()) return;
+  // The editor looks for the text the window carries, so that the match and the selection
+  // made of it agree.
+  Orvik.SetFindString(FLastSearch);
+  Orvik.SetFindFlags(FLastSearchFlags | srFindNow);
+  std::int32_t Pos = 0;
+  if (!Orvik.FindNext(Pos)) {
+    FDialogs->Inform(QLatin1Char('"') + Windows1252ToQString(FLastSearch) + QLatin1Char('"') +
+                     Windows1252ToQString(LoadStr(sTextNotFound)));
+    FocusEditor();
+    return;
+  }
+  // The match is as long as the search made it: a literal one even while Regular Expressions is
+  // checked, when the search came from a selection.
+  const std::int32_t End = (FLastSearchFlags & srRegExpr)
+                               ? Orvik.MatchPos(Orvik.MatchCount())
+                               : Pos + static_cast<std::int32_t>(FLastSearch.size());
+  Orvik.SetSelection(Pos, End);
+}
+
+void TForm1::ShowAll1Click() {
+  if (FShownPage < 0) return;
+  TOrvik& Orvik = Editor();
+  // A selection is searched for as it stands, even with Regular Expressions checked.
+  std::string Text = Orvik.SelText();
+  std::uint32_t Flags = 0;
+  if (Text.empty()) {
+    Text = FLastSearch.empty() ? Orvik.FindString() : FLastSearch;
+    Flags = FLastSearch.empty() ? Orvik.FindFlags() : FLastSearchFlags;
+  }
+  if (Text.empty()) {
+    Flash(Windows1252ToQString(LoadStr(sNothingToFind)), 1);
+    return;
+  }
+  const std::int32_t Anchor = Orvik.SelAnchor();
+  const std::int32_t Caret = Orvik.CaretOffset();
+  Orvik.Lines().BeginUpdate();
+  Orvik.SetSelection(0, 0, false);
+  std::int32_t Pos = 0;
+  if (!Orvik.FindText(Text, Pos, Flags | srFindNow)) {
+    Orvik.SetSelection(Anchor, Caret, false);
+    Orvik.Lines().EndUpdate();
+    Flash(QLatin1Char('"') + Windows1252ToQString(Text) + QLatin1Char('"') +
+              Windows1252ToQString(LoadStr(sNotFoundSuffix)),
+          1);
+    return;
+  }
+  FLastSearch = Text;
+  FLastSearchFlags = Flags;
+  const std::int32_t First = Pos;
+  do {
+    const std::int32_t End = (Flags & srRegExpr) ? Orvik.MatchPos(Orvik.MatchCount())
+                                                 : Pos + static_cast<std::int32_t>(Text.size());
+    Orvik.AddMark(Pos, End - Pos, ShowAllMarkTag);
+    // A match at the end of the text is the last: the next search would start there again.
+    if (Pos >= Orvik.TextLength()) break;
+    Orvik.SetSelection(Pos + 1, Pos + 1, false);
+  } while (Orvik.FindNext(Pos) && Pos >= 0);
+  Orvik.Lines().EndUpdate();
+  Orvik.SetSelection(First, First);
+  Orvik1Change();
+}
+
+} // namespace orvik::demo

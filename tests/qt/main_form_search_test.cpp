@@ -1,0 +1,96 @@
+// The main window's Search menu: the dialogs it opens, Show All's marks (a selection searched
+// as it stands), Find Next with the search carried from page to page, and each page's own
+// last search.
+#include "main_form_fixture.h"
+#include "qt/qt_find_dialog.h"
+
+#include <QApplication>
+#include <algorithm>
+
+using namespace orvik;
+using namespace orvik::testing;
+
+namespace {
+
+std::vector<std::pair<std::int32_t, std::int32_t>> Marks(TOrvik& Editor) {
+  std::vector<std::pair<std::int32_t, std::int32_t>> Found;
+  for (const TMark* Mark = Editor.FirstMark(); Mark; Mark = Mark->Next)
+    Found.emplace_back(Mark->StartPos, Mark->EndPos);
+  // The list keeps its marks only roughly in order.
+  std::sort(Found.begin(), Found.end());
+  return Found;
+}
+
+TEST_F(MainFormTest, ShowAllMarksEveryMatchAndASelectionIsSearchedAsItStands) {
+  Form->OpenFiles({WriteFile("marks.txt", "a.c abc a.c\n")});
+  Trigger("RegularExpressions1");
+  Editor().SetSelection(0, 3);
+  Trigger("ShowAll1");
+  EXPECT_EQ(Marks(Editor()), (std::vector<std::pair<std::int32_t, std::int32_t>>{{0, 3}, {8, 11}}))
+      << "literally, though Regular Expressions is checked";
+  EXPECT_EQ(Editor().SelAnchor(), 0) << "the caret goes to the first match";
+  EXPECT_EQ(Editor().CaretOffset(), 0);
+  Editor().SetSelection(4, 4);
+  Trigger("FindNext1");
+  EXPECT_EQ(Editor().SelAnchor(), 8) << "Find Next repeats the search Show All made";
+  EXPECT_EQ(Editor().CaretOffset(), 11);
+  Trigger("FindNext1");
+  EXPECT_EQ(Dialogs->Informations, QStringList{"\"a.c\" not found."});
+}
+
+TEST_F(MainFormTest, ShowAllNeedsSomethingToFindAndFlashesWhatItDidNotFind) {
+  Form->OpenFiles({WriteFile("none.txt", "text\n")});
+  Editor().SetFindString("");
+  Form->findChild<QAction*>("SelectAll1")->trigger();
+  Editor().SetSelection(0, 0);
+  EXPECT_FALSE(Command("ShowAll1")->isEnabled()) << "no selection and no search yet";
+  Editor().SetSelection(0, 2);
+  Trigger("ShowAll1");
+  Editor().SetText("xyz\r\n");
+  EXPECT_TRUE(Command("ShowAll1")->isEnabled()) << "the window's last search is there";
+  Trigger("ShowAll1");
+  EXPECT_EQ(PanelText("FlashPanel"), "  \"te\" not found");
+  EXPECT_EQ(Editor().FirstMark(), nullptr);
+}
+
+TEST_F(MainFormTest, ShowAllOfARegularExpressionMarksEachWholeMatch) {
+  Form->OpenFiles({WriteFile("regex.txt", "abbb ab\n")});
+  Editor().SetFindString("b+");
+  Editor().SetFindFlags(srRegExpr);
+  // As after a search in the Find dialog: the selection moves and the window looks again.
+  Editor().SetSelection(1, 1);
+  Editor().SetSelection(0, 0);
+  Trigger("ShowAll1");
+  const auto Found = Marks(Editor());
+  // Each search starts one character after the last match's start, so matches overlap.
+  EXPECT_EQ(Found,
+            (std::vector<std::pair<std::int32_t, std::int32_t>>{{1, 4}, {2, 4}, {3, 4}, {6, 7}}));
+}
+
+TEST_F(MainFormTest, EachPageKeepsItsLastSearch) {
+  Form->OpenFiles({WriteFile("one.txt", "one\n")});
+  Editor().SetFindString("first");
+  Form->OpenFiles({WriteFile("two.txt", "two\n")});
+  EXPECT_EQ(Editor().FindString(), "first") << "a new page starts with the search carried on";
+  Editor().SetFindString("second");
+  Tabs().setCurrentIndex(0);
+  EXPECT_EQ(Editor().FindString(), "first");
+  Tabs().setCurrentIndex(1);
+  EXPECT_EQ(Editor().FindString(), "second");
+}
+
+TEST_F(MainFormTest, FindAndReplaceOpenTheEditorsDialogs) {
+  Form->OpenFiles({WriteFile("dialogs.txt", "text\n")});
+  const auto Shown = [] {
+    int Count = 0;
+    for (QWidget* Top : QApplication::topLevelWidgets())
+      if (dynamic_cast<TQtFindDialog*>(Top) && Top->isVisible()) ++Count;
+    return Count;
+  };
+  Trigger("Find1");
+  EXPECT_EQ(Shown(), 1);
+  Trigger("Replace1");
+  EXPECT_EQ(Shown(), 1) << "at most one of the two is shown";
+}
+
+} // namespace
