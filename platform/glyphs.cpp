@@ -7,6 +7,7 @@ namespace orvik {
 
 namespace {
 #include "resources/gutter_glyphs.inc"
+#include "resources/pan_cursors.inc"
 #include "resources/pan_origin.inc"
 #include "resources/spin_arrows.inc"
 #include "resources/wrap_glyph.inc"
@@ -25,6 +26,13 @@ TBitmap LoadWrapGlyph() {
 
 TBitmap LoadPanOriginGlyph() {
   return BitmapFromArt(PanOriginArt, PanOriginPalette);
+}
+
+std::vector<TBitmap> LoadPanCursors() {
+  std::vector<TBitmap> Cursors;
+  Cursors.reserve(PanCursorCount);
+  for (const auto& Art : PanCursorArt) Cursors.push_back(BitmapFromArt(Art, PanCursorPalette));
+  return Cursors;
 }
 
 TBitmap LoadSpinUpGlyph() {

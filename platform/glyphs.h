@@ -1,4 +1,5 @@
-// The glyphs of the editor's gutter, wrapped lines and panning origin, and the spin arrows.
+// The glyphs of the editor's gutter, wrapped lines and panning origin, the panning cursors,
+// and the spin arrows.
 #pragma once
 
 #include "platform/graphics.h"
@@ -21,6 +22,13 @@ std::vector<TBitmap> LoadGutterGlyphs();
 TBitmap LoadWrapGlyph();
 // The 32x32 panning origin mark, drawn with the button face transparent.
 TBitmap LoadPanOriginGlyph();
+constexpr int PanCursorCount = 9;
+constexpr int PanCursorSize = 32;
+// Where each panning cursor points: the centre of its ring.
+constexpr TPoint PanCursorHotSpot{16, 16};
+// The panning cursors, standing still and then moving north, north-east, east and on
+// clockwise to north-west, drawn with maroon see-through.
+std::vector<TBitmap> LoadPanCursors();
 // The 7x4 arrows of a spin button's up and down halves, drawn with the button face
 // transparent.
 TBitmap LoadSpinUpGlyph();

@@ -3,15 +3,22 @@
 
 #include "qt/key_mapping.h"
 #include "qt/qt_find_dialog.h"
+#include "qt/qt_cursors.h"
+#include "qt/qt_drag_data.h"
 #include "qt/windows1252.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
+#include <QDir>
+#include <QDrag>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScrollBar>
+#include <QUrl>
 #include <algorithm>
+#include <cmath>
 
 namespace orvik {
 
@@ -41,6 +48,37 @@ int ScrollCodeOf(int Action) {
   default:
     return -1;
   }
+}
+
+// The control's pixels are the viewport's.
+TPoint ControlPoint(const QPointF& Position) {
+  return {static_cast<int>(std::floor(Position.x())), static_cast<int>(std::floor(Position.y()))};
+}
+
+std::uint32_t KeyStateOf(Qt::MouseButtons Buttons, Qt::KeyboardModifiers Modifiers) {
+  return (Buttons & Qt::LeftButton ? MK_LBUTTON : 0) |
+         (Buttons & Qt::RightButton ? MK_RBUTTON : 0) |
+         (Buttons & Qt::MiddleButton ? MK_MBUTTON : 0) |
+         (Modifiers & Qt::ShiftModifier ? MK_SHIFT : 0) |
+         (Modifiers & Qt::ControlModifier ? MK_CONTROL : 0);
+}
+
+TDropEffect EffectsOf(Qt::DropActions Actions) {
+  return (Actions & Qt::CopyAction ? DROPEFFECT_COPY : 0) |
+         (Actions & Qt::MoveAction ? DROPEFFECT_MOVE : 0);
+}
+
+Qt::DropActions ActionsOf(TDropEffect Effects) {
+  Qt::DropActions Actions;
+  if (Effects & DROPEFFECT_COPY) Actions |= Qt::CopyAction;
+  if (Effects & DROPEFFECT_MOVE) Actions |= Qt::MoveAction;
+  return Actions;
+}
+
+TDropEffect EffectOf(Qt::DropAction Action) {
+  return Action == Qt::MoveAction   ? DROPEFFECT_MOVE
+         : Action == Qt::CopyAction ? DROPEFFECT_COPY
+                                    : DROPEFFECT_NONE;
 }
 } // namespace
 
@@ -117,7 +155,95 @@ void TOrvikWidget::KillTimer(std::uintptr_t Id) {
 }
 
 void TOrvikWidget::SetCursor(TCursor Cursor) {
-  viewport()->setCursor(Cursor == crIBeam ? Qt::IBeamCursor : Qt::ArrowCursor);
+  viewport()->setCursor(QtCursorOf(Cursor));
+}
+
+void TOrvikWidget::SetCapture() {
+  FCaptured = true;
+  // While a button is held, Qt sends the moves to the pressed widget anyway; after the
+  // release only a grab of the mouse keeps them coming.
+  if (QApplication::mouseButtons() == Qt::NoButton) viewport()->grabMouse();
+}
+
+void TOrvikWidget::ReleaseCapture() {
+  FCaptured = false;
+  if (QWidget::mouseGrabber() == viewport()) viewport()->releaseMouse();
+}
+
+void TOrvikWidget::DragAcceptFiles(bool Accept) {
+  FAcceptsFiles = Accept;
+  viewport()->setAcceptDrops(FAcceptsFiles || FDropTarget);
+}
+
+void TOrvikWidget::RegisterDragDrop(TDropTarget* Target) {
+  FDropTarget = Target;
+  viewport()->setAcceptDrops(FAcceptsFiles || FDropTarget);
+}
+
+TDropEffect TOrvikWidget::DoDragDrop(const TDataObject& Data, TDropEffect Allowed) {
+  auto* Drag = new QDrag(this);
+  auto* Mime = new TOrvikMimeData(Data);
+  Drag->setMimeData(Mime);
+  const Qt::DropAction Done =
+      Drag->exec(ActionsOf(Allowed), Allowed & DROPEFFECT_MOVE ? Qt::MoveAction : Qt::CopyAction);
+  Mime->Detach();
+  return EffectOf(Done) & Allowed;
+}
+
+bool TOrvikWidget::TakesFiles(const QMimeData* Data) const {
+  if (!FAcceptsFiles || !Data || !Data->hasUrls()) return false;
+  const QList<QUrl> Urls = Data->urls();
+  return std::all_of(Urls.begin(), Urls.end(), [](const QUrl& Url) { return Url.isLocalFile(); });
+}
+
+void TOrvikWidget::Answer(QDropEvent* Event, TDropEffect Effect) {
+  if (Effect == DROPEFFECT_NONE) return Event->ignore();
+  Event->setDropAction(Effect & DROPEFFECT_MOVE ? Qt::MoveAction : Qt::CopyAction);
+  Event->accept();
+}
+
+void TOrvikWidget::dragEnterEvent(QDragEnterEvent* Event) {
+  FFileDrag = TakesFiles(Event->mimeData());
+  if (FFileDrag) return Answer(Event, DROPEFFECT_COPY);
+  if (!FDropTarget) return Event->ignore();
+  TQtDataObject Wrapper(Event->mimeData());
+  TDropEffect Effect = EffectsOf(Event->possibleActions());
+  FDropTarget->DragEnter(DataObjectOf(Event->mimeData(), Wrapper),
+                         KeyStateOf(Event->buttons(), Event->modifiers()),
+                         ControlPoint(Event->position()), Effect);
+  Answer(Event, Effect);
+}
+
+void TOrvikWidget::dragMoveEvent(QDragMoveEvent* Event) {
+  if (FFileDrag) return Answer(Event, DROPEFFECT_COPY);
+  if (!FDropTarget) return Event->ignore();
+  TDropEffect Effect = EffectsOf(Event->possibleActions());
+  FDropTarget->DragOver(KeyStateOf(Event->buttons(), Event->modifiers()),
+                        ControlPoint(Event->position()), Effect);
+  Answer(Event, Effect);
+}
+
+void TOrvikWidget::dragLeaveEvent(QDragLeaveEvent*) {
+  if (!FFileDrag && FDropTarget) FDropTarget->DragLeave();
+  FFileDrag = false;
+}
+
+void TOrvikWidget::dropEvent(QDropEvent* Event) {
+  if (std::exchange(FFileDrag, false)) {
+    TDroppedFiles Files;
+    for (const QUrl& Url : Event->mimeData()->urls())
+      Files.FileNames.Add(QDir::toNativeSeparators(Url.toLocalFile()).toStdString());
+    Files.Point = ControlPoint(Event->position());
+    FEditor->Perform(WM_DROPFILES, reinterpret_cast<WPARAM>(&Files), 0);
+    return Answer(Event, DROPEFFECT_COPY);
+  }
+  if (!FDropTarget) return Event->ignore();
+  TQtDataObject Wrapper(Event->mimeData());
+  TDropEffect Effect = EffectsOf(Event->possibleActions());
+  FDropTarget->Drop(DataObjectOf(Event->mimeData(), Wrapper),
+                    KeyStateOf(Event->buttons(), Event->modifiers()),
+                    ControlPoint(Event->position()), Effect);
+  Answer(Event, Effect);
 }
 
 TModalResult TOrvikWidget::MessageDlg(const std::string& Text, TMsgDlgType Type,

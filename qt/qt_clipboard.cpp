@@ -1,6 +1,7 @@
 // TQtClipboard: blocks to and from QMimeData.
 #include "qt/qt_clipboard.h"
 
+#include "qt/platform_text.h"
 #include "qt/windows1252.h"
 
 #include <QGuiApplication>
@@ -15,19 +16,6 @@ QString WindowsFormatMime(const std::string& Name) {
 
 std::string_view UpToNul(std::string_view Bytes) {
   return Bytes.substr(0, Bytes.find('\0'));
-}
-
-// The control's text breaks lines with CR LF; other programs expect the platform's own line end.
-std::string PlatformLineEnds(std::string_view Text) {
-#ifdef Q_OS_WIN
-  return std::string(Text);
-#else
-  std::string Result;
-  Result.reserve(Text.size());
-  for (std::size_t I = 0; I < Text.size(); ++I)
-    if (Text[I] != '\r' || I + 1 >= Text.size() || Text[I + 1] != '\n') Result += Text[I];
-  return Result;
-#endif
 }
 
 QClipboard* SystemClipboard() {
@@ -81,7 +69,7 @@ void TQtClipboard::PutBlock(UINT Format, std::string_view Bytes) {
   Open();
   std::string_view Content = UpToNul(Bytes);
   if (Format == CF_TEXT) {
-    FPending->setText(Windows1252ToQString(PlatformLineEnds(Content)));
+    FPending->setText(PlatformText(Content));
   } else {
     QByteArray Data(Content.data(), static_cast<qsizetype>(Content.size()));
     for (const QString& Mime : Mimes) FPending->setData(Mime, Data);

@@ -7,15 +7,28 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace orvik {
 
+// One moment of a drag that a test plays: the drop target under the pointer (null: none that
+// accepts drops), the point in that target's client pixels, the keys held, and whether Escape
+// was pressed.
+struct TDragStep {
+  TDropTarget* Target = nullptr;
+  TPoint Point;
+  std::uint32_t KeyState = MK_LBUTTON;
+  bool Escape = false;
+};
+
 // Keeps the client size and focus it is given and records what the control asked of it.
 // Timers do not fire by themselves: the owner sends WM_TIMER for the ids in Timers(). Message
 // boxes take their answers from Answers(), in order; without one, mrOk when the box has an OK
-// button, else mrCancel.
+// button, else mrCancel. A drag plays the steps planned for it.
 class TMemoryWindowHost : public TWindowHost {
 public:
   TMemoryWindowHost(int Width = 640, int Height = 480) : FWidth(Width), FHeight(Height) {}
@@ -25,6 +38,7 @@ public:
   int ClientHeight() const override { return FHeight; }
   bool Visible() const override { return FVisible; }
   bool Focused() const override { return FFocused; }
+  void SetFocus() override { FFocused = true; }
   void MessageBeep(std::uint32_t SoundType) override { FBeeps.push_back(SoundType); }
   void SetScrollInfo(int Bar, const TScrollInfo& Info) override { FScrollBars[Bar] = Info; }
   void SetTimer(std::uintptr_t Id, std::uint32_t Interval) override { FTimers[Id] = Interval; }
@@ -34,6 +48,11 @@ public:
   bool HasCapture() const override { return FCaptured; }
   void SetCursor(TCursor Cursor) override { FCursor = Cursor; }
   void DragAcceptFiles(bool Accept) override { FAcceptsFiles = Accept; }
+  void RegisterDragDrop(TDropTarget* Target) override { FDropTarget = Target; }
+  // Plays the planned steps: the target under the pointer gets DragEnter, DragOver and
+  // DragLeave as the pointer comes, moves and goes; a step without the left button drops, one
+  // with Escape cancels, and running out of steps cancels too.
+  TDropEffect DoDragDrop(const TDataObject& Data, TDropEffect Allowed) override;
   TClipboard& Clipboard() override { return FClipboard; }
   TModalResult MessageDlg(const std::string& Text, TMsgDlgType Type,
                           TMsgDlgButtons Buttons) override {
@@ -63,6 +82,9 @@ public:
   TMemoryFindDialog* ReplaceDialog() const { return FReplaceDialog; }
   // Every SetBusy call, in order.
   const std::vector<bool>& BusyChanges() const { return FBusyChanges; }
+  void OfferPrimarySelection(std::function<std::string()> SelectedText) override {
+    FPrimarySelection = std::move(SelectedText);
+  }
 
   void SetClientSize(int Width, int Height) {
     FWidth = Width;
@@ -81,6 +103,17 @@ public:
   TCursor Cursor() const { return FCursor; }
   bool AcceptsFiles() const { return FAcceptsFiles; }
   TMemoryClipboard& MemoryClipboard() { return FClipboard; }
+  TDropTarget* DropTarget() const { return FDropTarget; }
+  // The steps the next drag plays.
+  void PlanDrag(std::vector<TDragStep> Steps) { FPlannedDrag = std::move(Steps); }
+  // The 8-bit text the last drag carried and the effects its source allowed.
+  const std::optional<std::string>& DraggedText() const { return FDraggedText; }
+  TDropEffect DragAllowed() const { return FDragAllowed; }
+  // What another program pasting the primary selection gets now; none when nothing is offered.
+  std::optional<std::string> PrimarySelectionText() const {
+    if (!FPrimarySelection) return std::nullopt;
+    return FPrimarySelection();
+  }
 
 private:
   int FWidth;
@@ -100,6 +133,11 @@ private:
   TMemoryFindDialog* FFindDialog = nullptr;
   TMemoryFindDialog* FReplaceDialog = nullptr;
   std::vector<bool> FBusyChanges;
+  TDropTarget* FDropTarget = nullptr;
+  std::vector<TDragStep> FPlannedDrag;
+  std::optional<std::string> FDraggedText;
+  TDropEffect FDragAllowed = DROPEFFECT_NONE;
+  std::function<std::string()> FPrimarySelection;
 };
 
 } // namespace orvik

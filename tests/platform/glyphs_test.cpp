@@ -78,3 +78,26 @@ TEST(PixelArt, RaggedRowsAndUnknownKeysAreRejected) {
     EXPECT_EQ(E.Message(), "Pixel art row 0 uses the unknown colour key 'x'");
   }
 }
+
+TEST(Glyphs, PanCursorsAreNineDistinctShapesRingedAtTheirHotSpot) {
+  std::vector<TBitmap> Cursors = LoadPanCursors();
+  ASSERT_EQ(Cursors.size(), static_cast<std::size_t>(PanCursorCount));
+  for (std::size_t I = 0; I < Cursors.size(); ++I) {
+    const TBitmap& Cursor = Cursors[I];
+    EXPECT_EQ(Cursor.Width(), PanCursorSize) << I;
+    EXPECT_EQ(Cursor.Height(), PanCursorSize) << I;
+    EXPECT_EQ(Cursor.Pixel(0, 0), GlyphTransparentColor) << I;
+    EXPECT_EQ(Cursor.Pixel(PanCursorHotSpot.X, PanCursorHotSpot.Y), clWhite) << I;
+    EXPECT_EQ(Cursor.Pixel(PanCursorHotSpot.X + 2, PanCursorHotSpot.Y), clBlack) << I;
+    for (std::size_t J = 0; J < I; ++J) EXPECT_NE(Cursor, Cursors[J]) << I << " " << J;
+  }
+}
+
+TEST(Glyphs, EachMovingPanCursorPointsWhereTheViewMoves) {
+  std::vector<TBitmap> Cursors = LoadPanCursors();
+  // Black pixels of the arrowhead, by direction: north first, then clockwise.
+  const TPoint Heads[] = {{16, 4}, {22, 9}, {27, 16}, {22, 22}, {16, 27}, {9, 22}, {4, 16}, {9, 9}};
+  for (int I = 0; I < 8; ++I)
+    for (int J = 0; J < 8; ++J)
+      EXPECT_EQ(Cursors[1 + I].Pixel(Heads[J].X, Heads[J].Y) == clBlack, I == J) << I << " " << J;
+}

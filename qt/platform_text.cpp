@@ -1,0 +1,22 @@
+// The control's text with the platform's line ends, in Unicode.
+#include "qt/platform_text.h"
+
+#include "qt/windows1252.h"
+
+#include <string>
+
+namespace orvik {
+
+QString PlatformText(std::string_view Text) {
+#ifdef Q_OS_WIN
+  return Windows1252ToQString(Text);
+#else
+  std::string Lines;
+  Lines.reserve(Text.size());
+  for (std::size_t I = 0; I < Text.size(); ++I)
+    if (Text[I] != '\r' || I + 1 >= Text.size() || Text[I + 1] != '\n') Lines += Text[I];
+  return Windows1252ToQString(Lines);
+#endif
+}
+
+} // namespace orvik

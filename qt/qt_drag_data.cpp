@@ -1,0 +1,36 @@
+// Drag data between QMimeData and the control's TDataObject.
+#include "qt/qt_drag_data.h"
+
+#include "qt/platform_text.h"
+#include "qt/windows1252.h"
+
+namespace orvik {
+
+namespace {
+QString TextUpToNul(const QMimeData* Data) {
+  QString Text = Data->text();
+  const qsizetype Nul = Text.indexOf(QChar(0));
+  return Nul < 0 ? Text : Text.left(Nul);
+}
+} // namespace
+
+std::optional<std::u16string> TQtDataObject::UnicodeText() const {
+  if (!FData || !FData->hasText()) return std::nullopt;
+  return TextUpToNul(FData).toStdU16String();
+}
+
+std::optional<std::string> TQtDataObject::AnsiText() const {
+  if (!FData || !FData->hasText()) return std::nullopt;
+  return QStringToWindows1252(TextUpToNul(FData));
+}
+
+TOrvikMimeData::TOrvikMimeData(const TDataObject& Source) : FSource(&Source) {
+  if (std::optional<std::string> Text = Source.AnsiText()) setText(PlatformText(*Text));
+}
+
+const TDataObject& DataObjectOf(const QMimeData* Data, TQtDataObject& Wrapper) {
+  auto* Own = qobject_cast<const TOrvikMimeData*>(Data);
+  return Own && Own->Source() ? *Own->Source() : Wrapper;
+}
+
+} // namespace orvik
