@@ -22,7 +22,8 @@ int HighestBit(std::uint32_t Bits) {
 
 TLinePainter::TLinePainter(TOrvik& Editor)
     : FEditor(Editor), FGutterGlyphs(LoadGutterGlyphs()), FWrapGlyph(LoadWrapGlyph()),
-      FExpText(BufferStep), FExpStyles(BufferStep), FColMap(BufferStep + 1) {}
+      FPanOriginGlyph(LoadPanOriginGlyph()), FExpText(BufferStep), FExpStyles(BufferStep),
+      FColMap(BufferStep + 1) {}
 
 void TLinePainter::BeginPass(TCanvas& DC) {
   TOrvik& E = FEditor;
@@ -123,6 +124,9 @@ void TLinePainter::PaintRows(TCanvas& DC) {
     Node = Node->Next;
   }
   UseFont(FDefaultFont);
+  if (E.FMouse.Panning)
+    DC.DrawBitmapTransparent(E.FMouse.PanOrigin.X, E.FMouse.PanOrigin.Y, FPanOriginGlyph,
+                             ColorToRGB(clBtnFace));
   FGutterCell.reset();
   FDC = nullptr;
 }

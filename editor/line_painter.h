@@ -28,7 +28,8 @@ public:
   void ForgetDeviceState();
 
   // Paints every row of the view on DC in the order gutter, margin, text, guide lines: the
-  // lines that are due, the gutter cells of due rows and the margin of every row.
+  // lines that are due, the gutter cells of due rows and the margin of every row; then, while
+  // panning, the origin mark.
   void PaintRows(TCanvas& DC);
 
 private:
@@ -61,6 +62,7 @@ private:
   TOrvik& FEditor;
   std::vector<TBitmap> FGutterGlyphs;
   TBitmap FWrapGlyph;
+  TBitmap FPanOriginGlyph;
 
   // Display buffers: the tab-expanded characters and styles of a line, and the visual column
   // of each source character (one more entry for the visual length).

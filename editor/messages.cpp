@@ -28,6 +28,14 @@ std::int32_t Offset(std::int32_t Base, std::int64_t Delta) {
                                std::numeric_limits<std::int32_t>::max()));
 }
 
+// The shift state of a mouse message's key bits.
+TShiftState ShiftOfKeys(WPARAM Keys) {
+  return static_cast<TShiftState>(
+      (Keys & MK_SHIFT ? ssShift : 0) | (Keys & MK_CONTROL ? ssCtrl : 0) |
+      (Keys & MK_LBUTTON ? ssLeft : 0) | (Keys & MK_RBUTTON ? ssRight : 0) |
+      (Keys & MK_MBUTTON ? ssMiddle : 0));
+}
+
 // EDM_INDENT and EDM_UNDENT: n asks for n + 1 spaces, 0 for the indent step; a count
 // beyond one stored line is cut to it.
 std::int32_t IndentCount(WPARAM WParam, std::uint8_t Step) {
@@ -74,6 +82,13 @@ LRESULT TOrvik::WndProc(UINT Msg, WPARAM WParam, LPARAM LParam) {
     const auto* Point = Ptr<const TPoint>(LParam);
     return Point ? CharFromPos(*Point) : -1;
   }
+  case WM_LBUTTONDBLCLK:
+    DoubleClick(ShiftOfKeys(WParam), static_cast<std::int16_t>(LParam & 0xFFFF),
+                static_cast<std::int16_t>((LParam >> 16) & 0xFFFF));
+    return 0;
+  case WM_TIMER:
+    TimerFired(WParam);
+    return 0;
   case WM_DROPFILES:
     if (const auto* Files = Ptr<const TDroppedFiles>(WParam)) DropFiles(*Files);
     return 0;

@@ -20,6 +20,7 @@ TOrvik::TOrvik(TComponent* AOwner)
 
 TOrvik::~TOrvik() {
   Destroying();
+  SetHost(nullptr);
   ResetText();
 }
 
@@ -39,6 +40,7 @@ bool TOrvik::NotificationsSuspended() const {
 void TOrvik::Changed() {
   if (NotificationsSuspended()) return;
   Rehighlight();
+  if (FChangeFlags & (crSelection | crText)) OfferSelection();
   if (OnChange && FChangeFlags != 0) OnChange(this);
   FChangeFlags = 0;
   FLineList.SetRescanFrom(nullptr);

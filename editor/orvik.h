@@ -4,7 +4,9 @@
 #include "editor/caret_shape.h"
 #include "editor/editor_text.h"
 #include "editor/marks.h"
+#include "editor/mouse_state.h"
 #include "editor/named_positions.h"
+#include "editor/orvik_drag_data.h"
 #include "editor/orvik_types.h"
 #include "editor/scan_state_numbers.h"
 #include "editor/templates.h"
@@ -18,6 +20,7 @@
 #include "platform/component.h"
 #include "platform/events.h"
 #include "platform/messages.h"
+#include "platform/shift_state.h"
 #include "platform/streams.h"
 #include "platform/strings.h"
 #include "platform/window_host.h"
@@ -436,6 +439,51 @@ public:
   // Line Line continues the wrapped paragraph of the line before it.
   bool IsContinuationLine(std::int32_t Line);
 
+  // The mouse (mouse.cpp, auto_scroll.cpp), in client pixels. The left button places the
+  // caret, selects, drags the selection, clicks the gutter, drags the guide lines and follows
+  // hyperlinks; the middle button pans. Each first fires its event; then nothing more happens
+  // unless the control is enabled and a tab stop, and (for presses and moves) shown.
+  void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+  void MouseMove(TShiftState Shift, int X, int Y);
+  void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
+  // The second press of a double click (WM_LBUTTONDBLCLK): with orvWordSelect the word there
+  // is selected, and for 500 ms a click inside the selection places the caret.
+  void DoubleClick(TShiftState Shift, int X, int Y);
+  TEvent<TObject*, TMouseButton, TShiftState, int, int> OnMouseDown;
+  TEvent<TObject*, TShiftState, int, int> OnMouseMove;
+  TEvent<TObject*, TMouseButton, TShiftState, int, int> OnMouseUp;
+  TNotifyEvent OnClick;
+  TNotifyEvent OnDblClick;
+  // Sender, the 1-based number of the line clicked in the gutter (with word wrap, the first
+  // line of its paragraph).
+  TEvent<TObject*, std::int32_t> OnGutterClick;
+  // Sender, the run of hyperlink characters clicked, their style code.
+  TEvent<TObject*, const std::string&, std::int32_t> OnHyperlinkClick;
+  TNotifyEvent OnHyperlinkHover;
+  TCursor HyperCursor() const { return FHyperCursor; }
+  void SetHyperCursor(TCursor Value) { FHyperCursor = Value; }
+  // Where the guide line being dragged is drawn, in client pixels; -1 when none is. The window
+  // draws it over the whole height, inverting what is under it.
+  std::int32_t DraggedGuideX() const { return FMouse.GuideDrag ? FMouse.GuideX : -1; }
+
+  // The wheel and panning (wheel_panning.cpp). Delta is the wheel's turn as the platform
+  // reports it, 120 a notch, positive away from the user; a notch scrolls ScrollLines lines
+  // towards the start of the text (the other way for the opposite turn), or a page when
+  // ScrollLines is -1. Parts of a notch add up until they make whole lines.
+  static constexpr std::int32_t WheelNotch = 120;
+  void MouseWheel(std::int32_t Delta, std::int32_t ScrollLines);
+  // Scrolls by Movement lines, positive towards the end of the text, or Movement pages.
+  void WheelScroll(std::int32_t Movement, bool WholePage);
+  bool Panning() const { return FMouse.Panning; }
+  // The top left of the 32 x 32 origin mark while panning.
+  TPoint PanOrigin() const { return FMouse.PanOrigin; }
+
+  // Drag and drop (drag_drop.cpp): the drop target the control registers with its window.
+  TDropTarget& DropTarget() { return FDropTarget; }
+  // The text offset a drag over the control would drop at; -1 when none.
+  std::int32_t DropPos() const { return FMouse.DropPos; }
+  bool Dragging() const { return FMouse.Dragging; }
+
   // Bookmarks, marks and named positions (bookmarks.cpp, marks.cpp, named_positions.cpp).
   static constexpr int BookmarkCount = 10;
   // Sets bookmark Index on a line (1-based; -1: the caret's) at a 1-based column (-1: the
@@ -511,7 +559,13 @@ private:
   void WriteWholeText(TStream& Stream);
 
   // Selection and editing (selection.cpp, editing.cpp, block_indent.cpp).
+  // The selection set, the view following the caret or staying (FollowCaret false).
+  void ChangeSelection(std::int32_t Anchor, std::int32_t Caret, bool Redraw, bool FollowCaret);
   void MarkSelectionLines(std::int32_t From, std::int32_t To);
+  // Flags the lines that look different when the selection [OldStart, OldEnd) becomes
+  // [NewStart, NewEnd).
+  void MarkSelectionChange(std::int32_t OldStart, std::int32_t OldEnd, std::int32_t NewStart,
+                           std::int32_t NewEnd);
   void UpdateGoalColumn() { FGoalColumn = ColumnOfOffset(FCaretPos); }
   // ReplaceSel without the refresh: the undo step, the deletion, the insertion, the goal
   // column.
@@ -568,6 +622,55 @@ private:
   void VerticalMove(int Code, bool Extend);
   void TrackTemplateName(char Key);
   bool ExpandTemplate();
+
+  // The mouse (mouse.cpp, auto_scroll.cpp, wheel_panning.cpp, drag_drop.cpp).
+  friend class TOrvikDropTarget;
+  static constexpr std::uintptr_t DoubleClickTimerId = 1;
+  static constexpr std::uintptr_t AutoScrollTimerId = 2;
+  static constexpr std::uintptr_t PanTimerId = 3;
+  void TimerFired(std::uintptr_t Id);
+  bool TakesMouse() const;
+  void SetCursor(TCursor Cursor);
+  void GutterClick(int Y);
+  void StartGuideDrag(int X);
+  void MoveGuide(int X);
+  void EndGuideDrag();
+  void ShiftClick(std::int32_t Pos);
+  void PlaceCaretByClick(std::int32_t Pos, int X, int Y);
+  // The selection set by the mouse: the view stays where the mouse's own scrolling put it.
+  void SelectByMouse(std::int32_t Anchor, std::int32_t Caret);
+  void FollowPointer(int X, int Y);
+  void UpdateHover(int X, int Y);
+  // The line of the view's row under Y and the character under X in it (-1: none).
+  struct TCharUnder {
+    TLineNode* Node = nullptr;
+    std::int32_t Line = 0;
+    std::int32_t Start = 0;
+    std::int32_t Index = -1;
+  };
+  TCharUnder CharUnder(int X, int Y);
+  bool IsHotspot(const TCharUnder& Hit) const;
+  std::string HotspotRun(const TCharUnder& Hit);
+  std::int32_t GuideColumnUnder(int X, int Y);
+  // Automatic scrolling: how far a tick scrolls for the pointer at P (0, 0 inside).
+  TPoint AutoScrollStep(TPoint P) const;
+  void UpdateAutoScroll();
+  void StopAutoScroll();
+  void AutoScrollTick();
+  void StartPanning(int X, int Y);
+  void EndPanning();
+  void PanMove(int X, int Y);
+  void PanTick();
+  TPoint PanStep(TPoint P) const;
+  void StartDrag();
+  void DragEntered(const TDataObject& Data, WPARAM KeyState, TPoint Point, TDropEffect& Effect);
+  void DraggedOver(WPARAM KeyState, TPoint Point, TDropEffect& Effect);
+  void DragLeft();
+  void Dropped(const TDataObject& Data, WPARAM KeyState, TPoint Point, TDropEffect& Effect);
+  void MoveDropPos(TPoint Point);
+  void DropText(const std::string& Text, TDropEffect Effect, TDropEffect& ResultEffect,
+                const TDataObject& Data);
+  void OfferSelection();
 
   // Annotations that follow the edits (marks.cpp, bookmarks.cpp).
   void AnnotationsInserted(std::int32_t Pos, std::int32_t Length);
@@ -739,6 +842,11 @@ private:
   // The clipboard format "Rich Text Format".
   UINT FRichTextFormat = 0;
   TCaretShape FCaretShape;
+
+  // The mouse.
+  TMouseState FMouse;
+  TCursor FHyperCursor = crDefault;
+  TOrvikDropTarget FDropTarget{*this};
 };
 
 } // namespace orvik

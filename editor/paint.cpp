@@ -60,8 +60,10 @@ void TOrvik::InvalidateView() {
 
 void TOrvik::PlaceCaret() {
   FCaretShape = {};
-  if (!FHost || !FHost->Focused()) return;
-  const TPoint P = PointFromOffset(FCaretPos);
+  // A drag over the control shows where it would drop, focused or not; panning shows none.
+  const bool AtDrop = FMouse.Dragging && FMouse.DropPos >= 0;
+  if (!FHost || FMouse.Panning || !(FHost->Focused() || AtDrop)) return;
+  const TPoint P = PointFromOffset(AtDrop ? FMouse.DropPos : FCaretPos);
   if (P.Y < 0 || P.Y > Height() || P.X < TextStart() || P.X > Width()) return;
   const std::int32_t CaretWidth =
       HasOption(orvBlockOverwriteCursor) && !FInsertMode ? FCharWidth : 2;

@@ -12,10 +12,29 @@ void TOrvik::MarkSelectionLines(std::int32_t From, std::int32_t To) {
   }
 }
 
+void TOrvik::MarkSelectionChange(std::int32_t OldStart, std::int32_t OldEnd, std::int32_t NewStart,
+                                 std::int32_t NewEnd) {
+  const bool Overlap =
+      OldStart < OldEnd && NewStart < NewEnd && OldStart <= NewEnd && NewStart <= OldEnd;
+  if (!Overlap) {
+    MarkSelectionLines(OldStart, OldEnd);
+    MarkSelectionLines(NewStart, NewEnd);
+    return;
+  }
+  // Lines selected before and after look the same: only those between the two starts and
+  // between the two ends change.
+  MarkSelectionLines(std::min(OldStart, NewStart), std::max(OldStart, NewStart));
+  MarkSelectionLines(std::min(OldEnd, NewEnd), std::max(OldEnd, NewEnd));
+}
+
 void TOrvik::SetSelection(std::int32_t Anchor, std::int32_t Caret, bool Redraw) {
+  ChangeSelection(Anchor, Caret, Redraw, true);
+}
+
+void TOrvik::ChangeSelection(std::int32_t Anchor, std::int32_t Caret, bool Redraw,
+                             bool FollowCaret) {
   const std::int32_t OldStart = SelStart();
   const std::int32_t OldEnd = std::max(FSelAnchor, FCaretPos);
-  MarkSelectionLines(OldStart, OldEnd);
   if (Anchor == -1) {
     FSelAnchor = 0;
     FCaretPos = FLineList.TextLength();
@@ -32,13 +51,15 @@ void TOrvik::SetSelection(std::int32_t Anchor, std::int32_t Caret, bool Redraw) 
     UpdateGoalColumn();
   }
   FKeepGoalColumn = false;
-  MarkSelectionLines(SelStart(), std::max(FSelAnchor, FCaretPos));
+  const std::int32_t NewStart = SelStart();
+  const std::int32_t NewEnd = std::max(FSelAnchor, FCaretPos);
+  MarkSelectionChange(OldStart, OldEnd, NewStart, NewEnd);
   if (Redraw && !FPaintLocked && FRedraw) {
-    if (OldStart == SelStart() && OldEnd == std::max(FSelAnchor, FCaretPos))
+    if (OldStart == NewStart && OldEnd == NewEnd)
       Rehighlight();
     else
       FChangeFlags |= crSelection;
-    ScrollCaretIntoView();
+    if (FollowCaret) ScrollCaretIntoView();
     Changed();
     Repaint();
   }
@@ -123,7 +144,12 @@ std::int32_t TOrvik::XFromColumn(std::int32_t Column) const {
 std::int32_t TOrvik::OffsetFromPoint(TPoint P) {
   if (!FLineList.First()) return 0;
   TLinePos Line = LineByIndex(FTopLine);
-  for (std::int32_t Y = FLineHeight; Y <= P.Y && Line.Node->Next; Y += FLineHeight) {
+  for (std::int32_t Y = FLineHeight; Y <= P.Y; Y += FLineHeight) {
+    // Below a last line break lies the empty last line.
+    if (!Line.Node->Next) {
+      if (Line.Node->EndsWithCR()) return FLineList.TextLength();
+      break;
+    }
     Line.Start += Line.Node->Len;
     Line.Node = Line.Node->Next;
   }

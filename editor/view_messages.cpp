@@ -6,8 +6,25 @@
 namespace orvik {
 
 void TOrvik::SetHost(TWindowHost* Host) {
+  if (Host == FHost) return;
+  if (FHost) {
+    EndPanning();
+    StopAutoScroll();
+    FHost->OfferPrimarySelection({});
+    FHost->RegisterDragDrop(nullptr);
+  }
   FHost = Host;
-  if (FHost && !HasState(csDesigning)) FHost->DragAcceptFiles(HasOption(orvProcessDroppedFiles));
+  if (!FHost || HasState(csDesigning)) return;
+  FHost->RegisterDragDrop(&FDropTarget);
+  FHost->DragAcceptFiles(HasOption(orvProcessDroppedFiles));
+}
+
+void TOrvik::OfferSelection() {
+  if (!FHost) return;
+  if (FSelAnchor == FCaretPos)
+    FHost->OfferPrimarySelection({});
+  else
+    FHost->OfferPrimarySelection([this] { return SelText(); });
 }
 
 void TOrvik::SizeChanged() {
@@ -26,6 +43,7 @@ void TOrvik::FocusReceived() {
 }
 
 void TOrvik::FocusLost() {
+  EndPanning();
   FCaretShape = {};
   FFullRepaint = true;
   DoExit();

@@ -17,10 +17,13 @@ constexpr TDropEffect DROPEFFECT_COPY = 1;
 constexpr TDropEffect DROPEFFECT_MOVE = 2;
 
 // The text a drag carries, in the forms its source offers: Unicode, or 8-bit characters.
-// A text ends at its first NUL.
+// Asking whether a form is offered is cheap; the text itself may have to be fetched. A text
+// ends at its first NUL.
 class TDataObject {
 public:
   virtual ~TDataObject() = default;
+  virtual bool HasUnicodeText() const = 0;
+  virtual bool HasAnsiText() const = 0;
   virtual std::optional<std::u16string> UnicodeText() const = 0;
   virtual std::optional<std::string> AnsiText() const = 0;
 };
@@ -31,11 +34,11 @@ public:
 class TDropTarget {
 public:
   virtual ~TDropTarget() = default;
-  virtual void DragEnter(const TDataObject& Data, std::uint32_t KeyState, TPoint Point,
+  virtual void DragEnter(const TDataObject& Data, WPARAM KeyState, TPoint Point,
                          TDropEffect& Effect) = 0;
-  virtual void DragOver(std::uint32_t KeyState, TPoint Point, TDropEffect& Effect) = 0;
+  virtual void DragOver(WPARAM KeyState, TPoint Point, TDropEffect& Effect) = 0;
   virtual void DragLeave() = 0;
-  virtual void Drop(const TDataObject& Data, std::uint32_t KeyState, TPoint Point,
+  virtual void Drop(const TDataObject& Data, WPARAM KeyState, TPoint Point,
                     TDropEffect& Effect) = 0;
 };
 

@@ -18,4 +18,6 @@ enum TShiftStateFlag : std::uint8_t {
 // A set of TShiftStateFlag bits.
 using TShiftState = std::uint8_t;
 
+enum TMouseButton : std::uint8_t { mbLeft, mbRight, mbMiddle };
+
 } // namespace orvik

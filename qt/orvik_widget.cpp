@@ -16,7 +16,9 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyleHints>
 #include <QUrl>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -55,12 +57,32 @@ TPoint ControlPoint(const QPointF& Position) {
   return {static_cast<int>(std::floor(Position.x())), static_cast<int>(std::floor(Position.y()))};
 }
 
-std::uint32_t KeyStateOf(Qt::MouseButtons Buttons, Qt::KeyboardModifiers Modifiers) {
+WPARAM KeyStateOf(Qt::MouseButtons Buttons, Qt::KeyboardModifiers Modifiers) {
   return (Buttons & Qt::LeftButton ? MK_LBUTTON : 0) |
          (Buttons & Qt::RightButton ? MK_RBUTTON : 0) |
          (Buttons & Qt::MiddleButton ? MK_MBUTTON : 0) |
          (Modifiers & Qt::ShiftModifier ? MK_SHIFT : 0) |
          (Modifiers & Qt::ControlModifier ? MK_CONTROL : 0);
+}
+
+TShiftState MouseShiftStateOf(const QMouseEvent& Event) {
+  const Qt::MouseButtons Buttons = Event.buttons();
+  return static_cast<TShiftState>(
+      orvik::ShiftStateOf(Event.modifiers()) | (Buttons & Qt::LeftButton ? ssLeft : 0) |
+      (Buttons & Qt::RightButton ? ssRight : 0) | (Buttons & Qt::MiddleButton ? ssMiddle : 0));
+}
+
+std::optional<TMouseButton> ButtonOf(Qt::MouseButton Button) {
+  switch (Button) {
+  case Qt::LeftButton:
+    return mbLeft;
+  case Qt::RightButton:
+    return mbRight;
+  case Qt::MiddleButton:
+    return mbMiddle;
+  default:
+    return std::nullopt;
+  }
 }
 
 TDropEffect EffectsOf(Qt::DropActions Actions) {
@@ -88,6 +110,8 @@ TOrvikWidget::TOrvikWidget(QWidget* Parent)
   setAttribute(Qt::WA_InputMethodEnabled);
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   viewport()->setCursor(Qt::IBeamCursor);
+  // The cursor follows what the pointer is over, buttons held or not.
+  viewport()->setMouseTracking(true);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
@@ -312,10 +336,13 @@ void TOrvikWidget::PaintControl() {
   FCanvas.SetDevice(nullptr);
 }
 
-void TOrvikWidget::DrawCaret(QPainter& Painter) const {
+void TOrvikWidget::DrawOverlay(QPainter& Painter) const {
+  // Both invert what is under them.
+  Painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+  if (const int GuideX = FEditor->DraggedGuideX(); GuideX >= 0)
+    Painter.fillRect(QRect(GuideX, 0, 1, viewport()->height()), Qt::white);
   const TCaretShape& Caret = FEditor->CaretShape();
   if (!Caret.Visible || !FCaretOn) return;
-  Painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
   Painter.fillRect(QRect(Caret.Rect.Left, Caret.Rect.Top, Caret.Rect.Width(), Caret.Rect.Height()),
                    Qt::white);
 }
@@ -324,7 +351,7 @@ QImage TOrvikWidget::Screen() {
   PaintControl();
   QImage Shown = FImage.copy();
   QPainter Painter(&Shown);
-  DrawCaret(Painter);
+  DrawOverlay(Painter);
   return Shown;
 }
 
@@ -332,7 +359,7 @@ void TOrvikWidget::paintEvent(QPaintEvent*) {
   PaintControl();
   QPainter Painter(viewport());
   Painter.drawImage(0, 0, FImage);
-  DrawCaret(Painter);
+  DrawOverlay(Painter);
 }
 
 void TOrvikWidget::resizeEvent(QResizeEvent* Event) {
@@ -389,6 +416,44 @@ void TOrvikWidget::RunInput(const std::function<void()>& Input) {
     QApplication::beep();
     emit CommandFailed(Windows1252ToQString(Failure.Message()));
   }
+}
+
+void TOrvikWidget::mousePressEvent(QMouseEvent* Event) {
+  const std::optional<TMouseButton> Button = ButtonOf(Event->button());
+  if (!Button) return Event->ignore();
+  const TPoint P = ControlPoint(Event->position());
+  FEditor->MouseDown(*Button, MouseShiftStateOf(*Event), P.X, P.Y);
+  RestartBlink();
+  Event->accept();
+}
+
+void TOrvikWidget::mouseDoubleClickEvent(QMouseEvent* Event) {
+  if (Event->button() != Qt::LeftButton) return mousePressEvent(Event);
+  const TPoint P = ControlPoint(Event->position());
+  FEditor->DoubleClick(MouseShiftStateOf(*Event), P.X, P.Y);
+  RestartBlink();
+  Event->accept();
+}
+
+void TOrvikWidget::mouseMoveEvent(QMouseEvent* Event) {
+  const TPoint P = ControlPoint(Event->position());
+  FEditor->MouseMove(MouseShiftStateOf(*Event), P.X, P.Y);
+  Event->accept();
+}
+
+void TOrvikWidget::mouseReleaseEvent(QMouseEvent* Event) {
+  const std::optional<TMouseButton> Button = ButtonOf(Event->button());
+  if (!Button) return Event->ignore();
+  const TPoint P = ControlPoint(Event->position());
+  FEditor->MouseUp(*Button, MouseShiftStateOf(*Event), P.X, P.Y);
+  // Panning goes on after the middle button is let go: only a grab keeps the moves coming.
+  if (FCaptured && Event->buttons() == Qt::NoButton) viewport()->grabMouse();
+  Event->accept();
+}
+
+void TOrvikWidget::wheelEvent(QWheelEvent* Event) {
+  FEditor->MouseWheel(Event->angleDelta().y(), QGuiApplication::styleHints()->wheelScrollLines());
+  Event->accept();
 }
 
 bool TOrvikWidget::focusNextPrevChild(bool Next) {

@@ -67,6 +67,11 @@ protected:
   void resizeEvent(QResizeEvent* Event) override;
   void keyPressEvent(QKeyEvent* Event) override;
   void inputMethodEvent(QInputMethodEvent* Event) override;
+  void mousePressEvent(QMouseEvent* Event) override;
+  void mouseDoubleClickEvent(QMouseEvent* Event) override;
+  void mouseMoveEvent(QMouseEvent* Event) override;
+  void mouseReleaseEvent(QMouseEvent* Event) override;
+  void wheelEvent(QWheelEvent* Event) override;
   void focusInEvent(QFocusEvent* Event) override;
   void focusOutEvent(QFocusEvent* Event) override;
   void timerEvent(QTimerEvent* Event) override;
@@ -79,7 +84,8 @@ protected:
 
 private:
   void PaintControl();
-  void DrawCaret(QPainter& Painter) const;
+  // What the window draws over the control's pixels: the caret and a dragged guide line.
+  void DrawOverlay(QPainter& Painter) const;
   void ScrollBarAction(int Bar, int Action);
   void RestartBlink();
   // Types Text; ECharactersRefused when the code page lacks one of its characters.

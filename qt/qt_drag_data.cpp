@@ -15,12 +15,12 @@ QString TextUpToNul(const QMimeData* Data) {
 } // namespace
 
 std::optional<std::u16string> TQtDataObject::UnicodeText() const {
-  if (!FData || !FData->hasText()) return std::nullopt;
+  if (!HasUnicodeText()) return std::nullopt;
   return TextUpToNul(FData).toStdU16String();
 }
 
 std::optional<std::string> TQtDataObject::AnsiText() const {
-  if (!FData || !FData->hasText()) return std::nullopt;
+  if (!HasAnsiText()) return std::nullopt;
   return QStringToWindows1252(TextUpToNul(FData));
 }
 

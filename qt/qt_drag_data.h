@@ -14,6 +14,8 @@ class TQtDataObject : public TDataObject {
 public:
   explicit TQtDataObject(const QMimeData* Data) : FData(Data) {}
 
+  bool HasUnicodeText() const override { return FData && FData->hasText(); }
+  bool HasAnsiText() const override { return HasUnicodeText(); }
   std::optional<std::u16string> UnicodeText() const override;
   std::optional<std::string> AnsiText() const override;
 

@@ -11,9 +11,12 @@ namespace orvik {
 // Offers the forms it is given, as they are.
 class TMemoryDataObject : public TDataObject {
 public:
-  TMemoryDataObject(std::optional<std::u16string> Unicode, std::optional<std::string> Ansi)
-      : FUnicode(std::move(Unicode)), FAnsi(std::move(Ansi)) {}
+  TMemoryDataObject(const std::optional<std::u16string>& Unicode,
+                    const std::optional<std::string>& Ansi)
+      : FUnicode(Unicode), FAnsi(Ansi) {}
 
+  bool HasUnicodeText() const override { return FUnicode.has_value(); }
+  bool HasAnsiText() const override { return FAnsi.has_value(); }
   std::optional<std::u16string> UnicodeText() const override { return FUnicode; }
   std::optional<std::string> AnsiText() const override { return FAnsi; }
 

@@ -21,7 +21,7 @@ namespace orvik {
 struct TDragStep {
   TDropTarget* Target = nullptr;
   TPoint Point;
-  std::uint32_t KeyState = MK_LBUTTON;
+  WPARAM KeyState = MK_LBUTTON;
   bool Escape = false;
 };
 

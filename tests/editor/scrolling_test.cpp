@@ -186,7 +186,10 @@ TEST_F(ScrollingTest, PointsAndOffsetsMapBothWays) {
   EXPECT_EQ(Send(EM_CHARFROMPOS, 0, Param(&Below)), -1);
   EXPECT_EQ(Send(EM_CHARFROMPOS, 0, 0), -1);
   TPoint PastTheText{100, 160};
-  EXPECT_EQ(Send(EM_CHARFROMPOS, 0, Param(&PastTheText)), 8) << "the last node's end";
+  EXPECT_EQ(Send(EM_CHARFROMPOS, 0, Param(&PastTheText)), 9)
+      << "the empty last line after the final line break";
+  Load("abc\r\ndefg");
+  EXPECT_EQ(Send(EM_CHARFROMPOS, 0, Param(&PastTheText)), 8) << "the last line's end";
 }
 
 TEST_F(ScrollingTest, DialogCodeFollowsWantTabAndWantReturns) {

@@ -16,6 +16,8 @@ namespace {
 
 class TFixedText : public TDataObject {
 public:
+  bool HasUnicodeText() const override { return false; }
+  bool HasAnsiText() const override { return true; }
   std::optional<std::u16string> UnicodeText() const override { return std::nullopt; }
   std::optional<std::string> AnsiText() const override { return std::string("a\r\nb \x80"); }
 };
@@ -93,8 +95,10 @@ TEST_F(WidgetDropTest, DroppedFilesReachTheControlInOrderWithTheirPoint) {
   Mime.setUrls({QUrl::fromLocalFile("/tmp/b.pas"), QUrl::fromLocalFile("/tmp/a b.txt"),
                 QUrl::fromLocalFile("/tmp/c.html")});
 
-  EXPECT_FALSE(DragAndDrop(Mime, {60, 40})) << "the option is off";
+  // Without the option the control takes what else the drag offers: the names as text.
+  DragAndDrop(Mime, {60, 40});
   EXPECT_TRUE(Names.empty());
+  EXPECT_NE(Widget.Editor().Text().find("/tmp/b.pas"), std::string::npos);
 
   Widget.Editor().SetOptions(Widget.Editor().Options() | (1u << orvProcessDroppedFiles));
   EXPECT_TRUE(DragAndDrop(Mime, {60, 40}));

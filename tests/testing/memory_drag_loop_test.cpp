@@ -17,17 +17,17 @@ class TRecordingTarget : public TDropTarget {
 public:
   TRecordingTarget(char Name, TDropEffect Wish) : FName(Name), FWish(Wish) {}
 
-  void DragEnter(const TDataObject& Data, std::uint32_t, TPoint P, TDropEffect& Effect) override {
+  void DragEnter(const TDataObject& Data, WPARAM, TPoint P, TDropEffect& Effect) override {
     Note("enter", P);
     FText = Data.AnsiText().value_or("");
     Effect &= FWish;
   }
-  void DragOver(std::uint32_t, TPoint P, TDropEffect& Effect) override {
+  void DragOver(WPARAM, TPoint P, TDropEffect& Effect) override {
     Note("over", P);
     Effect &= FWish;
   }
   void DragLeave() override { Calls->push_back(std::string(1, FName) + " leave"); }
-  void Drop(const TDataObject&, std::uint32_t, TPoint P, TDropEffect& Effect) override {
+  void Drop(const TDataObject&, WPARAM, TPoint P, TDropEffect& Effect) override {
     Note("drop", P);
     Effect &= FWish;
   }

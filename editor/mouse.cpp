@@ -1,0 +1,256 @@
+// TOrvik mouse input: presses, moves and releases of the buttons, the double click, the
+// gutter, the guide lines and hyperlinks.
+#include "editor/orvik.h"
+
+#include <utility>
+
+namespace orvik {
+
+namespace {
+constexpr std::uint32_t DoubleClickMilliseconds = 500;
+} // namespace
+
+bool TOrvik::TakesMouse() const {
+  return FEnabled && FTabStop;
+}
+
+void TOrvik::SetCursor(TCursor Cursor) {
+  FMouse.Cursor = Cursor;
+  if (FHost) FHost->SetCursor(Cursor);
+}
+
+void TOrvik::TimerFired(std::uintptr_t Id) {
+  switch (Id) {
+  case DoubleClickTimerId:
+    FMouse.DoubleClickTimer = false;
+    if (FHost) FHost->KillTimer(Id);
+    break;
+  case AutoScrollTimerId:
+    AutoScrollTick();
+    break;
+  case PanTimerId:
+    PanTick();
+    break;
+  default:
+    break;
+  }
+}
+
+void TOrvik::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  if (OnMouseDown) OnMouseDown(this, Button, Shift, X, Y);
+  if (!TakesMouse() || !FHost || !FHost->Visible()) return;
+  FHost->SetFocus();
+  if (Button == mbMiddle) return FMouse.Panning ? EndPanning() : StartPanning(X, Y);
+  if (FMouse.Panning) return EndPanning();
+  if (Button != mbLeft || X < 0 || X > Width()) return;
+  FMouse.Clicked = true;
+  if (TextStart() > 0 && X < TextStart()) return GutterClick(Y);
+  FMouse.OverGuide = GuideColumnUnder(X, Y) >= 0;
+  if (FMouse.OverGuide) return StartGuideDrag(X);
+  const std::int32_t Pos = OffsetFromPoint({X, Y});
+  if (Shift & ssShift) return ShiftClick(Pos);
+  const std::int32_t S = SelStart();
+  const std::int32_t E = std::max(FSelAnchor, FCaretPos);
+  if (S != E && Pos >= S && Pos <= E && !FMouse.DoubleClickTimer) {
+    FMouse.DragArmed = true;
+    return;
+  }
+  PlaceCaretByClick(Pos, X, Y);
+}
+
+void TOrvik::DoubleClick(TShiftState Shift, int X, int Y) {
+  if (OnDblClick) OnDblClick(this);
+  MouseDown(mbLeft, Shift | ssDouble, X, Y);
+  if (!TakesMouse() || X < TextStart() || !HasOption(orvWordSelect)) return;
+  FMouse.DoubleClickTimer = true;
+  if (FHost) FHost->SetTimer(DoubleClickTimerId, DoubleClickMilliseconds);
+  SelectWord();
+}
+
+void TOrvik::MouseMove(TShiftState Shift, int X, int Y) {
+  if (OnMouseMove) OnMouseMove(this, Shift, X, Y);
+  if (!TakesMouse() || !FHost || !FHost->Visible()) return;
+  FMouse.LastMouse = {X, Y};
+  if (FMouse.DragArmed && !FMouse.DragData) {
+    FMouse.DragArmed = false;
+    StartDrag();
+    return;
+  }
+  if (FMouse.Panning) return PanMove(X, Y);
+  if (FMouse.Selecting || FMouse.Dragging || FMouse.GuideDrag) {
+    UpdateAutoScroll();
+    FollowPointer(X, Y);
+  }
+  UpdateHover(X, Y);
+}
+
+void TOrvik::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  if (Button == mbLeft && std::exchange(FMouse.Clicked, false) && X >= 0 && Y >= 0 && X < Width() &&
+      Y < Height() && OnClick)
+    OnClick(this);
+  if (OnMouseUp) OnMouseUp(this, Button, Shift, X, Y);
+  if (!TakesMouse() || Button != mbLeft) return;
+  if (std::exchange(FMouse.DragArmed, false)) {
+    const std::int32_t Pos = OffsetFromPoint({X, Y});
+    SelectByMouse(Pos, Pos);
+  }
+  FMouse.Selecting = false;
+  FMouse.Dragging = false;
+  StopAutoScroll();
+  if (FMouse.GuideDrag) EndGuideDrag();
+}
+
+void TOrvik::SelectByMouse(std::int32_t Anchor, std::int32_t Caret) {
+  ChangeSelection(Anchor, Caret, true, false);
+}
+
+void TOrvik::ShiftClick(std::int32_t Pos) {
+  const std::int32_t S = SelStart();
+  const std::int32_t E = std::max(FSelAnchor, FCaretPos);
+  // The end clicked moves and keeps the caret, so that a drag goes on moving it.
+  if (Pos >= S)
+    SelectByMouse(S, Pos);
+  else
+    SelectByMouse(E, Pos);
+  FMouse.Selecting = true;
+}
+
+void TOrvik::PlaceCaretByClick(std::int32_t Pos, int X, int Y) {
+  const TCharUnder Hit = CharUnder(X, Y);
+  SelectByMouse(Pos, Pos);
+  if (FAnyHyperlink && IsHotspot(Hit) && OnHyperlinkClick)
+    OnHyperlinkClick(this, HotspotRun(Hit), Hit.Node->Styles[Hit.Index]);
+  FMouse.Selecting = true;
+}
+
+void TOrvik::FollowPointer(int X, int Y) {
+  if (FMouse.Dragging) return Repaint();
+  if (FMouse.GuideDrag) return MoveGuide(X);
+  if (!FMouse.Selecting) return;
+  // Beyond an edge the selection ends at the edge; the automatic scrolling brings the rest.
+  const int Bottom = std::max(Height() - 1, 0);
+  SelectByMouse(FSelAnchor, OffsetFromPoint({X, std::clamp(Y, 0, Bottom)}));
+}
+
+void TOrvik::GutterClick(int Y) {
+  if (!OnGutterClick || !FLineList.First()) return;
+  TLinePos Hit = LineByIndex(FTopLine);
+  for (int Row = FLineHeight; Row <= Y && Hit.Node->Next; Row += FLineHeight) {
+    Hit.Node = Hit.Node->Next;
+    ++Hit.Line;
+  }
+  // With word wrap, a continuation piece stands for the paragraph it continues.
+  if (HasOption(orvWordWrap))
+    while (Hit.Node->Prev && !Hit.Node->Prev->EndsWithCR() && Hit.Node->Prev->Len < LineCharLimit) {
+      Hit.Node = Hit.Node->Prev;
+      --Hit.Line;
+    }
+  OnGutterClick(this, Hit.Line + 1);
+}
+
+TOrvik::TCharUnder TOrvik::CharUnder(int X, int Y) {
+  TCharUnder Hit;
+  if (Y < 0 || X < TextStart() || !FLineList.First()) return Hit;
+  const std::int32_t Line = FTopLine + Y / FLineHeight;
+  if (Line >= FLineList.Count()) return Hit;
+  const TLinePos Pos = LineByIndex(Line);
+  Hit.Node = Pos.Node;
+  Hit.Line = Pos.Line;
+  Hit.Start = Pos.Start;
+  const std::int32_t Column = FLeftColumn + (X - TextStart()) / FCharWidth;
+  std::int32_t Reached = 0;
+  for (std::int32_t I = 0; I < Hit.Node->VisibleLen(); ++I) {
+    const std::int32_t Next = Hit.Node->Text[I] == '\t' && (Hit.Node->Flags & lfTabs)
+                                  ? NextTabStop(Reached)
+                                  : Reached + 1;
+    if (Column < Next) {
+      Hit.Index = I;
+      break;
+    }
+    Reached = Next;
+  }
+  return Hit;
+}
+
+bool TOrvik::IsHotspot(const TCharUnder& Hit) const {
+  if (!Hit.Node || Hit.Index < 0 || !Hit.Node->Styles) return false;
+  return FStyleSlots[FStyleMap[Hit.Node->Styles[Hit.Index]]].Hyperlink != 0;
+}
+
+std::string TOrvik::HotspotRun(const TCharUnder& Hit) {
+  const std::uint8_t Style = Hit.Node->Styles[Hit.Index];
+  // The run goes on across line ends while the neighbouring lines have styles; line breaks
+  // inside it join its pieces and are not part of it.
+  const TLineNode* First = Hit.Node;
+  std::int32_t From = Hit.Index;
+  for (;;) {
+    while (From > 0 && First->Styles[From - 1] == Style) --From;
+    if (From > 0 || !First->Prev || !First->Prev->Styles ||
+        First->Prev->Styles[First->Prev->Len - 1] != Style)
+      break;
+    First = First->Prev;
+    From = First->Len - 1;
+  }
+  std::string Run;
+  for (const TLineNode* Node = First; Node && Node->Styles; Node = Node->Next, From = 0) {
+    std::int32_t To = From;
+    while (To < Node->Len && Node->Styles[To] == Style) ++To;
+    for (std::int32_t I = From; I < To; ++I)
+      if (Node->Text[I] != '\r') Run += Node->Text[I];
+    if (To < Node->Len) break;
+  }
+  return Run;
+}
+
+std::int32_t TOrvik::GuideColumnUnder(int X, int Y) {
+  if (X < TextStart()) return -1;
+  const std::int32_t Column = ColumnFromX(X);
+  std::int32_t Guide = -1;
+  if (HasOption(orvShowRMargin) && Column == FRightMargin) Guide = FRightMargin;
+  if (Guide < 0) return -1;
+  // A guide is taken only where the line under the pointer ends before it.
+  const TCharUnder Row = CharUnder(TextStart(), Y);
+  if (Row.Node && ColumnOfIndex(*Row.Node, Row.Node->VisibleLen()) >= Guide) return -1;
+  return Guide;
+}
+
+void TOrvik::UpdateHover(int X, int Y) {
+  if (X < TextStart()) {
+    FMouse.OverGuide = false;
+    FMouse.OverHotspot = false;
+    return SetCursor(crDefault);
+  }
+  FMouse.OverGuide = GuideColumnUnder(X, Y) >= 0;
+  FMouse.OverHotspot = !FMouse.OverGuide && FAnyHyperlink && IsHotspot(CharUnder(X, Y));
+  if (FMouse.OverHotspot) {
+    SetCursor(FHyperCursor);
+    if (OnHyperlinkHover) OnHyperlinkHover(this);
+    return;
+  }
+  SetCursor(FMouse.OverGuide || FMouse.GuideDrag ? crHSplit : crIBeam);
+}
+
+void TOrvik::StartGuideDrag(int X) {
+  FMouse.GuideDrag = true;
+  FMouse.GuideColumn = std::max(ColumnFromX(X), 0);
+  FMouse.GuideX = XFromColumn(FMouse.GuideColumn);
+  FMouse.GuideIsMargin = HasOption(orvShowRMargin) && FMouse.GuideColumn == FRightMargin;
+  Repaint();
+}
+
+void TOrvik::MoveGuide(int X) {
+  FMouse.GuideColumn = std::max(ColumnFromX(X), 0);
+  const bool Shown = FMouse.GuideColumn >= FLeftColumn &&
+                     FMouse.GuideColumn < FLeftColumn + FVisibleCols && X >= TextStart();
+  FMouse.GuideX = Shown ? XFromColumn(FMouse.GuideColumn) : -1;
+  Repaint();
+}
+
+void TOrvik::EndGuideDrag() {
+  FMouse.GuideDrag = false;
+  FMouse.GuideX = -1;
+  if (FMouse.GuideIsMargin) SetRightMargin(FMouse.GuideColumn);
+  Repaint();
+}
+
+} // namespace orvik
