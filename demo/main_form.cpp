@@ -117,6 +117,7 @@ TForm1::TForm1(std::unique_ptr<TFormDialogs> Dialogs, QWidget* Parent)
   Layout->addWidget(FOrvik1, 1);
   Layout->addWidget(FIntro, 1);
   setCentralWidget(Central);
+  setAcceptDrops(true);
 
   CreateActions();
   CreateMenus();

@@ -61,6 +61,10 @@ protected:
   void closeEvent(QCloseEvent* Event) override;
   void showEvent(QShowEvent* Event) override;
   bool eventFilter(QObject* Watched, QEvent* Event) override;
+  // Files dropped anywhere on the window outside the editor reach it as dropped outside its
+  // client area (main_form_drops.cpp).
+  void dragEnterEvent(QDragEnterEvent* Event) override;
+  void dropEvent(QDropEvent* Event) override;
 
 private:
   // The form (main_form.cpp).

@@ -13,16 +13,16 @@ TDropEffect ChosenEffect(WPARAM KeyState, TDropEffect Allowed) {
   return Allowed & (DROPEFFECT_COPY | DROPEFFECT_MOVE);
 }
 
-// A character outside the code page becomes '?', a pair of surrogates one character.
-std::string Windows1252Text(const std::u16string& Text) {
+// The text in the control's code page; none when a character is not in it (a pair of
+// surrogates counts as one character).
+std::optional<std::string> Windows1252Text(const std::u16string& Text) {
   std::string Bytes;
   Bytes.reserve(Text.size());
-  for (std::size_t I = 0; I < Text.size(); ++I) {
-    const char16_t Unit = Text[I];
-    const bool High = Unit >= 0xD800 && Unit < 0xDC00;
-    if (High && I + 1 < Text.size() && Text[I + 1] >= 0xDC00 && Text[I + 1] < 0xE000) ++I;
-    const bool Surrogate = Unit >= 0xD800 && Unit < 0xE000;
-    Bytes += static_cast<char>(Surrogate ? '?' : UnicodeToWindows1252(Unit));
+  for (char16_t Unit : Text) {
+    const std::optional<std::uint8_t> Byte =
+        Unit >= 0xD800 && Unit < 0xE000 ? std::nullopt : Windows1252Byte(Unit);
+    if (!Byte) return std::nullopt;
+    Bytes += static_cast<char>(*Byte);
   }
   return Bytes;
 }
@@ -111,12 +111,20 @@ void TOrvik::Dropped(const TDataObject& Data, WPARAM KeyState, TPoint Point, TDr
   FMouse.DropAccept = false;
   FMouse.DropPoint = Point;
   FMouse.DropPos = OffsetFromPoint(Point);
-  // Unicode text is preferred to 8-bit text.
+  // Unicode text is preferred to 8-bit text. Characters the code page lacks are refused, as
+  // typing and pasting refuse them: nothing is dropped and the source keeps its text.
   std::optional<std::string> Text;
-  if (Data.HasUnicodeText())
-    if (std::optional<std::u16string> Unicode = Data.UnicodeText())
-      Text = Windows1252Text(*Unicode);
-  if (!Text) Text = Data.AnsiText();
+  if (std::optional<std::u16string> Unicode;
+      Data.HasUnicodeText() && (Unicode = Data.UnicodeText())) {
+    Text = Windows1252Text(*Unicode);
+    if (!Text) {
+      if (FHost) FHost->MessageBeep(MB_SIMPLEBEEP);
+      Effect = DROPEFFECT_NONE;
+      return DragLeft();
+    }
+  } else {
+    Text = Data.AnsiText();
+  }
   const TDropEffect Wanted = ChosenEffect(KeyState, Effect);
   DropText(Text.value_or(std::string()), Wanted, Effect, Data);
 }

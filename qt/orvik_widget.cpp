@@ -8,16 +8,14 @@
 #include "qt/windows1252.h"
 
 #include <QApplication>
-#include <QInputMethodEvent>
-#include <QDir>
 #include <QDrag>
 #include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleHints>
-#include <QUrl>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -215,9 +213,7 @@ TDropEffect TOrvikWidget::DoDragDrop(const TDataObject& Data, TDropEffect Allowe
 }
 
 bool TOrvikWidget::TakesFiles(const QMimeData* Data) const {
-  if (!FAcceptsFiles || !Data || !Data->hasUrls()) return false;
-  const QList<QUrl> Urls = Data->urls();
-  return std::all_of(Urls.begin(), Urls.end(), [](const QUrl& Url) { return Url.isLocalFile(); });
+  return FAcceptsFiles && DroppedFilesOf(Data, {}) != nullptr;
 }
 
 void TOrvikWidget::Answer(QDropEvent* Event, TDropEffect Effect) {
@@ -254,11 +250,8 @@ void TOrvikWidget::dragLeaveEvent(QDragLeaveEvent*) {
 
 void TOrvikWidget::dropEvent(QDropEvent* Event) {
   if (std::exchange(FFileDrag, false)) {
-    TDroppedFiles Files;
-    for (const QUrl& Url : Event->mimeData()->urls())
-      Files.FileNames.Add(QDir::toNativeSeparators(Url.toLocalFile()).toStdString());
-    Files.Point = ControlPoint(Event->position());
-    FEditor->Perform(WM_DROPFILES, reinterpret_cast<WPARAM>(&Files), 0);
+    if (auto Files = DroppedFilesOf(Event->mimeData(), ControlPoint(Event->position())))
+      FEditor->DropFiles(*Files);
     return Answer(Event, DROPEFFECT_COPY);
   }
   if (!FDropTarget) return Event->ignore();
@@ -268,6 +261,11 @@ void TOrvikWidget::dropEvent(QDropEvent* Event) {
                     KeyStateOf(Event->buttons(), Event->modifiers()),
                     ControlPoint(Event->position()), Effect);
   Answer(Event, Effect);
+  // The control refuses text with characters its code page lacks, as typing does.
+  if (Effect == DROPEFFECT_NONE && Event->mimeData()->hasText())
+    if (const QString Outside = FirstOutsideWindows1252(Event->mimeData()->text());
+        !Outside.isEmpty())
+      emit CharactersRefused(Outside);
 }
 
 TModalResult TOrvikWidget::MessageDlg(const std::string& Text, TMsgDlgType Type,

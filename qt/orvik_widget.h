@@ -57,7 +57,8 @@ public:
   }
 
 signals:
-  // Typed or pasted characters that the control's code page lacks were refused, with a beep.
+  // Typed, pasted or dropped characters that the control's code page lacks were refused, with
+  // a beep.
   void CharactersRefused(const QString& Characters);
   // A command run by a key failed with this message.
   void CommandFailed(const QString& Message);

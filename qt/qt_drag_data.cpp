@@ -4,6 +4,9 @@
 #include "qt/platform_text.h"
 #include "qt/windows1252.h"
 
+#include <QDir>
+#include <QUrl>
+
 namespace orvik {
 
 namespace {
@@ -26,6 +29,17 @@ std::optional<std::string> TQtDataObject::AnsiText() const {
 
 TOrvikMimeData::TOrvikMimeData(const TDataObject& Source) : FSource(&Source) {
   if (std::optional<std::string> Text = Source.AnsiText()) setText(PlatformText(*Text));
+}
+
+std::unique_ptr<TDroppedFiles> DroppedFilesOf(const QMimeData* Data, TPoint Point) {
+  if (!Data || !Data->hasUrls()) return nullptr;
+  auto Files = std::make_unique<TDroppedFiles>();
+  for (const QUrl& Url : Data->urls()) {
+    if (!Url.isLocalFile()) return nullptr;
+    Files->FileNames.Add(QDir::toNativeSeparators(Url.toLocalFile()).toStdString());
+  }
+  Files->Point = Point;
+  return Files;
 }
 
 const TDataObject& DataObjectOf(const QMimeData* Data, TQtDataObject& Wrapper) {

@@ -3,8 +3,10 @@
 #pragma once
 
 #include "platform/drag_drop.h"
+#include "platform/window_host.h"
 
 #include <QMimeData>
+#include <memory>
 
 namespace orvik {
 
@@ -36,6 +38,10 @@ public:
 private:
   const TDataObject* FSource;
 };
+
+// The files a drag carries, full names in drop order, dropped at Point; none when it carries
+// no files or anything but local ones.
+std::unique_ptr<TDroppedFiles> DroppedFilesOf(const QMimeData* Data, TPoint Point);
 
 // The drag's data as the control sees it: the dragged object for a drag of this program's own,
 // else Wrapper over Data.

@@ -102,15 +102,23 @@ TEST_F(DragDropTest, ForeignTextDropsAtThePointerAndTheSelectedTextStays) {
   EXPECT_EQ(Editor.Text().substr(0, 10), "XY\r\nZXY\r\nZ");
 }
 
-TEST_F(DragDropTest, UnicodeTextIsPreferredAndBecomesWindows1252) {
+TEST_F(DragDropTest, UnicodeTextIsPreferredAndCharactersOutsideTheCodePageAreRefused) {
   Load("");
-  const TMemoryDataObject Both(std::u16string(u"caf\u00e9 \u20ac \u4e2d \U0001F600!"),
-                               std::string("ansi"));
-  DropFromOutside(Both, Cell(0, 0));
-  EXPECT_EQ(Editor.Text(), "caf\xE9 \x80 ? ?!");
+  const TMemoryDataObject Both(std::u16string(u"caf\u00e9 \u20ac\u0081"), std::string("ansi"));
+  EXPECT_EQ(DropFromOutside(Both, Cell(0, 0)), DROPEFFECT_MOVE);
+  EXPECT_EQ(Editor.Text(), "caf\xE9 \x80\x81");
+  // Nothing is dropped, the source keeps its text, and the user hears why.
+  for (const std::u16string Refused : {u"a\u4e2d", u"\U0001F600", u"lone \xD800"}) {
+    const TMemoryDataObject Data(Refused, std::string("ansi"));
+    EXPECT_EQ(DropFromOutside(Data, Cell(0, 0)), DROPEFFECT_NONE);
+  }
+  EXPECT_EQ(Editor.Text(), "caf\xE9 \x80\x81");
+  EXPECT_EQ(Host.Beeps().size(), 3u);
+  EXPECT_FALSE(Editor.Dragging());
+
   const TMemoryDataObject Picture(std::nullopt, std::nullopt);
   EXPECT_EQ(DropFromOutside(Picture, Cell(0, 0)), DROPEFFECT_NONE);
-  EXPECT_EQ(Editor.Text(), "caf\xE9 \x80 ? ?!");
+  EXPECT_EQ(Editor.Text(), "caf\xE9 \x80\x81");
 }
 
 TEST_F(DragDropTest, TheCaretFollowsADragOverTheControlWithoutTheFocus) {

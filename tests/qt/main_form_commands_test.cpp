@@ -7,9 +7,12 @@
 #include "testing/memory_settings_store.h"
 
 #include <QClipboard>
+#include <QDropEvent>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QProcess>
 #include <QTest>
+#include <QUrl>
 
 using namespace orvik;
 using namespace orvik::testing;
@@ -231,6 +234,27 @@ TEST_F(MainFormTest, DroppedFilesAreListed) {
   Files.Add("/tmp/two.txt");
   Editor().OnFilesDropped(&Editor(), Files, TPoint{});
   EXPECT_EQ(Dialogs->Informations, QStringList{"/tmp/one.pas\n/tmp/two.txt"});
+}
+
+TEST_F(MainFormTest, FilesDroppedBesideTheEditorReachItAsDroppedOutsideIt) {
+  Trigger("NewButton");
+  TPoint At;
+  Editor().OnFilesDropped = [&](TObject*, TStrings& Files, const TPoint& Point) {
+    QStringList Names;
+    for (int I = 0; I < Files.Count(); ++I) Names << QString::fromStdString(Files[I]);
+    Dialogs->Informations << Names.join(u'\n');
+    At = Point;
+  };
+  QMimeData Mime;
+  Mime.setUrls({QUrl::fromLocalFile("/tmp/one.pas"), QUrl::fromLocalFile("/tmp/two.txt")});
+  // On the tab bar, which takes no drops itself: the window does.
+  QDragEnterEvent Enter({5, 5}, Qt::CopyAction, &Mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&Tabs(), &Enter);
+  ASSERT_TRUE(Enter.isAccepted());
+  QDropEvent Drop({5, 5}, Qt::CopyAction, &Mime, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(&Tabs(), &Drop);
+  EXPECT_EQ(Dialogs->Informations, QStringList{"/tmp/one.pas\n/tmp/two.txt"});
+  EXPECT_EQ(At, (TPoint{-1, -1}));
 }
 
 TEST_F(MainFormTest, AboutNamesTheProgramItsVersionAndQt) {

@@ -124,6 +124,19 @@ TEST_F(OrvikWidgetMouseTest, DroppedTextGoesWhereItWasDropped) {
   EXPECT_TRUE(Drop.isAccepted());
   EXPECT_EQ(Drop.dropAction(), Qt::CopyAction);
   EXPECT_EQ(Editor().Text(), "ab\r\nc\x80\r\nd");
+
+  // Characters the code page lacks are refused, as when they are typed.
+  QStringList Refused;
+  QObject::connect(&Widget, &TOrvikWidget::CharactersRefused,
+                   [&](const QString& Characters) { Refused << Characters; });
+  Mime.setText(QString::fromUtf16(u"x\u4e2dy"));
+  QDragEnterEvent Coming(Cell(0, 0), Qt::CopyAction, &Mime, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(View(), &Coming);
+  QDropEvent Foreign(Cell(0, 0), Qt::CopyAction, &Mime, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(View(), &Foreign);
+  EXPECT_FALSE(Foreign.isAccepted());
+  EXPECT_EQ(Refused, QStringList{QString::fromUtf16(u"\u4e2d")});
+  EXPECT_EQ(Editor().Text(), "ab\r\nc\x80\r\nd");
 }
 
 } // namespace
