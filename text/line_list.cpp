@@ -340,6 +340,7 @@ TLinePos TLineList::LineByIndex(std::int32_t Index) {
   Index = std::clamp(Index, 0, FCount - 1);
   TLinePos Hit{FFirst, 0, 0};
   if (FFound.Node && std::abs(FFound.Line - Index) < Index) Hit = FFound;
+  if (FTop.Node && std::abs(FTop.Line - Index) < std::abs(Hit.Line - Index)) Hit = FTop;
   if (FCount - 1 - Index < std::abs(Hit.Line - Index))
     Hit = {FLast, FCount - 1, FTextLength - FLast->Len};
   while (Hit.Line < Index) {
