@@ -140,12 +140,8 @@ void TOrvik::GutterClick(int Y) {
     ++Hit.Line;
   }
   // With word wrap, a continuation piece stands for the paragraph it continues.
-  if (HasOption(orvWordWrap))
-    while (Hit.Node->Prev && !Hit.Node->Prev->EndsWithCR() && Hit.Node->Prev->Len < LineCharLimit) {
-      Hit.Node = Hit.Node->Prev;
-      --Hit.Line;
-    }
-  OnGutterClick(this, Hit.Line + 1);
+  const std::int32_t Line = HasOption(orvWordWrap) ? ParagraphLines(Hit.Line).First : Hit.Line;
+  OnGutterClick(this, Line + 1);
 }
 
 TOrvik::TCharUnder TOrvik::CharUnder(int X, int Y) {
@@ -206,7 +202,11 @@ std::int32_t TOrvik::GuideColumnUnder(int X, int Y) {
   if (X < TextStart()) return -1;
   const std::int32_t Column = ColumnFromX(X);
   std::int32_t Guide = -1;
-  if (HasOption(orvShowRMargin) && Column == FRightMargin) Guide = FRightMargin;
+  if (HasOption(orvShowRMargin) && Column == FRightMargin)
+    Guide = FRightMargin;
+  else if (HasOption(orvWordWrap) && HasOption(orvShowWrapColumn) && FWrapAtColumn != 0 &&
+           Column == FWrapAtColumn)
+    Guide = FWrapAtColumn;
   if (Guide < 0) return -1;
   // A guide is taken only where the line under the pointer ends before it.
   const TCharUnder Row = CharUnder(TextStart(), Y);
@@ -249,7 +249,10 @@ void TOrvik::MoveGuide(int X) {
 void TOrvik::EndGuideDrag() {
   FMouse.GuideDrag = false;
   FMouse.GuideX = -1;
-  if (FMouse.GuideIsMargin) SetRightMargin(FMouse.GuideColumn);
+  if (FMouse.GuideIsMargin)
+    SetRightMargin(FMouse.GuideColumn);
+  else
+    SetWrapAtColumn(static_cast<std::uint16_t>(std::min(FMouse.GuideColumn, 0xFFFF)));
   Repaint();
 }
 

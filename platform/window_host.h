@@ -2,14 +2,14 @@
 #pragma once
 
 #include "platform/clipboard.h"
-#include "platform/find_dialog.h"
 #include "platform/drag_drop.h"
+#include "platform/find_dialog.h"
 #include "platform/graphics.h"
 #include "platform/strings.h"
 
 #include <cstdint>
-#include <memory>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace orvik {

@@ -2,9 +2,9 @@
 #include "qt/orvik_widget.h"
 
 #include "qt/key_mapping.h"
-#include "qt/qt_find_dialog.h"
 #include "qt/qt_cursors.h"
 #include "qt/qt_drag_data.h"
+#include "qt/qt_find_dialog.h"
 #include "qt/windows1252.h"
 
 #include <QApplication>

@@ -182,6 +182,40 @@ TEST_F(MouseTest, GutterClicksReportTheLineNumber) {
   EXPECT_EQ(Editor.CaretOffset(), 0) << "the caret stays";
 }
 
+TEST_F(MouseTest, AGutterClickOnAWrappedContinuationLineReportsItsParagraphsFirstLine) {
+  Editor.SetWrapAtColumn(20);
+  Editor.SetWordWrap(true);
+  Load("one two three four five six seven eight nine ten\r\nshort\r\n");
+  ASSERT_EQ(Editor.LineCount(), 4) << "the first paragraph in three pieces";
+  std::vector<std::int32_t> Reported;
+  Editor.OnGutterClick = [&](TObject*, std::int32_t Line) { Reported.push_back(Line); };
+  for (int Row : {0, 1, 2, 3}) Click({10, Row * 17 + 8});
+  EXPECT_EQ(Reported, (std::vector<std::int32_t>{1, 1, 1, 4}));
+  Editor.SetWordWrap(false);
+  Click({10, 8});
+  Click({10, 17 + 8});
+  EXPECT_EQ(Reported.back(), 2) << "without word wrap, every line reports itself";
+}
+
+TEST_F(MouseTest, TheWrapColumnGuideIsDraggedToANewWrapColumn) {
+  Editor.SetWrapAtColumn(20);
+  Editor.SetWordWrap(true);
+  Load("one two three four five six seven eight nine ten\r\n");
+  const TPoint OnGuide{36 + 20 * 7, 8};
+  MoveTo(OnGuide, 0);
+  EXPECT_EQ(Host.Cursor(), crHSplit);
+  Press(OnGuide);
+  MoveTo({36 + 30 * 7, 8});
+  Release({36 + 30 * 7, 8});
+  EXPECT_EQ(Editor.WrapAtColumn(), 30);
+  EXPECT_EQ(Editor.RightMargin(), 80) << "the margin stays";
+  EXPECT_EQ(Editor.LineCount(), 2) << "wrapped again at the new column";
+
+  Editor.SetOptions(Editor.Options() & ~(1u << orvShowWrapColumn));
+  MoveTo({36 + 30 * 7, 8}, 0);
+  EXPECT_EQ(Host.Cursor(), crIBeam) << "a hidden guide is not there to take";
+}
+
 TEST_F(MouseTest, TheMarginGuideIsTakenOnlyOnLinesThatEndBeforeIt) {
   Load("short\r\na line longer than ten\r\n");
   Editor.SetRightMargin(10);
