@@ -2,13 +2,13 @@
 // raster canvas: a move that extends the selection and a wheel notch, each with the paint pass
 // that follows, beside a full repaint of the same frame.
 #include "bench/editor_corpus.h"
+#include "bench/offscreen_application.h"
 #include "editor/orvik.h"
 #include "highlighter/orvik_parser.h"
 #include "platform/sysutils.h"
 #include "qt/qt_canvas.h"
 #include "testing/memory_window_host.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -19,17 +19,6 @@ using namespace orvik;
 
 constexpr int FrameColumns = 120;
 constexpr int FrameRows = 50;
-
-QGuiApplication& Application() {
-  static int Argc = 1;
-  static char Name[] = "mouse_bench";
-  static char* Argv[] = {Name, nullptr};
-  static std::unique_ptr<QGuiApplication> App = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return std::make_unique<QGuiApplication>(Argc, Argv);
-  }();
-  return *App;
-}
 
 // The corpus highlighted in an editor whose view is FrameColumns x FrameRows cells of a QImage,
 // showing the middle of the text; null without the corpus.
@@ -64,7 +53,7 @@ struct TCorpusFrame {
 
 TCorpusFrame* Frame() {
   static TCorpusFrame* const Loaded = [] {
-    Application();
+    bench::OffscreenApplication();
     const std::string& File = bench::PascalCorpus();
     return File.empty() || !FileExists(File) ? nullptr : new TCorpusFrame;
   }();

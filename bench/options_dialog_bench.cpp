@@ -1,5 +1,6 @@
 // The options dialog with the Pascal highlighter: opening it until its first frame is drawn, and
 // the preview's repaint after a colour is picked; beside them the preview editor drawn alone.
+#include "bench/offscreen_application.h"
 #include "demo/main_form_description.h"
 #include "editor/orvik.h"
 #include "options/color_grid.h"
@@ -14,19 +15,8 @@ namespace {
 
 using namespace orvik;
 
-QApplication& Application() {
-  static int Argc = 1;
-  static char Name[] = "options_dialog_bench";
-  static char* Argv[] = {Name, nullptr};
-  static std::unique_ptr<QApplication> App = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return std::make_unique<QApplication>(Argc, Argv);
-  }();
-  return *App;
-}
-
 TOrvikParser& Pascal() {
-  Application();
+  bench::OffscreenApplication();
   static const std::unique_ptr<TOrvikParser> Shared = demo::LoadFormHighlighter("PascalParser");
   return *Shared;
 }

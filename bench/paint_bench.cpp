@@ -1,5 +1,6 @@
 // Painting a frame of 120 x 50 cells of highlighted Object Pascal: a full repaint and a scroll
 // by one line, on the Qt raster canvas (a QImage back buffer) and on the recording canvas.
+#include "bench/offscreen_application.h"
 #include "demo/main_form_description.h"
 #include "editor/orvik.h"
 #include "qt/qt_canvas.h"
@@ -7,7 +8,6 @@
 #include "testing/recording_canvas.h"
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -19,17 +19,6 @@ using namespace orvik;
 constexpr int FrameColumns = 120;
 constexpr int FrameRows = 50;
 constexpr int TextLines = 400;
-
-QGuiApplication& Application() {
-  static int Argc = 1;
-  static char Name[] = "paint_bench";
-  static char* Argv[] = {Name, nullptr};
-  static std::unique_ptr<QGuiApplication> App = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return std::make_unique<QGuiApplication>(Argc, Argv);
-  }();
-  return *App;
-}
 
 // The start of the Free Pascal sample of the documentation, repeated to TextLines lines.
 std::string PascalText() {
@@ -86,7 +75,7 @@ void ScrollOneLine(benchmark::State& State, TCanvas& Canvas) {
 }
 
 void BM_FullFrame_QtRaster(benchmark::State& State) {
-  Application();
+  bench::OffscreenApplication();
   QImage Image(1200, 1000, QImage::Format_RGB32);
   TQtCanvas Canvas(&Image);
   FullRepaint(State, Canvas);
@@ -106,7 +95,7 @@ BENCHMARK(BM_FullFrame_Recording)
     ->ReportAggregatesOnly(true);
 
 void BM_ScrollOneLine_QtRaster(benchmark::State& State) {
-  Application();
+  bench::OffscreenApplication();
   QImage Image(1200, 1000, QImage::Format_RGB32);
   TQtCanvas Canvas(&Image);
   ScrollOneLine(State, Canvas);
@@ -127,7 +116,7 @@ BENCHMARK(BM_ScrollOneLine_Recording)
 
 // The reference: filling the same frame with one colour, row by row, on the Qt raster canvas.
 void BM_FillFrame_QtRaster(benchmark::State& State) {
-  Application();
+  bench::OffscreenApplication();
   QImage Image(1200, 1000, QImage::Format_RGB32);
   TQtCanvas Canvas(&Image);
   TFrame Frame(Canvas);

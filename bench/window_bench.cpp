@@ -1,6 +1,7 @@
 // The main window with the 64 MiB Free Pascal corpus: from a new window to its first painted
 // frame beside the editor loading the file alone, switching between two tabs of 64 MiB each,
 // and saving the file beside copying it with cp.
+#include "bench/offscreen_application.h"
 #include "demo/main_form.h"
 #include "editor/orvik.h"
 #include "editor_corpus.h"
@@ -21,17 +22,6 @@ extern char** environ;
 namespace {
 
 using orvik::bench::PascalCorpus;
-
-QApplication& Application() {
-  static int Argc = 1;
-  static char Name[] = "window_bench";
-  static char* Argv[] = {Name, nullptr};
-  static std::unique_ptr<QApplication> App = [] {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    return std::make_unique<QApplication>(Argc, Argv);
-  }();
-  return *App;
-}
 
 bool HaveCorpus(benchmark::State& State) {
   if (!PascalCorpus().empty() && orvik::FileExists(PascalCorpus())) return true;
@@ -55,6 +45,7 @@ public:
   void About(const QString&, const QString&) override {}
   bool ChoosePrinter(QPrinter&) override { return false; }
   bool SetUpPage(QPrinter&) override { return false; }
+  bool EditProperties(orvik::TOrvikParser&) override { return false; }
 };
 
 std::unique_ptr<orvik::demo::TForm1> NewWindow() {
@@ -84,7 +75,7 @@ void BM_EditorLoadsTheFile(benchmark::State& State) {
 
 void BM_WindowToFirstFrame(benchmark::State& State) {
   if (!HaveCorpus(State)) return;
-  Application();
+  orvik::bench::OffscreenApplication();
   for (auto _ : State) {
     auto Window = NewWindow();
     Window->OpenFiles({QString::fromStdString(PascalCorpus())});
@@ -97,7 +88,7 @@ void BM_WindowToFirstFrame(benchmark::State& State) {
 
 void BM_SwitchBetweenTwoLargeTabs(benchmark::State& State) {
   if (!HaveCorpus(State)) return;
-  Application();
+  orvik::bench::OffscreenApplication();
   auto Window = NewWindow();
   const QString File = QString::fromStdString(PascalCorpus());
   Window->OpenFiles({File, File});
@@ -116,7 +107,7 @@ std::string SavedCopy() {
 
 void BM_SaveTheFile(benchmark::State& State) {
   if (!HaveCorpus(State)) return;
-  Application();
+  orvik::bench::OffscreenApplication();
   auto Window = NewWindow();
   QFile::remove(QString::fromStdString(SavedCopy()));
   QFile::copy(QString::fromStdString(PascalCorpus()), QString::fromStdString(SavedCopy()));
