@@ -100,6 +100,10 @@ const TREParser& TOrvik::RegExpr() const {
   return FSearch->RegExpr;
 }
 
+TREParser& TOrvik::RegExpr() {
+  return FSearch->RegExpr;
+}
+
 std::string TOrvik::RegExprErrorText(const std::string& Expression) const {
   const TREParser& Engine = FSearch->RegExpr;
   return TREParser::ErrorMessage(Engine.ErrorCode()) + "\n" + Expression + "\n" +

@@ -528,7 +528,9 @@ public:
   // and, before anything changes, when the text would grow too large.
   std::int32_t ReplaceAll(std::int32_t From, const std::string& FindText,
                           const std::string& ReplaceText, TFindOptions Options, bool RegExpr);
+  // The control's regular-expression engine: its last match and error, its step reserve.
   const TREParser& RegExpr() const;
+  TREParser& RegExpr();
   // The error box of the engine's last error for Expression: the message, the expression, and
   // a caret under the position where the error was found.
   std::string RegExprErrorText(const std::string& Expression) const;

@@ -1,7 +1,8 @@
-// Fuzz target: an arbitrary pattern compiled and searched for in an arbitrary text. The input is
-// one byte of search options, the pattern up to the first zero byte, then the text. A search
-// may end with the engine's error, but never crash, hang or read outside the text, and every
-// match it reports lies inside the text.
+// Fuzz target: an arbitrary pattern compiled and searched for in an arbitrary text, and every
+// match replaced by an arbitrary replacement. The input is one byte of search options, the
+// pattern and the replacement each up to a zero byte, then the text. A search may end with the
+// engine's error, but never crash, hang or read outside the text; every match it reports lies
+// inside the text, and Replace All leaves a sound text.
 #include "editor/orvik.h"
 #include "editor/re_parser.h"
 #include "platform/exceptions.h"
@@ -55,7 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   const std::string_view Rest(reinterpret_cast<const char*>(Data + 1), Size - 1);
   const std::size_t Zero = Rest.find('\0');
   const std::string_view Pattern = Rest.substr(0, Zero);
-  const std::string_view Text = Zero == std::string_view::npos ? "" : Rest.substr(Zero + 1);
+  const std::string_view Tail = Zero == std::string_view::npos ? "" : Rest.substr(Zero + 1);
+  const std::size_t Second = Tail.find('\0');
+  const std::string Replacement(Tail.substr(0, Second));
+  const std::string_view Text = Second == std::string_view::npos ? "" : Tail.substr(Second + 1);
 
   TREParser Engine;
   // A smaller reserve than the editor's, so that a runaway search ends in milliseconds here.
@@ -68,6 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   Require(Engine.CompilePattern(Pattern)); // the cached program
   // One editor for every input: creating the control costs more than a search.
   static TOrvik Editor(nullptr);
+  Editor.RegExpr().SetStepReserve(std::uint64_t{1} << 18);
   Editor.SetText(Text);
   const std::int32_t Length = Editor.TextLength();
   const std::int32_t From = Length == 0 ? 0 : (Options >> 2) % (Length + 1);
@@ -79,5 +84,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
          ++Steps)
       Start = Engine.RecordedPos(0) + 1;
   }
+  // Replace All from the start, as the Replace dialog does it, plainly or by the expression.
+  const bool RegExpr = (Options & 1) == 0;
+  try {
+    Editor.ReplaceAll(0, std::string(Pattern), Replacement, Options & (frMatchCase | frWholeWord),
+                      RegExpr);
+  } catch (const TOrvikException&) {
+  }
+  std::int32_t Stored = 0;
+  for (const TLineNode* Node = Editor.FirstLine(); Node; Node = Node->Next) {
+    Require(Node->Len > 0);
+    for (std::int32_t I = 0; I + 1 < Node->Len; ++I) Require(Node->Text[I] != '\r');
+    Stored += Node->Len;
+  }
+  Require(Stored == Editor.TextLength());
   return 0;
 }
