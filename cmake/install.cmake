@@ -43,3 +43,6 @@ foreach(page ${ORVIK_MANUAL_PAGES})
 endforeach()
 add_custom_target(orvik_manual_pages ALL DEPENDS ${manual_pages})
 install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The licence where Debian looks for a package's copyright.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/orvik
+        RENAME copyright)

@@ -77,5 +77,9 @@ for page in orvik orvscript; do
     fail "share/man/man1/$page.1.gz is missing or not docs/man/$page.1"
 done
 
+# The licence where Debian looks for the package's copyright.
+cmp -s "$prefix/share/doc/orvik/copyright" "$source/LICENSE" ||
+  fail "share/doc/orvik/copyright is missing or not LICENSE"
+
 [ "$failures" -eq 0 ] || exit 1
 echo "install test: ok"
