@@ -7,6 +7,7 @@
 #include "qt/qt_find_dialog.h"
 #include "qt/windows1252.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDrag>
 #include <QDropEvent>
@@ -295,6 +296,7 @@ TModalResult TOrvikWidget::MessageDlg(const std::string& Text, TMsgDlgType Type,
       {mbAll, QMessageBox::YesToAll}};
   for (const auto& [Button, Standard] : Kinds)
     if (Buttons & Button) Box.addButton(Standard);
+  if (Buttons & mbAll) Box.button(QMessageBox::YesToAll)->setText(QStringLiteral("&All"));
   if (Buttons & mbCancel) Box.setEscapeButton(QMessageBox::Cancel);
   // The caret line under an expression lines up only in a fixed-pitch font.
   if (Type == TMsgDlgType::mtError) Box.setStyleSheet("QLabel { font-family: monospace; }");

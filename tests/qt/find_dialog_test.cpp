@@ -3,12 +3,15 @@
 #include "qt/orvik_widget.h"
 #include "qt/qt_find_dialog.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace orvik;
@@ -92,6 +95,22 @@ TEST_F(FindDialogTest, ReplaceAllChangesTheTextAndOnlyOneDialogIsShown) {
   for (QPushButton* Button : Dialog->findChildren<QPushButton*>())
     if (Button->text() == "Cancel") QTest::mouseClick(Button, Qt::LeftButton);
   EXPECT_EQ(ShownDialog(), nullptr);
+}
+
+// The widget's message box: its buttons, and the answer of the one pressed.
+TEST_F(FindDialogTest, TheConfirmationAsksWithAllAmongItsButtons) {
+  QStringList Seen;
+  QTimer::singleShot(0, [&Seen] {
+    auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(Box, nullptr);
+    for (QAbstractButton* Button : Box->buttons()) Seen << Button->text().remove('&');
+    Box->button(QMessageBox::YesToAll)->click();
+  });
+  EXPECT_EQ(
+      Widget.MessageDlg("Replace?", TMsgDlgType::mtConfirmation, mbYes | mbNo | mbCancel | mbAll),
+      mrAll);
+  Seen.sort();
+  EXPECT_EQ(Seen, (QStringList{"All", "Cancel", "No", "Yes"}));
 }
 
 } // namespace
