@@ -1,6 +1,6 @@
 // The main window with the 64 MiB Free Pascal corpus: from a new window to its first painted
 // frame beside the editor loading the file alone, switching between two tabs of 64 MiB each,
-// and saving the file beside copying it with cp.
+// and saving the file beside copying it with cp, and with cp and a sync as a save syncs.
 #include "bench/offscreen_application.h"
 #include "demo/main_form.h"
 #include "editor/orvik.h"
@@ -13,9 +13,11 @@
 #include <QTabBar>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
+#include <fcntl.h>
 #include <memory>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -118,7 +120,9 @@ void BM_SaveTheFile(benchmark::State& State) {
   orvik::DeleteFile(SavedCopy());
 }
 
-void BM_CopyTheFileWithCp(benchmark::State& State) {
+// Copies the corpus with cp; with Sync, the copy is then synced to the disk as a save syncs
+// its new file before renaming it.
+void CopyWithCp(benchmark::State& State, bool Sync) {
   if (!HaveCorpus(State)) return;
   std::string Source = PascalCorpus(), Target = SavedCopy();
   char Cp[] = "cp";
@@ -131,8 +135,20 @@ void BM_CopyTheFileWithCp(benchmark::State& State) {
       State.SkipWithError("cp failed");
       break;
     }
+    if (!Sync) continue;
+    const int Copy = open(Target.c_str(), O_RDONLY);
+    if (Copy < 0 || fdatasync(Copy) != 0) State.SkipWithError("the copy cannot be synced");
+    if (Copy >= 0) close(Copy);
   }
   orvik::DeleteFile(SavedCopy());
+}
+
+void BM_CopyTheFileWithCp(benchmark::State& State) {
+  CopyWithCp(State, false);
+}
+
+void BM_CopyTheFileWithCpAndSyncIt(benchmark::State& State) {
+  CopyWithCp(State, true);
 }
 
 } // namespace
@@ -142,3 +158,4 @@ BENCHMARK(BM_WindowToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SwitchBetweenTwoLargeTabs)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_SaveTheFile)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_CopyTheFileWithCp)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CopyTheFileWithCpAndSyncIt)->Unit(benchmark::kMillisecond)->Iterations(5);

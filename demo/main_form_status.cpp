@@ -72,11 +72,14 @@ void TForm1::Flash(const QString& Text, int Kind) {
   Bold.setBold(true);
   FFlashPanel->setFont(Bold);
   FFlashPanel->setText(QStringLiteral("  ") + Text);
+  // A long message is cut by the panel's width; its tooltip holds all of it.
+  FFlashPanel->setToolTip(Text);
   FInfoTimer.start();
 }
 
 void TForm1::FInfoTimerTimer() {
   FFlashPanel->setText(QString());
+  FFlashPanel->setToolTip(QString());
   FFlashPanel->setPalette(FEditorInfoPanel->palette());
   FFlashPanel->setFont(FEditorInfoPanel->font());
   FInfoTimer.stop();
