@@ -106,6 +106,10 @@ void ReadOrvikProperties(TOrvik& Editor, const TFormObject& Object, const TParse
     } else if (SameText(Name, "Font.Height")) {
       FontSize = static_cast<std::int32_t>(
           std::lround(std::abs(Value.Integer()) * 72 / FormPixelsPerInch));
+    } else if (SameText(Name, "HyperCursor")) {
+      const std::int32_t Cursor = Value.Integer();
+      if (Cursor < INT16_MIN || Cursor > INT16_MAX) Value.Fail("value out of range");
+      Editor.SetHyperCursor(static_cast<TCursor>(Cursor));
     } else if (SameText(Name, "Modified")) {
       Editor.SetModified(Value.Boolean());
     } else if (SameText(Name, "Options")) {

@@ -100,6 +100,15 @@ void TOrvik::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
   if (FMouse.GuideDrag) EndGuideDrag();
 }
 
+void TOrvik::EndPress() {
+  FMouse.Selecting = false;
+  FMouse.DragArmed = false;
+  StopAutoScroll();
+  if (!std::exchange(FMouse.GuideDrag, false)) return;
+  FMouse.GuideX = -1;
+  Repaint();
+}
+
 void TOrvik::SelectByMouse(std::int32_t Anchor, std::int32_t Caret) {
   ChangeSelection(Anchor, Caret, true, false);
 }

@@ -637,6 +637,9 @@ private:
   void StartGuideDrag(int X);
   void MoveGuide(int X);
   void EndGuideDrag();
+  // A press that selects or drags a guide ends without its release: the selection stays, the
+  // guide does not move.
+  void EndPress();
   void ShiftClick(std::int32_t Pos);
   void PlaceCaretByClick(std::int32_t Pos, int X, int Y);
   // The selection set by the mouse: the view stays where the mouse's own scrolling put it.

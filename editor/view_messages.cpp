@@ -44,6 +44,7 @@ void TOrvik::FocusReceived() {
 
 void TOrvik::FocusLost() {
   EndPanning();
+  EndPress();
   FCaretShape = {};
   FFullRepaint = true;
   DoExit();

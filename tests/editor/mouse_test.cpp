@@ -1,7 +1,9 @@
 // The mouse on the editor: clicks and drags that place the caret and select, Shift+click, the
 // press inside a selection, the double click, automatic scrolling, the gutter, the guide
 // line, hyperlinks and the cursors.
+#include "editor/form_properties.h"
 #include "mouse_fixture.h"
+#include "platform/form_description.h"
 #include "test_highlighter.h"
 #include "text/ed_stream.h"
 
@@ -168,6 +170,27 @@ TEST_F(MouseTest, AutomaticScrollingGoesFasterFartherOutAndStopsInside) {
   EXPECT_FALSE(TimerRuns(30));
 }
 
+TEST_F(MouseTest, LosingTheFocusEndsAPressWithoutItsRelease) {
+  LoadLines(40);
+  Press(Cell(0, 2));
+  MoveTo({Cell(3, 0).X, ClientHeight + 2});
+  ASSERT_TRUE(TimerRuns(30));
+  Send(WM_KILLFOCUS);
+  EXPECT_FALSE(TimerRuns(30));
+  const std::int32_t Caret = Editor.CaretOffset();
+  MoveTo(Cell(0, 0));
+  EXPECT_EQ(Editor.CaretOffset(), Caret) << "the selection no longer follows the pointer";
+
+  Load("short\r\n");
+  Editor.SetRightMargin(10);
+  Press({36 + 10 * 7, 8});
+  MoveTo({36 + 20 * 7, 8});
+  Send(WM_KILLFOCUS);
+  EXPECT_EQ(Editor.DraggedGuideX(), -1);
+  Release({36 + 20 * 7, 8});
+  EXPECT_EQ(Editor.RightMargin(), 10) << "the guide stays where it was";
+}
+
 TEST_F(MouseTest, GutterClicksReportTheLineNumber) {
   LoadLines(20);
   Editor.ScrollTo(0, 5);
@@ -315,6 +338,19 @@ TEST_F(HyperlinkTest, ClickingAHotspotReportsItsWholeRunAcrossLines) {
   Click(Cell(2, 0));
   Click(Cell(1, 2));
   EXPECT_EQ(Clicked.size(), 2u) << "plain text is no link";
+}
+
+TEST_F(MouseTest, TheFormStoresTheHyperCursor) {
+  EXPECT_EQ(Editor.HyperCursor(), crDefault);
+  ReadOrvikProperties(Editor,
+                      ReadFormDescription("object Orvik1: TOrvik\n  HyperCursor = -21\nend\n"),
+                      nullptr, nullptr);
+  EXPECT_EQ(Editor.HyperCursor(), crHandPoint);
+  EXPECT_THROW(ReadOrvikProperties(
+                   Editor,
+                   ReadFormDescription("object Orvik1: TOrvik\n  HyperCursor = 40000\nend\n"),
+                   nullptr, nullptr),
+               EFormError);
 }
 
 TEST_F(HyperlinkTest, HoveringAHotspotShowsTheHyperCursorAndFiresTheHoverEvent) {
