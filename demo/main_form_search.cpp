@@ -58,8 +58,12 @@ void TForm1::FindNext1Click() {
 void TForm1::ShowAll1Click() {
   if (FShownPage < 0) return;
   TOrvik& Orvik = Editor();
-  // A selection is searched for as it stands, even with Regular Expressions checked.
+  // A selection is searched for as it stands, even with Regular Expressions checked, and as
+  // it is stored: a line break is one CR there.
   std::string Text = Orvik.SelText();
+  for (std::size_t Break = Text.find("\r\n"); Break != std::string::npos;
+       Break = Text.find("\r\n", Break + 1))
+    Text.erase(Break + 1, 1);
   std::uint32_t Flags = 0;
   if (Text.empty()) {
     Text = FLastSearch.empty() ? Orvik.FindString() : FLastSearch;

@@ -38,6 +38,13 @@ TEST_F(MainFormTest, ShowAllMarksEveryMatchAndASelectionIsSearchedAsItStands) {
   EXPECT_EQ(Dialogs->Informations, QStringList{"\"a.c\" not found."});
 }
 
+TEST_F(MainFormTest, ShowAllFindsASelectionThatSpansALineBreak) {
+  Form->OpenFiles({WriteFile("breaks.txt", "ab\ncd ab\ncd\n")});
+  Editor().SetSelection(1, 4);
+  Trigger("ShowAll1");
+  EXPECT_EQ(Marks(Editor()), (std::vector<std::pair<std::int32_t, std::int32_t>>{{1, 4}, {7, 10}}));
+}
+
 TEST_F(MainFormTest, ShowAllNeedsSomethingToFindAndFlashesWhatItDidNotFind) {
   Form->OpenFiles({WriteFile("none.txt", "text\n")});
   Editor().SetFindString("");
