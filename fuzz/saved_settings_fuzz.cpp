@@ -37,10 +37,11 @@ void UseSettings(const TSavedSettings& Saved) {
 
 } // namespace
 
-// The first byte chooses: 0 the rest is a settings text, 1 a key block, 2 a Delphi element.
+// The first byte chooses: 0 the rest is a settings text, 1 a key block, 2 a Delphi element,
+// 3 a right margin.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
   if (Size == 0) return 0;
-  const std::uint8_t Mode = Data[0] % 3;
+  const std::uint8_t Mode = Data[0] % 4;
   const std::span<const std::uint8_t> Rest(Data + 1, Size - 1);
   const std::string_view Text(reinterpret_cast<const char*>(Rest.data()), Rest.size());
   try {
@@ -49,9 +50,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
     } else if (Mode == 1) {
       const TKeyMap Keys = ReadKeyBlock(Rest);
       if (KeyBlock(Keys) != std::vector<std::uint8_t>(Rest.begin(), Rest.end())) std::abort();
-    } else {
+    } else if (Mode == 2) {
       const TStyleSlot Slot = ParseDelphiElement(Text);
       if (Slot.TextColor > 0xFFFFFF || Slot.BackColor > 0xFFFFFF || Slot.Defined != 1) std::abort();
+    } else {
+      TLanguageSettings Settings;
+      Settings.RightMargin = ReadRightMarginText(Text);
+      if (ReadRightMarginText(RightMarginText(Settings)) != Settings.RightMargin) std::abort();
     }
   } catch (const ESavedValueError&) {
   }

@@ -24,6 +24,10 @@ std::string SettingsValueName(const TLanguageSettings& Settings) {
 std::string KeysValueName(const TLanguageSettings& Settings) {
   return "Key Assignments - " + Settings.Name.Get();
 }
+// Beside the two values above, so that the options dialog's right margin is kept too.
+std::string RightMarginValueName(const TLanguageSettings& Settings) {
+  return "Right Margin - " + Settings.Name.Get();
+}
 } // namespace
 
 const TPropertiesDialog& PropertiesDialog() {
@@ -53,6 +57,7 @@ void TOrvikParser::SaveToRegistry() {
   Store->WriteString(FRegistryKey, SettingsValueName(FLanguage),
                      SettingsText(FLanguage, FFontName, FFontSize, FStyleSlots));
   Store->WriteBinary(FRegistryKey, KeysValueName(FLanguage), KeyBlock(FKeyMap));
+  Store->WriteString(FRegistryKey, RightMarginValueName(FLanguage), RightMarginText(FLanguage));
 }
 
 void TOrvikParser::ReadFromRegistry() {
@@ -80,6 +85,10 @@ void TOrvikParser::ReadFromRegistry() {
         SetFontName(Saved.FontName);
         SetFontSize(Saved.FontSize);
       });
+  ReadBack(
+      RightMarginValueName(FLanguage), sSavedSettingsIgnored,
+      [&](const std::string& Name) { return Store->ReadString(FRegistryKey, Name); },
+      [this](const std::string& Text) { FLanguage.RightMargin = ReadRightMarginText(Text); });
   ReadBack(
       KeysValueName(FLanguage), sSavedKeysIgnored,
       [&](const std::string& Name) { return Store->ReadBinary(FRegistryKey, Name); },

@@ -231,6 +231,18 @@ TSavedSettings ReadSettingsText(std::string_view Text) {
   return Saved;
 }
 
+std::string RightMarginText(const TLanguageSettings& Settings) {
+  return Format("%s%d", {SavedSettingsTag, Settings.RightMargin});
+}
+
+std::int32_t ReadRightMarginText(std::string_view Text) {
+  TTextReader R(Text);
+  R.Expect(SavedSettingsTag);
+  const std::int32_t Margin = Int(R.Number(0, MaxPixels, "right margin", '\0'));
+  if (!R.AtEnd()) R.Fail("the text goes on after the right margin");
+  return Margin;
+}
+
 std::vector<std::uint8_t> KeyBlock(const TKeyMap& Keys) {
   std::vector<std::uint8_t> Block;
   WriteShortString(Block, SavedSettingsTag);

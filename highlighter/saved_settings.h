@@ -66,12 +66,16 @@ struct TSavedSettings {
 // written as 255, and all 256 entries follow).
 std::string SettingsText(const TLanguageSettings& Settings, const std::string& FontName,
                          std::int32_t FontSize, const TStyleSlots& Slots);
+// The right margin, which the settings text does not hold: the tag and the column.
+std::string RightMarginText(const TLanguageSettings& Settings);
 // The tag, the last command number, then per command its number, name and two 32-bit keys.
 std::vector<std::uint8_t> KeyBlock(const TKeyMap& Keys);
 
 // Reads what SettingsText wrote. Every number, length, count and slot index is checked against
 // its range; anything else raises ESavedValueError, and nothing past the text is read.
 TSavedSettings ReadSettingsText(std::string_view Text);
+// Reads what RightMarginText wrote, as strictly.
+std::int32_t ReadRightMarginText(std::string_view Text);
 // Reads what KeyBlock wrote, as strictly; two commands on the same keys are refused as well.
 TKeyMap ReadKeyBlock(std::span<const std::uint8_t> Block);
 

@@ -14,6 +14,7 @@ namespace {
 constexpr const char* Key = "Software\\Orvik Tests\\Highlighters";
 constexpr const char* SettingsName = "Highlighting - Object Pascal";
 constexpr const char* KeysName = "Key Assignments - Object Pascal";
+constexpr const char* MarginName = "Right Margin - Object Pascal";
 
 void CompilePascal(TOrvikParser& Parser) {
   Parser.SetName("PascalParser");
@@ -51,6 +52,7 @@ protected:
     Parser.EditableSettings().GutterWidth = 60;
     Parser.EditableSettings().Options ^= 1u << 14;
     Parser.EditableSettings().TabColumns[0] = 5;
+    Parser.EditableSettings().RightMargin = 100;
     Parser.SetFontName("Liberation Mono");
     Parser.SetFontSize(12);
     Parser.EditableKeyTable()[caDELETELINE].Key1 = ShortCut('D', ssCtrl);
@@ -69,10 +71,11 @@ TEST_F(RegistryInterface, SaveWritesTheSettingsTextAndTheKeyBlockOfTheLanguage) 
   Pascal.SaveToRegistry();
   std::vector<std::string> Names = Store.ValueNames(Key);
   std::sort(Names.begin(), Names.end());
-  EXPECT_EQ(Names, (std::vector<std::string>{SettingsName, KeysName}));
+  EXPECT_EQ(Names, (std::vector<std::string>{SettingsName, KeysName, MarginName}));
   EXPECT_EQ(Store.ReadString(Key, SettingsName),
             SettingsText(Pascal.Settings(), "Liberation Mono", 12, Pascal.GetStyleSlots()));
   EXPECT_EQ(Store.ReadBinary(Key, KeysName), KeyBlock(Pascal.KeyTable()));
+  EXPECT_EQ(Store.ReadString(Key, MarginName), "Kelvon4:100");
 }
 
 TEST_F(RegistryInterface, SaveRefusesWithoutTheRegistryInterfaceAndPassesStoreErrorsOn) {
@@ -186,11 +189,22 @@ TEST_F(RegistryInterface, DamagedSavedValuesAreIgnoredWithANoticeAndTheTablesSta
   ASSERT_EQ(Notices.size(), 2u);
   EXPECT_NE(Notices[0].find("at character 0"), std::string::npos);
 
+  // A right margin out of range or followed by more is ignored the same way.
+  for (const char* Margin : {"Kelvon4:99999", "Kelvon4:80,", "Kelvon4:"}) {
+    Notices.clear();
+    Store.WriteString(Key, MarginName, Margin);
+    Pascal.ReadFromRegistry();
+    EXPECT_EQ(Pascal.Settings().RightMargin, Pristine.Settings().RightMargin) << Margin;
+    EXPECT_EQ(Notices.size(), 3u) << Margin;
+  }
+  Store.WriteString(Key, MarginName, "Kelvon4:72");
+
   // A good settings text beside a bad key block is still taken.
   Notices.clear();
   Store.WriteString(Key, SettingsName, Text);
   Pascal.ReadFromRegistry();
   EXPECT_EQ(Pascal.FontName(), "Liberation Mono");
+  EXPECT_EQ(Pascal.Settings().RightMargin, 72);
   EXPECT_EQ(Pascal.KeyTable(), Pristine.KeyTable());
   EXPECT_EQ(Notices.size(), 1u);
 }
