@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <fcntl.h>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -31,11 +33,17 @@ bool HaveCorpus(benchmark::State& State) {
   return false;
 }
 
+// The reference a plain reader sets: the file read into one reused 64 KiB block after another
+// and the line ends counted, as a line counter does.
 void BM_ReadFileAndCountLineEnds(benchmark::State& State) {
   if (!HaveCorpus(State)) return;
+  std::vector<char> Block(64 * 1024);
   for (auto _ : State) {
-    std::vector<char> Data = ReadWhole(PascalCorpus());
-    auto Breaks = std::count(Data.begin(), Data.end(), '\n');
+    const int File = ::open(PascalCorpus().c_str(), O_RDONLY | O_CLOEXEC);
+    std::int64_t Breaks = 0;
+    for (ssize_t Got; File >= 0 && (Got = ::read(File, Block.data(), Block.size())) > 0;)
+      Breaks += std::count(Block.data(), Block.data() + Got, '\n');
+    if (File >= 0) ::close(File);
     benchmark::DoNotOptimize(Breaks);
   }
   State.SetBytesProcessed(State.iterations() * orvik::FileSizeOf(PascalCorpus()));

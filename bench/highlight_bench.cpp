@@ -4,6 +4,7 @@
 #include "bench/editor_corpus.h"
 #include "editor/orvik.h"
 #include "highlighter/orvik_parser.h"
+#include "platform/sysutils.h"
 #include "text/ed_stream.h"
 
 #include <algorithm>
@@ -58,6 +59,9 @@ void FullHighlight(benchmark::State& State, const std::string& File, const char*
     Editor.RescanAll();
   }
   State.SetBytesProcessed(State.iterations() * Editor.TextLength());
+  // The size of the file read and of the text it gave, so that the rate names what it covers.
+  State.counters["file_bytes"] = static_cast<double>(FileSizeOf(File));
+  State.counters["text_bytes"] = Editor.TextLength();
 }
 
 void BM_FullHighlightPascal(benchmark::State& State) {
