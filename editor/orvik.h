@@ -548,6 +548,8 @@ private:
   // Loading and saving (text_io.cpp).
   // StreamIn without the refresh.
   void InsertStream(TStream& Stream, bool ExplicitLength);
+  void InsertChunks(TStream& Stream, bool Explicit);
+  void LoadStream(TStream& Stream, bool Explicit);
   // HTML and RTF export of [From, To) (export_selection.cpp).
   TExportLook ExportLook() const;
   template <typename Writer> void ExportParts(std::int32_t From, std::int32_t To, Writer& Export);

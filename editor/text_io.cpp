@@ -8,6 +8,7 @@
 #include "platform/format.h"
 #include "platform/string_table.h"
 #include "platform/sysutils.h"
+#include "text/line_loader.h"
 #include "text/line_parts.h"
 #include "text/scan_checkpoint.h"
 
@@ -18,6 +19,8 @@ namespace orvik {
 
 namespace {
 constexpr std::int32_t StreamChunk = 8192;
+// Loading reads larger blocks: fewer calls, and no piece needs joining with the next.
+constexpr std::int32_t LoadBlock = 65536;
 constexpr std::int64_t OffsetLimit = std::int64_t{1} << 31;
 
 // Copies pieces into a caller's buffer of Limit characters and stops when it is full.
@@ -152,25 +155,10 @@ void TOrvik::InsertStream(TStream& Stream, bool Explicit) {
   BeginWrapDeferral();
   try {
     ReplaceSelection(nullptr);
-    std::vector<char> Chunk(StreamChunk + 1);
-    std::int64_t Rest = Stream.Size() - Stream.Position();
-    bool Continues = false;
-    while (Rest > 0) {
-      auto Want = static_cast<std::int32_t>(std::min<std::int64_t>(Rest, StreamChunk));
-      auto N = static_cast<std::int32_t>(Stream.Read(Chunk.data(), Want));
-      if (N <= 0) break;
-      if (N == StreamChunk && Rest > StreamChunk && Chunk[StreamChunk - 1] == '\r') {
-        --N;
-        Stream.Seek(-1, soFromCurrent);
-      }
-      Rest -= N;
-      Chunk[static_cast<std::size_t>(N)] = '\0';
-      std::int32_t Length = Explicit ? N : static_cast<std::int32_t>(std::strlen(Chunk.data()));
-      InsertText(Chunk.data(), Length, Continues);
-      FSelAnchor = FCaretPos;
-      Continues = true;
-      if (Length < N) break;
-    }
+    if (FLineList.First())
+      InsertChunks(Stream, Explicit);
+    else
+      LoadStream(Stream, Explicit);
   } catch (...) {
     if (Opened) AbandonTransaction();
     EndWrapDeferral();
@@ -181,6 +169,60 @@ void TOrvik::InsertStream(TStream& Stream, bool Explicit) {
   FChangeFlags |= crSelection;
   Changed();
   UpdateScrollBars();
+}
+
+// The rest of Stream inserted at the caret in pieces of at most StreamChunk characters; a
+// NUL ends it unless Explicit.
+void TOrvik::InsertChunks(TStream& Stream, bool Explicit) {
+  std::vector<char> Chunk(StreamChunk + 1);
+  std::int64_t Rest = Stream.Size() - Stream.Position();
+  bool Continues = false;
+  while (Rest > 0) {
+    auto Want = static_cast<std::int32_t>(std::min<std::int64_t>(Rest, StreamChunk));
+    auto N = static_cast<std::int32_t>(Stream.Read(Chunk.data(), Want));
+    if (N <= 0) break;
+    if (N == StreamChunk && Rest > StreamChunk && Chunk[StreamChunk - 1] == '\r') {
+      --N;
+      Stream.Seek(-1, soFromCurrent);
+    }
+    Rest -= N;
+    Chunk[static_cast<std::size_t>(N)] = '\0';
+    std::int32_t Length = Explicit ? N : static_cast<std::int32_t>(std::strlen(Chunk.data()));
+    InsertText(Chunk.data(), Length, Continues);
+    FSelAnchor = FCaretPos;
+    Continues = true;
+    if (Length < N) break;
+  }
+}
+
+// InsertChunks into an empty text: the same lines, each copied once from the block read
+// straight into its node.
+void TOrvik::LoadStream(TStream& Stream, bool Explicit) {
+  std::vector<char> Block(LoadBlock);
+  TLineLoader Loader(FLineList);
+  const auto Loaded = [&] {
+    Loader.Finish();
+    FSelAnchor = FCaretPos = FLineList.TextLength();
+  };
+  try {
+    for (std::int64_t Rest = Stream.Size() - Stream.Position(); Rest > 0;) {
+      const auto N = static_cast<std::int32_t>(
+          Stream.Read(Block.data(), std::min<std::int64_t>(Rest, LoadBlock)));
+      if (N <= 0) break;
+      Rest -= N;
+      const void* Nul = Explicit ? nullptr : std::memchr(Block.data(), '\0', N);
+      const auto Length =
+          Nul ? static_cast<std::int32_t>(static_cast<const char*>(Nul) - Block.data()) : N;
+      Loader.Add(Block.data(), Length);
+      if (Length < N) break;
+    }
+  } catch (...) {
+    Loaded();
+    throw;
+  }
+  Loaded();
+  AnnotationsInserted(0, FLineList.TextLength());
+  WrapInserted(0, FLineList.TextLength());
 }
 
 void TOrvik::LoadFromStream(TStream& Stream) {
@@ -200,7 +242,9 @@ void TOrvik::LoadFromStream(TStream& Stream) {
   }
   FUndoEnabled = WasEnabled;
   SetSelection(0, 0, false);
-  ClearAllStyles();
+  // The loaded lines are new nodes flagged lfRestyled (LoadStream): only styles given to them
+  // since would need dropping.
+  if (FLineList.HasStyles()) ClearAllStyles();
   FChangeFlags |= crText;
   FLineList.SetRescanFrom(FLineList.First());
   SetPaintLocked(false);

@@ -51,7 +51,11 @@ void* TBlockPool::Carve(std::size_t Size) {
 
 void* TBlockPool::Allocate(std::size_t Size) {
   Size = RoundUp(Size);
-  if (Size > MaxPooledSize) return ::operator new(Size);
+  if (Size > MaxPooledSize) {
+    void* Block = ::operator new(Size);
+    ++FHeapBlocks;
+    return Block;
+  }
   void*& Head = FFreeHeads[Size >> FShift];
   void* Block;
   if (Head) {
@@ -72,6 +76,7 @@ void TBlockPool::Release(void* Block, std::size_t Size) {
   Size = RoundUp(Size);
   if (Size > MaxPooledSize) {
     ::operator delete(Block);
+    --FHeapBlocks;
     return;
   }
   void*& Head = FFreeHeads[Size >> FShift];
@@ -95,6 +100,7 @@ void TBlockPool::Swap(TBlockPool& Other) noexcept {
   std::swap(FNext, Other.FNext);
   std::swap(FLeft, Other.FLeft);
   FFreeHeads.swap(Other.FFreeHeads);
+  std::swap(FHeapBlocks, Other.FHeapBlocks);
 }
 
 } // namespace orvik

@@ -31,6 +31,8 @@ public:
   // Exchanges every chunk, free block and setting with Other: the blocks each handed out now
   // belong to the other pool.
   void Swap(TBlockPool& Other) noexcept;
+  // The blocks larger than MaxPooledSize handed out and not released yet.
+  std::size_t HeapBlocks() const { return FHeapBlocks; }
 
 private:
   std::size_t RoundUp(std::size_t Size) const;
@@ -42,6 +44,7 @@ private:
   std::byte* FNext = nullptr;
   std::size_t FLeft = 0;
   std::vector<void*> FFreeHeads;
+  std::size_t FHeapBlocks = 0;
 };
 
 } // namespace orvik

@@ -35,6 +35,7 @@ void TLineList::Swap(TLineList& Other) noexcept {
   std::swap(FCount, Other.FCount);
   std::swap(FTextLength, Other.FTextLength);
   std::swap(FMaxLineLength, Other.FMaxLineLength);
+  std::swap(FStyledNodes, Other.FStyledNodes);
   FLengthCounts.swap(Other.FLengthCounts);
   FDecorations.swap(Other.FDecorations);
   std::swap(FRescanFrom, Other.FRescanFrom);
@@ -43,17 +44,30 @@ void TLineList::Swap(TLineList& Other) noexcept {
   FSpliceBuffer.swap(Other.FSpliceBuffer);
 }
 
-TLineNode* TLineList::NewNode(const char* Chars, std::int32_t Len, std::uint32_t Flags,
-                              bool MayHoldTabs) {
+TLineNode* TLineList::MakeNode(std::int32_t Len, std::uint32_t Flags) {
   auto* Node = new (FNodePool.Allocate(sizeof(TLineNode))) TLineNode;
   Node->Text = static_cast<char*>(FTextPool.Allocate(TextCapacity(Len)));
-  std::memcpy(Node->Text, Chars, static_cast<std::size_t>(Len));
   Node->Text[Len] = '\0';
   Node->Len = static_cast<std::uint16_t>(Len);
-  Node->Flags = Flags | (MayHoldTabs ? TabFlag(Chars, Len) : 0);
+  Node->Flags = Flags;
   CountLength(Len, 1);
   ++FCount;
   return Node;
+}
+
+TLineNode* TLineList::NewNode(const char* Chars, std::int32_t Len, std::uint32_t Flags,
+                              bool MayHoldTabs) {
+  TLineNode* Node = MakeNode(Len, Flags | (MayHoldTabs ? TabFlag(Chars, Len) : 0));
+  std::memcpy(Node->Text, Chars, static_cast<std::size_t>(Len));
+  return Node;
+}
+
+char* TLineList::AppendNode(std::int32_t Len, std::uint32_t Flags) {
+  TLineNode* Node = MakeNode(Len, Flags);
+  LinkBetween(Node, FLast, nullptr);
+  FTextLength += Len;
+  if (!FRescanFrom) FRescanFrom = Node;
+  return Node->Text;
 }
 
 void TLineList::FreeNode(TLineNode* Node) {
@@ -138,7 +152,7 @@ void TLineList::ForgetCachesFrom(std::int32_t Start) {
 
 void TLineList::Clear() {
   // The pools drop their blocks at once; only blocks from the general heap go one by one.
-  for (TLineNode* Node = FFirst; Node; Node = Node->Next) {
+  for (TLineNode* Node = FFirst; Node && FTextPool.HeapBlocks() > 0; Node = Node->Next) {
     if (!TBlockPool::IsPooled(TextCapacity(Node->Len)))
       FTextPool.Release(Node->Text, TextCapacity(Node->Len));
     if (Node->Styles && !TBlockPool::IsPooled(StylesBlockSize(Node->Len)))
@@ -155,6 +169,7 @@ void TLineList::Clear() {
   FTextLength = 0;
   FCount = 0;
   FMaxLineLength = 0;
+  FStyledNodes = 0;
 }
 
 void TLineList::ClearAllStyles() {

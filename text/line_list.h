@@ -97,20 +97,29 @@ public:
                  std::int32_t RestyledNodes);
   // Forgets the widest line views have shown: the longest node sets the length again.
   void ResetMaxLineLength();
+  // A new last node of Len characters with Flags, for loading: the caller fills its Text,
+  // whose characters are undefined, in their stored form.
+  char* AppendNode(std::int32_t Len, std::uint32_t Flags);
 
   // A new block for Node's style bytes and checkpoint; Node has none. The bytes are undefined.
   std::uint8_t* NewStyles(TLineNode& Node) {
     Node.Styles = static_cast<std::uint8_t*>(FTextPool.Allocate(StylesBlockSize(Node.Len)));
+    ++FStyledNodes;
     return Node.Styles;
   }
   void DropStyles(TLineNode& Node) {
+    if (!Node.Styles) return;
     FTextPool.Release(Node.Styles, StylesBlockSize(Node.Len));
     Node.Styles = nullptr;
+    --FStyledNodes;
   }
+  // Some node has styles.
+  bool HasStyles() const { return FStyledNodes > 0; }
   // Drops every node's styles and flags it lfRestyled; the rescan starts at the first node.
   void ClearAllStyles();
 
 private:
+  TLineNode* MakeNode(std::int32_t Len, std::uint32_t Flags);
   TLineNode* NewNode(const char* Chars, std::int32_t Len, std::uint32_t Flags,
                      bool MayHoldTabs = true);
   void FreeNode(TLineNode* Node);
@@ -137,6 +146,7 @@ private:
   std::int32_t FCount = 0;
   std::int32_t FTextLength = 0;
   std::int32_t FMaxLineLength = 0;
+  std::int32_t FStyledNodes = 0;
   // FLengthCounts[n] counts the nodes of length n, so the longest is found without a walk.
   std::vector<std::int32_t> FLengthCounts;
   std::unordered_map<const TLineNode*, TLineDecoration> FDecorations;
