@@ -41,12 +41,20 @@ TFirstChar TOrvikParser::ClassifyFirstChar(std::uint8_t Ch) {
   } else if (FTables->Handlers[0].Used) {
   } else if (TakesWholeIdentifiers(Entry, Ch, FDispatch->WordLengths[Ch])) {
     Kind = TFirstChar::Identifier;
-  } else if (FKeywords->MayStartWord(Ch, CaseSensitive)) {
-  } else if (!Entry.Used || !Entry.States.Intersects(FKeywords->FStates)) {
-    Kind = TFirstChar::Single;
-  } else if (!Entry.Start.ByRoutine && !Entry.Body.ByRoutine && !Entry.Body.Optional &&
-             !Entry.EndPart.ByRoutine && Entry.EndPart.Count == 1) {
-    Kind = TFirstChar::ClassRun;
+  } else {
+    // Without a word, the token entry alone decides.
+    const bool Words = FKeywords->MayStartWord(Ch, CaseSensitive);
+    const bool ClassShaped = !Entry.Start.ByRoutine && !Entry.Body.ByRoutine &&
+                             !Entry.EndPart.ByRoutine && Entry.EndPart.Count == 1;
+    if (!Entry.Used || !Entry.States.Intersects(FKeywords->FStates))
+      Kind = Words ? TFirstChar::WordsOrSingle : TFirstChar::Single;
+    else if (ClassShaped && !Entry.Body.Optional)
+      Kind = Words ? TFirstChar::WordsOrClassRun : TFirstChar::ClassRun;
+    else if (ClassShaped)
+      Kind = Words ? TFirstChar::WordsOrOptionalClassRun : TFirstChar::OptionalClassRun;
+    else if (Entry.Start.ByRoutine && !Entry.Start.Custom &&
+             IsStandardRoutineNumber(Entry.Start.Value) && !Words)
+      Kind = TFirstChar::Routine;
   }
   FDispatch->Kinds[Ch] = Kind;
   return Kind;
@@ -58,9 +66,12 @@ void TOrvikParser::SettleFinalValues() {
     const TTokenValueTest& Test = FTables->ValueTests[Value];
     const TTokenValueInfo& Info = FTables->TokenValues[Value];
     // A value that changes the states to what they are changes nothing either.
-    FDispatch->Final[Value] =
-        Test.ValidStates.Meets(States.Word(0), States) && !Test.Container &&
-        (Test.NoChange || ((States | Info.AddStates) - Info.RemoveStates) == States);
+    TTokenEffect Effect = TTokenEffect::Other;
+    if (Test.ValidStates.Meets(States.Word(0), States) && !Test.Container)
+      Effect = Test.NoChange || ((States | Info.AddStates) - Info.RemoveStates) == States
+                   ? TTokenEffect::Final
+                   : TTokenEffect::Moves;
+    FDispatch->Effects[Value] = Effect;
   }
 }
 

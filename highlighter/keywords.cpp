@@ -109,33 +109,12 @@ const TKeywordData* TKeywords::Match(TEdStream& Stream, bool CaseSensitive, std:
   StartOffset = Stream.Offset();
   // Words are walked in the text of the current node; a walk that runs past the node's last
   // character goes through the stream instead.
-  const std::string_view Text = Stream.NodeRest();
-  if (Text.empty()) return MatchAcrossNodes(Stream, CaseSensitive, Count);
-  const TKeywordData* Best = nullptr;
-  std::size_t BestLength = 0;
-  const std::uint64_t ActiveLow = FStates.Word(0);
-  const std::array<std::uint8_t, 256>& Folded = KeywordFolding(CaseSensitive);
-  std::uint32_t Index = FMatchFirst[Folded[static_cast<std::uint8_t>(Text[0])]];
-  std::size_t Steps = 0;
-  while (Index != NoMatchNode) {
-    const TMatchNode& Node = FMatchNodes[Index];
-    if (!Node.States.Meets(ActiveLow, FStates)) break;
-    if (++Steps == Text.size()) return MatchAcrossNodes(Stream, CaseSensitive, Count);
-    const auto Next = static_cast<std::uint8_t>(Text[Steps]);
-    if (Node.WordCount != 0) {
-      if (const TKeywordData* Word = MatchWordAt(Node, Next, ActiveLow)) {
-        Best = Word;
-        BestLength = Steps;
-      }
-    }
-    Index = MatchChild(Node, Folded[Next]);
-  }
-  if (!Best) {
-    Count = 1;
-    Stream.Next();
-    return nullptr;
-  }
-  Count = static_cast<std::int32_t>(BestLength);
+  if (Stream.AtTextEnd()) return MatchAcrossNodes(Stream, CaseSensitive, Count);
+  std::int32_t End = -1;
+  const TKeywordData* Best =
+      MatchInLine(Stream.Node()->Text, Stream.Node()->Len, StartOffset, CaseSensitive, End);
+  if (End < 0) return MatchAcrossNodes(Stream, CaseSensitive, Count);
+  Count = End - StartOffset;
   Stream.MoveTo(Start + Count);
   return Best;
 }

@@ -105,6 +105,10 @@ public:
   // them; Words receives what those words are.
   bool WordsAreWholeRuns(std::uint8_t Ch, bool CaseSensitive, const TByteSet& RunChars,
                          TWholeRunWords& Words) const;
+  // Match on the line Text of Len characters from Offset: the word found and End, the offset
+  // after it; or null and End Offset + 1. End is -1 when the walk would go on past the line.
+  const TKeywordData* MatchInLine(const char* Text, std::int32_t Len, std::int32_t Offset,
+                                  bool CaseSensitive, std::int32_t& End) const;
   // The word valid in FStates that is Run exactly and admits Next after it, as Match finds it
   // for a run of which WordsAreWholeRuns holds; null when there is none.
   const TKeywordData* MatchWholeRun(std::string_view Run, std::uint8_t Next,
@@ -213,6 +217,34 @@ inline const TKeywordData* TKeywords::MatchWholeRun(std::string_view Run, std::u
     if (I == Run.size()) return Node.WordCount != 0 ? MatchWordAt(Node, Next, ActiveLow) : nullptr;
     Index = MatchChild(Node, Folded[static_cast<std::uint8_t>(Run[I])]);
   }
+}
+
+inline const TKeywordData* TKeywords::MatchInLine(const char* Text, std::int32_t Len,
+                                                  std::int32_t Offset, bool CaseSensitive,
+                                                  std::int32_t& End) const {
+  End = -1;
+  if (!FMatchNodesValid) return nullptr;
+  const TKeywordData* Best = nullptr;
+  std::int32_t BestEnd = Offset + 1;
+  const std::uint64_t ActiveLow = FStates.Word(0);
+  const std::array<std::uint8_t, 256>& Folded = KeywordFolding(CaseSensitive);
+  std::uint32_t Index = FMatchFirst[Folded[static_cast<std::uint8_t>(Text[Offset])]];
+  std::int32_t I = Offset;
+  while (Index != NoMatchNode) {
+    const TMatchNode& Node = FMatchNodes[Index];
+    if (!Node.States.Meets(ActiveLow, FStates)) break;
+    if (++I == Len) return nullptr;
+    const auto Next = static_cast<std::uint8_t>(Text[I]);
+    if (Node.WordCount != 0) {
+      if (const TKeywordData* Word = MatchWordAt(Node, Next, ActiveLow)) {
+        Best = Word;
+        BestEnd = I;
+      }
+    }
+    Index = MatchChild(Node, Folded[Next]);
+  }
+  End = BestEnd;
+  return Best;
 }
 
 // The words of one entry of the word list, so that the compiled words can be written out.

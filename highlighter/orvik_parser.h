@@ -175,10 +175,23 @@ private:
   bool TakesWholeIdentifiers(const TTokenEntry& Entry, std::uint8_t Ch,
                              std::uint64_t& WordLengths) const;
   // The end of the token at Offset of a line's text as Kind settles it inside the line, and
-  // its Value; -1 when it does not.
+  // its Value; -1 when it does not, RoutineToken for a Routine character.
+  static constexpr std::int32_t RoutineToken = -2;
+  template <bool Runs>
   std::int32_t SettleInLine(TFirstChar Kind, const char* Text, std::int32_t Len,
                             std::int32_t Offset, std::uint8_t& Value) const;
-  // A ClassRun token that reaches the end of its line, from its first character.
+  template <bool Runs>
+  std::int32_t SettleEntryInLine(TFirstChar Kind, const char* Text, std::int32_t Len,
+                                 std::int32_t Offset, std::uint8_t& Value) const;
+  // The token of a Routine character at the stream when it ends inside its line: its end
+  // offset in the line, and Value; -1 when it does not. The stream stays where it is.
+  std::int32_t RoutineInLine(TEdStream& Stream, std::uint8_t& Value);
+  // The tokens from the stream's position that end inside its line and begin no container,
+  // their values written to Styles (Styles[0] for the character at offset Base of the line)
+  // and their state changes made; the stream is left at the first token that is not.
+  void ScanInLine(TEdStream& Stream, std::uint8_t* Styles, std::int32_t Base);
+  // A ClassRun or OptionalClassRun token that reaches the end of its line, from its first
+  // character.
   void ScanClassRun(const TTokenEntry& E, TEdStream& Stream, std::int32_t Start,
                     std::int32_t& Length, std::int32_t& Result);
   // A token from its first character: words, then the handler, then the token entry.

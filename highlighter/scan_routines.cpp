@@ -128,10 +128,13 @@ public:
     return true;
   }
 
+  // Consume up to the next of two characters or the end of the text.
+  void ConsumeToEither(char A, char B) { L += S.AdvanceToEither(A, B); }
+
   bool PascalString() {
     Consume();
     while (true) {
-      ConsumeWhile([](std::uint8_t C) { return C != CR && C != '\''; });
+      ConsumeToEither('\r', '\'');
       if (Ch() != '\'') break;
       Consume();
       if (Ch() != '\'') break;
@@ -174,7 +177,7 @@ public:
 
   bool HtmlString() {
     Consume();
-    ConsumeWhile([](std::uint8_t C) { return C != '"' && C != CR; });
+    ConsumeToEither('"', '\r');
     Consume();
     return true;
   }
@@ -182,7 +185,7 @@ public:
   bool ScriptLineComment() {
     while (Ch() != CR && !AtEnd()) {
       if (Ch() != '-') {
-        ConsumeWhile([](std::uint8_t C) { return C != CR && C != '-'; });
+        ConsumeToEither('\r', '-');
         continue;
       }
       std::int32_t Dashes = 0;

@@ -272,15 +272,18 @@ void TOrvikParser::ScanWordsAndEntries(TEdStream& Stream, std::uint8_t First, st
   }
 }
 
-// A ClassRun token through the stream from its first character: as SettleInLine takes it,
-// over line nodes and up to the end of the text.
+// A ClassRun or OptionalClassRun token through the stream from its first character: as
+// SettleInLine takes it, over line nodes and up to the end of the text. With the optional
+// mark the run starts at the first character, which must be one of it.
 void TOrvikParser::ScanClassRun(const TTokenEntry& E, TEdStream& Stream, std::int32_t Start,
                                 std::int32_t& Length, std::int32_t& Result) {
-  Stream.Next();
-  Length = 1;
   const TByteSet& Body = E.Body.Chars;
   const TByteSet& End = E.EndPart.Sets[0];
-  if (!StepCharOf(Body, Stream, Length)) return;
+  Length = 1;
+  if (!E.Body.Optional) {
+    Stream.Next();
+    if (!StepCharOf(Body, Stream, Length)) return;
+  }
   const TByteSet Plain = Body - End;
   // Indentation: runs of spaces.
   if (Plain.Contains(' ')) Length += Stream.SkipRepeated(' ');
@@ -303,10 +306,29 @@ void TOrvikParser::ScanClassRun(const TTokenEntry& E, TEdStream& Stream, std::in
 
 // The end of the token that the character at Offset begins, as Kind settles it, when it ends
 // inside the line's text; -1 when Kind does not settle it there, and the token takes the
-// stream's way through words, handlers and token entries.
+// stream's way through words, handlers and token entries. With Runs, a Single character takes
+// the Single characters after it along, as one run of value 0.
+template <bool Runs>
 [[gnu::always_inline]] inline std::int32_t
 TOrvikParser::SettleInLine(TFirstChar Kind, const char* Text, std::int32_t Len, std::int32_t Offset,
                            std::uint8_t& Value) const {
+  if (!TriesWordsFirst(Kind)) return SettleEntryInLine<Runs>(Kind, Text, Len, Offset, Value);
+  std::int32_t WordEnd = -1;
+  if (const TKeywordData* Word =
+          FKeywords->MatchInLine(Text, Len, Offset, FLanguage.CaseSensitive != 0, WordEnd)) {
+    Value = static_cast<std::uint8_t>(Word->Value & 0xFF);
+    // A handler, as for a comment opener, takes the token on.
+    return WordEnd < Len && !FTables->Handlers[Value].Used ? WordEnd : -1;
+  }
+  if (WordEnd < 0) return -1;
+  return SettleEntryInLine<false>(WithoutWords(Kind), Text, Len, Offset, Value);
+}
+
+// SettleInLine for a kind that tries no words.
+template <bool Runs>
+[[gnu::always_inline]] inline std::int32_t
+TOrvikParser::SettleEntryInLine(TFirstChar Kind, const char* Text, std::int32_t Len,
+                                std::int32_t Offset, std::uint8_t& Value) const {
   const auto At = [Text](std::int32_t I) { return static_cast<std::uint8_t>(Text[I]); };
   const bool CaseSensitive = FLanguage.CaseSensitive != 0;
   const std::uint8_t First = At(Offset);
@@ -314,6 +336,10 @@ TOrvikParser::SettleInLine(TFirstChar Kind, const char* Text, std::int32_t Len, 
   switch (Kind) {
   case TFirstChar::Single:
     Value = 0;
+    // Characters that start nothing follow each other in plain text; like every token here
+    // the run ends before the line's last character.
+    if (Runs && FDispatch->Effects[0] == TTokenEffect::Final)
+      while (End + 1 < Len && FDispatch->Kinds[At(End)] == TFirstChar::Single) ++End;
     break;
   case TFirstChar::Word:
     Value = FDispatch->Values[First];
@@ -339,12 +365,32 @@ TOrvikParser::SettleInLine(TFirstChar Kind, const char* Text, std::int32_t Len, 
     if (End >= Len) return -1;
     if (!Body.Contains(At(End))) break;
     std::int32_t I = End + 1;
-    if (Body.Contains(' ') && !EndChars.Contains(' '))
-      I += TEdStream::SkipRepeatedIn(Text, Len, I, ' ');
-    while (I < Len && Body.Contains(At(I)) && !EndChars.Contains(At(I))) ++I;
+    const TByteSet Plain = Body - EndChars;
+    if (Plain.Contains(' ')) I += TEdStream::SkipRepeatedIn(Text, Len, I, ' ');
+    while (I < Len && Plain.Contains(At(I))) ++I;
     if (I >= Len) return -1;
     if (!EndChars.Contains(At(I))) break;
     End = Entry.EndPart.Include ? I + 1 : I;
+    Value = Entry.TokenValue;
+    break;
+  }
+  case TFirstChar::OptionalClassRun: {
+    // The end is tested before every body step: the body characters that are no end
+    // characters from the first one on, then an end character; at once, the token covers
+    // only the end character it includes, or nothing and then the first character alone.
+    const TTokenEntry& Entry = (*FActiveTable)[First];
+    const TByteSet& Body = Entry.Body.Chars;
+    const TByteSet& EndChars = Entry.EndPart.Sets[0];
+    Value = 0;
+    std::int32_t I = Offset;
+    const TByteSet Plain = Body - EndChars;
+    if (Plain.Contains(' ')) I += TEdStream::SkipRepeatedIn(Text, Len, I, ' ');
+    while (I < Len && Plain.Contains(At(I))) ++I;
+    if (I >= Len) return -1;
+    if (!EndChars.Contains(At(I))) break;
+    const std::int32_t TokenEnd = Entry.EndPart.Include ? I + 1 : I;
+    if (TokenEnd == Offset) break;
+    End = TokenEnd;
     Value = Entry.TokenValue;
     break;
   }
@@ -363,6 +409,8 @@ TOrvikParser::SettleInLine(TFirstChar Kind, const char* Text, std::int32_t Len, 
         Word ? static_cast<std::uint8_t>(Word->Value & 0xFF) : (*FActiveTable)[First].TokenValue;
     break;
   }
+  case TFirstChar::Routine:
+    return RoutineToken;
   default:
     return -1;
   }
@@ -382,10 +430,14 @@ std::uint8_t TOrvikParser::ScanToken(TObject* Sender, TEdStream& Stream, std::in
   if (Kind == TFirstChar::Unknown) Kind = ClassifyFirstChar(First);
   std::int32_t Result = 0;
   std::uint8_t Settled = 0;
-  const std::int32_t End =
-      Kind == TFirstChar::General || Stream.AtTextEnd()
-          ? -1
-          : SettleInLine(Kind, Stream.Node()->Text, Stream.Node()->Len, Stream.Offset(), Settled);
+  // An OptionalClassRun token reports a length that counts its first character twice: the
+  // full way gives it.
+  const std::int32_t End = Kind == TFirstChar::General ||
+                                   WithoutWords(Kind) == TFirstChar::OptionalClassRun ||
+                                   Stream.AtTextEnd()
+                               ? -1
+                               : SettleInLine<false>(Kind, Stream.Node()->Text, Stream.Node()->Len,
+                                                     Stream.Offset(), Settled);
   if (End >= 0) {
     Length = End - Stream.Offset();
     Stream.MoveTo(Start + Length);
@@ -432,6 +484,60 @@ std::uint8_t TOrvikParser::ScanToken(TObject* Sender, TEdStream& Stream, std::in
   return Value;
 }
 
+std::int32_t TOrvikParser::RoutineInLine(TEdStream& Stream, std::uint8_t& Value) {
+  const TLineNode* Line = Stream.Node();
+  const std::int32_t Start = Stream.GetPos();
+  const std::int32_t Offset = Stream.Offset();
+  const TTokenEntry& Entry = (*FActiveTable)[static_cast<std::uint8_t>(Line->Text[Offset])];
+  std::int32_t Length = 0;
+  const bool Matched = RunRoutine(Entry.Start.Value - StandardRoutineOffset, Stream, Length);
+  const bool InLine = Stream.Node() == Line && Stream.Offset() < Line->Len;
+  const std::int32_t End = Stream.Offset();
+  Stream.MoveTo(Start);
+  if (!InLine) return -1;
+  // A routine that fails, or takes nothing, leaves the first character alone.
+  if (!Matched || End == Offset) {
+    Value = 0;
+    return Offset + 1;
+  }
+  Value = Entry.TokenValue;
+  return End;
+}
+
+[[gnu::always_inline]] inline void TOrvikParser::ScanInLine(TEdStream& Stream, std::uint8_t* Styles,
+                                                            std::int32_t Base) {
+  const TLineNode* Line = Stream.Node();
+  const char* Text = Line->Text;
+  const std::int32_t Len = Line->Len;
+  const std::int32_t From = Stream.Offset();
+  const std::int32_t FromPos = Stream.GetPos();
+  std::int32_t Offset = From;
+  while (true) {
+    const TTokenDispatch& Dispatch = *FDispatch;
+    const TFirstChar Kind = Dispatch.Kinds[static_cast<std::uint8_t>(Text[Offset])];
+    std::uint8_t Value = 0;
+    std::int32_t End = SettleInLine<true>(Kind, Text, Len, Offset, Value);
+    if (End < 0) {
+      if (End != RoutineToken) break;
+      Stream.MoveTo(FromPos + Offset - From);
+      End = RoutineInLine(Stream, Value);
+      if (End < 0) break;
+    }
+    const TTokenEffect Effect = Dispatch.Effects[Value];
+    if (Effect == TTokenEffect::Final) {
+      FillStyleRunAhead(Styles + (Offset - Base), Value, End - Offset, Len - Offset);
+      Offset = End;
+      continue;
+    }
+    // A token of a value not valid here or that begins a container is taken by ScanToken.
+    if (Effect == TTokenEffect::Other) break;
+    FillStyleRunAhead(Styles + (Offset - Base), Value, End - Offset, Len - Offset);
+    Offset = End;
+    ChangeStates(Value, FTables->TokenValues[Value]);
+  }
+  Stream.MoveTo(FromPos + Offset - From);
+}
+
 TRunToken TOrvikParser::ScanTokenRun(TObject* Sender, TEdStream& Stream, std::uint8_t* Styles) {
   const TLineNode* Line = Stream.Node();
   // What ScanToken checks first holds for the whole run once it holds for its first token.
@@ -440,32 +546,22 @@ TRunToken TOrvikParser::ScanTokenRun(TObject* Sender, TEdStream& Stream, std::ui
   const std::int32_t RunStart = Stream.GetPos();
   const std::int32_t Base = Stream.Offset();
   while (true) {
-    // The tokens that need nothing after their characters (no test, state or container) and
-    // end inside the line are read from the line's text; their states stay as they are.
-    if (Styles && Settled && !FInContainer && !Stream.AtTextEnd()) {
-      const TTokenDispatch& Dispatch = *FDispatch;
-      const std::int32_t From = Stream.Offset();
-      std::int32_t Offset = From;
-      while (true) {
-        const auto First = static_cast<std::uint8_t>(Line->Text[Offset]);
-        std::uint8_t Value = 0;
-        const std::int32_t End =
-            SettleInLine(Dispatch.Kinds[First], Line->Text, Line->Len, Offset, Value);
-        // A token that changes states is taken again by ScanToken.
-        if (End < 0 || !Dispatch.Final[Value]) break;
-        FillStyleRunAhead(Styles + (Offset - Base), Value, End - Offset, Line->Len - Offset);
-        Offset = End;
-      }
-      if (Offset != From) Stream.MoveTo(Stream.GetPos() + Offset - From);
-    }
+    // The tokens that end inside the line and begin no container are read from the line's
+    // text, their states changed as ScanToken would.
+    if (Styles && Settled && !FInContainer && !Stream.AtTextEnd()) ScanInLine(Stream, Styles, Base);
     const std::int32_t Start = Stream.GetPos();
     const std::uint8_t First = Stream.CurrentChar();
     std::int32_t Length = 0;
     std::uint8_t Value;
     // Most lines end in a run of white space that goes on into the next line.
     const TTokenEntry& Entry = (*FActiveTable)[First];
-    if (Settled && !FInContainer && FDispatch->Kinds[First] == TFirstChar::ClassRun &&
-        FDispatch->Final[0] && FDispatch->Final[Entry.TokenValue]) {
+    const TFirstChar Kind = FDispatch->Kinds[First];
+    if (Settled && !FInContainer &&
+        (Kind == TFirstChar::ClassRun ||
+         (Kind == TFirstChar::OptionalClassRun &&
+          (Entry.Body.Chars - Entry.EndPart.Sets[0]).Contains(First))) &&
+        FDispatch->Effects[0] == TTokenEffect::Final &&
+        FDispatch->Effects[Entry.TokenValue] == TTokenEffect::Final) {
       std::int32_t Result = 0;
       ScanClassRun(Entry, Stream, Start, Length, Result);
       Value = static_cast<std::uint8_t>(Result);

@@ -30,6 +30,44 @@ enum class TFirstChar : std::uint8_t {
   ClassRun,
   // It starts an identifier, its token entry takes one, and a word can match only a whole one.
   Identifier,
+  // Its token entry has a character-class body tried after its end (the optional mark) and
+  // one end set: the run of body characters that are no end characters, then an end one.
+  OptionalClassRun,
+  // Its token entry starts with a standard routine.
+  Routine,
+  // A word valid in the states starts with it: the longest word that matches is the token;
+  // without one, Single, ClassRun or OptionalClassRun decides.
+  WordsOrSingle,
+  WordsOrClassRun,
+  WordsOrOptionalClassRun,
+};
+
+constexpr bool TriesWordsFirst(TFirstChar Kind) {
+  return Kind >= TFirstChar::WordsOrSingle;
+}
+// The kind that decides when no word matches.
+constexpr TFirstChar WithoutWords(TFirstChar Kind) {
+  switch (Kind) {
+  case TFirstChar::WordsOrSingle:
+    return TFirstChar::Single;
+  case TFirstChar::WordsOrClassRun:
+    return TFirstChar::ClassRun;
+  case TFirstChar::WordsOrOptionalClassRun:
+    return TFirstChar::OptionalClassRun;
+  default:
+    return Kind;
+  }
+}
+
+// What a token of a value leaves to do after its characters, outside a container.
+enum class TTokenEffect : std::uint8_t {
+  // Something the scanner settles token by token: the value is not valid in the states, or
+  // it begins a container.
+  Other,
+  // Nothing: the states stay as they are.
+  Final,
+  // The states change.
+  Moves,
 };
 
 struct TTokenDispatch {
@@ -44,9 +82,7 @@ struct TTokenDispatch {
   // The lengths of the words that an Identifier character starts, as bits (bit 63 for 63
   // characters and more): an identifier of another length is no word.
   std::array<std::uint64_t, 256> WordLengths{};
-  // A token of this value, outside a container, is done when its characters are: the value
-  // is valid in States, leaves the states as they are and begins no container.
-  std::array<bool, 256> Final{};
+  std::array<TTokenEffect, 256> Effects{};
 };
 
 // The dispatches of the state sets met since the tables last changed. Their number is bounded:

@@ -4,6 +4,7 @@
 #include "platform/streams.h"
 #include "text/line_list.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -94,6 +95,44 @@ public:
       FOffset = 0;
     }
     return Count;
+  }
+  // AdvanceTo for a predicate that takes every character but A and B.
+  std::int32_t AdvanceToEither(char A, char B) {
+    std::int32_t Count = 0;
+    while (FNode) {
+      const std::int32_t Found = FindEitherIn(FNode->Text, FNode->Len, FOffset, A, B);
+      const std::int32_t Stepped = Found - FOffset;
+      Count += Stepped;
+      FPosition += Stepped;
+      FOffset = Found;
+      if (Found < FNode->Len || !FNode->Next) return Count;
+      FNode = FNode->Next;
+      FOffset = 0;
+    }
+    return Count;
+  }
+  // The first index from Offset of A or B in a node's text of Len characters, or Len; eight
+  // characters at a time.
+  static std::int32_t FindEitherIn(const char* Text, std::int32_t Len, std::int32_t Offset, char A,
+                                   char B) {
+    constexpr std::uint64_t Ones = 0x0101010101010101ull;
+    constexpr std::uint64_t Highs = 0x8080808080808080ull;
+    const std::uint64_t PatternA = static_cast<std::uint8_t>(A) * Ones;
+    const std::uint64_t PatternB = static_cast<std::uint8_t>(B) * Ones;
+    std::int32_t I = Offset;
+    for (std::uint64_t Word; Len - I >= 8; I += 8) {
+      std::memcpy(&Word, Text + I, sizeof(Word));
+      const std::uint64_t X = Word ^ PatternA;
+      const std::uint64_t Y = Word ^ PatternB;
+      // A borrow only runs upwards from a byte that is zero, so the lowest flagged byte is one.
+      const std::uint64_t Flagged = ((X - Ones) & ~X & Highs) | ((Y - Ones) & ~Y & Highs);
+      if (!Flagged) continue;
+      if constexpr (std::endian::native == std::endian::little)
+        return I + std::countr_zero(Flagged) / 8;
+      break;
+    }
+    while (I < Len && Text[I] != A && Text[I] != B) ++I;
+    return I;
   }
   // Steps over a run of Ch inside the current node eight characters at a time, as Next would
   // one by one, leaving its last eight or fewer characters; returns how many it stepped over.

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <random>
+#include <string>
 #include <vector>
 
 namespace orvik {
@@ -190,6 +192,51 @@ TEST_F(KeywordMatch, WordAtTheEndOfTheTextSeesTheEndMarkAfterIt) {
   // The letter is a word; the end of the text, which reads as the same value, is none.
   EXPECT_EQ(MatchAt(Y + "x", 0), (Result{4, 1, 1}));
   EXPECT_EQ(MatchAt("x", 1), (Result{-1, 1, 1}));
+}
+
+// Matching on a line's text, as the scanner does for the tokens inside a line, finds what
+// matching through the stream finds, unless the walk would leave the line.
+TEST_F(KeywordMatch, MatchInALineAgreesWithMatchOnTheStream) {
+  std::mt19937 Random(7);
+  const std::string Alphabet = "abAB<-\r ";
+  const auto Pick = [&](int Count) { return static_cast<int>(Random() % Count); };
+  for (int Round = 0; Round < 60; ++Round) {
+    SCOPED_TRACE("round " + std::to_string(Round));
+    Words.Clear();
+    const bool CaseSensitive = Pick(2) == 0;
+    for (int W = 0; W < 12; ++W) {
+      std::string Word;
+      for (int I = 1 + Pick(4); I > 0; --I) Word += "abAB<-"[Pick(6)];
+      const TByteSet Follow = Pick(2) ? TByteSet{} : TByteSet::All() - TByteSet::Range('a', 'b');
+      try {
+        Words.AddWord(Word, CaseSensitive, W, Pick(3) ? State0 : State1, Follow);
+      } catch (const EKeywords&) {
+        // The same word twice for one state.
+      }
+    }
+    Words.FStates = Pick(4) ? State0 : State1 | State0;
+    std::string Text;
+    for (int I = 0; I < 80; ++I) Text += Alphabet[Pick(static_cast<int>(Alphabet.size()))];
+    Editor.SetText(Text);
+    TEdStream Stream(Editor.LineList());
+    std::int32_t LineStart = 0;
+    for (const TLineNode* Node = Editor.FirstLine(); Node; Node = Node->Next) {
+      for (std::int32_t Offset = 0; Offset < Node->Len; ++Offset) {
+        std::int32_t End = 0;
+        const TKeywordData* InLine =
+            Words.MatchInLine(Node->Text, Node->Len, Offset, CaseSensitive, End);
+        // Left to the stream: the walk would go on into the next line.
+        if (End < 0) continue;
+        Stream.SetStart(Node, Offset, LineStart);
+        std::int32_t Count = 0, StartPos = 0, StartOffset = 0;
+        const TKeywordData* OnStream =
+            Words.Match(Stream, CaseSensitive, Count, StartPos, StartOffset);
+        EXPECT_EQ(InLine, OnStream) << "at " << LineStart + Offset;
+        EXPECT_EQ(End - Offset, Count) << "at " << LineStart + Offset;
+      }
+      LineStart += Node->Len;
+    }
+  }
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 // the re-highlighting pass asks for them: the same tokens as one ScanToken after another.
 #include "scanner_test_support.h"
 
+#include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace orvik::testing {
 namespace {
@@ -149,33 +152,149 @@ TEST_F(ScannerTest, ManyStateSetsInTurn) {
   }
 }
 
+// The style bytes of a text written by ScanToken one token after another, and by runs of
+// tokens as the re-highlighting pass asks for them; and both as a line of runs per stored line,
+// "value:count" apart by blanks.
+class TokenRunTest : public ScannerTest {
+protected:
+  std::vector<std::uint8_t> TokenStyles(std::string_view Text) {
+    std::vector<std::uint8_t> Styles;
+    for (const TScannedToken& Token : ScanAll(Text))
+      Styles.insert(Styles.end(), static_cast<std::size_t>(Token.Stepped),
+                    static_cast<std::uint8_t>(Token.Value));
+    return Styles;
+  }
+
+  // RunEnds receives the position at which each run ended.
+  std::vector<std::uint8_t> RunStyles(std::string_view Text, std::vector<int>* RunEnds = nullptr) {
+    Load(Text);
+    Parser.StartScan(0);
+    std::vector<std::uint8_t> Styles(static_cast<std::size_t>(Editor.TextLength()) + 16, 0xEE);
+    while (!Stream.AtEnd()) {
+      const std::int32_t RunStart = Stream.GetPos();
+      const TRunToken Last = Parser.ScanTokenRun(&Editor, Stream, Styles.data() + RunStart);
+      std::fill_n(Styles.begin() + (Stream.GetPos() - Last.Count), Last.Count, Last.Value);
+      if (RunEnds) RunEnds->push_back(Stream.GetPos());
+    }
+    Styles.resize(static_cast<std::size_t>(Editor.TextLength()));
+    return Styles;
+  }
+
+  std::string Runs(const std::vector<std::uint8_t>& Styles) {
+    std::string R;
+    std::size_t At = 0;
+    for (const TLineNode* Node = Editor.FirstLine(); Node; Node = Node->Next) {
+      for (std::size_t End = At + Node->Len; At < End;) {
+        std::size_t Run = 1;
+        while (At + Run < End && Styles[At + Run] == Styles[At]) ++Run;
+        R += std::to_string(Styles[At]) + ":" + std::to_string(Run) + (At + Run < End ? " " : "");
+        At += Run;
+      }
+      R += "\n";
+    }
+    return R;
+  }
+
+  // Both ways give Expected.
+  void ExpectRuns(std::string_view Text, const std::string& Expected) {
+    EXPECT_EQ(Runs(TokenStyles(Text)), Expected);
+    EXPECT_EQ(Runs(RunStyles(Text)), Expected);
+  }
+};
+
 // The run writes the values of the tokens inside the line and returns the one that leaves it:
 // together the same values over the same characters as ScanToken one token after another.
-TEST_F(ScannerTest, TokenRunWritesItsLineAndReturnsTheTokenThatLeavesIt) {
+TEST_F(TokenRunTest, TokenRunWritesItsLineAndReturnsTheTokenThatLeavesIt) {
   Compile(std::string(IdentifierWords) +
           "\n%%tokens 0 '[\\t\\n ]' '[\\t\\n ]' '[^\\t\\n ]' _discard_");
   const std::string Text = "end x:=y; property read z;\r  endif (*c*)\r";
-  std::vector<std::uint8_t> Expected;
-  for (const TScannedToken& Token : ScanAll(Text))
-    Expected.insert(Expected.end(), static_cast<std::size_t>(Token.Stepped),
-                    static_cast<std::uint8_t>(Token.Value));
-  Load(Text);
-  Parser.StartScan(0);
-  std::vector<std::uint8_t> Styles(Text.size() + 16, 0xEE);
   std::vector<int> RunEnds;
-  std::size_t Written = 0;
-  while (!Stream.AtEnd()) {
-    const std::int32_t RunStart = Stream.GetPos();
-    const TRunToken Last = Parser.ScanTokenRun(&Editor, Stream, Styles.data() + RunStart);
-    const std::int32_t LastStart = Stream.GetPos() - Last.Count;
-    std::fill_n(Styles.begin() + LastStart, Last.Count, Last.Value);
-    Written = static_cast<std::size_t>(Stream.GetPos());
-    RunEnds.push_back(Stream.GetPos());
-  }
-  Styles.resize(Written);
-  EXPECT_EQ(Styles, Expected);
+  EXPECT_EQ(RunStyles(Text, &RunEnds), TokenStyles(Text));
   // The first run ends with the white space that runs into the second line.
   EXPECT_EQ(RunEnds, (std::vector<int>{29, static_cast<int>(Text.size())}));
+}
+
+// Entries whose end is tested before each body step: a run of body characters that are no end
+// characters from the first one on, an end character at once, none, or the end of the text.
+TEST_F(TokenRunTest, TokensWithTheOptionalMark) {
+  Compile("%%tokens 14 '[ \\t\\n]' '[ \\t\\n]' ? '[^ \\t\\n]' _discard_\n"
+          "7 '[a-c]' '[a-c]' ? '[c-z]' _use_\n8 '[x-z]' '[x-z]' ? '[z]' _discard_");
+  ExpectRuns("a  b\r\n  c abx ab1 d c yz\r\nzz y",
+             "0:1 14:2 0:1 14:1\n"
+             "14:2 7:1 14:1 7:3 14:1 0:3 14:1 0:1 14:1 7:1 14:1 8:1 0:1 14:1\n"
+             "0:2 14:1 0:1\n");
+}
+
+// A routine entry inside a line, taking the line break, and at the end of the text; words that
+// may start where a class run starts, matched, followed wrongly, or not found.
+TEST_F(TokenRunTest, RoutineEntriesAndWordsBeforeClassRuns) {
+  Compile("%%words 'http://' '' 18\n'name' '[^a-z]' 5\n"
+          "%%tokens 2 __STD_HTML_STRING\n20 '[a-z]' '[a-z\\-]' '[^a-z\\-]' _discard_\n"
+          "4 __STD_NUMBER_OR_FP");
+  ExpectRuns("x\"ab\"y \"c\r\nd\"e\" http://q hx h name-x name names n 12.5e3 7.\r\n\"",
+             "0:1 2:4 0:2 2:3\n"
+             "0:1 2:3 0:1 18:7 0:2 20:2 0:3 5:4 0:3 5:4 0:1 20:5 0:3 4:6 0:1 4:1 0:2\n"
+             "2:1\n");
+  // A string that goes on into the next segment of an over-long line.
+  ExpectRuns("ab \"" + std::string(2100, 'a') + "\" x", "20:2 0:1 2:2046\n2:56 0:2\n");
+}
+
+// Tokens that change the states in the middle of a line, and what the new states take.
+TEST_F(TokenRunTest, StatesChangedInsideALine) {
+  Compile("%%words '<' '' 6\n'>' '' 8 [1]\n%%tokens 20 '[a-z]' '[a-z]' '[^a-z]' _discard_ [1]\n"
+          "%%states 6 ( + [1] - [0] )\n8 ( + [0] - [1] )");
+  ExpectRuns("ab <cd ef> gh <x> <yy\r\nzz> ab\r\n",
+             "0:3 6:1 20:2 0:1 20:2 8:1 0:4 6:1 0:1 8:1 0:1 6:1 20:2 0:1\n"
+             "20:2 8:1 0:4\n");
+}
+
+// The demonstration languages over texts pieced together at random: the runs of tokens write
+// what ScanToken does, token by token.
+TEST_F(TokenRunTest, DemonstrationLanguagesInRunsAsTokenByToken) {
+  const struct {
+    const char* Script;
+    std::vector<std::string> Pieces;
+  } Languages[] = {
+      {"pascal.orv",
+       {"{ c }", "(* c *)", "// c", "'s''t'", "x := 1.5e3;", "#13#$0A", "$FF", "begin end;",
+        "property P: T read F;", "exports A;", "  ", "\t", "\r\n", "Total", "\xff", "{"}},
+      {"html.orv",
+       {"<!-- c -->",
+        "<a href=\"http://o.example/\">l</a>",
+        "&nbsp;",
+        "&x;",
+        "\"",
+        "<",
+        ">",
+        "<p align=center>t</p>",
+        "mailto:a@b.example",
+        "\r\n",
+        "<w s=3>",
+        "plain words",
+        "=",
+        "<script language=\"javascript\">",
+        "var n = 0x1F; // c",
+        "</script>",
+        "<script language=vbscript>",
+        "Dim s = \"t\"",
+        "  ",
+        "\xff"}},
+      {"email.orv",
+       {"> quoted", ">> older", "http://p.example/v2", "www.x.example", "bob@mail.example", "\r\n",
+        ":", "|", "plain words"}},
+  };
+  std::mt19937 Random(11);
+  for (const auto& Language : Languages) {
+    Parser.SetScript(std::string(ORVIK_SOURCE_DIR "/demo/languages/") + Language.Script);
+    Parser.CompileScript();
+    for (int Round = 0; Round < 40; ++Round) {
+      std::string Text;
+      for (int Piece = 0; Piece < 30; ++Piece)
+        Text += Language.Pieces[Random() % Language.Pieces.size()] + (Random() % 4 ? " " : "");
+      SCOPED_TRACE(std::string(Language.Script) + ": " + Text);
+      ASSERT_EQ(Runs(RunStyles(Text)), Runs(TokenStyles(Text)));
+    }
+  }
 }
 
 TEST_F(ScannerTest, TokenRunWithoutStylesIsOneToken) {
