@@ -30,6 +30,14 @@ public:
     if (FUsed == Capacity) Flush();
     FBuffer[FUsed++] = Ch;
   }
+  // Room for Count characters, at most the capacity, written in place and then handed back
+  // with Commit and the end of what was written.
+  char* Reserve(std::size_t Count) {
+    if (Count > Capacity - FUsed) Flush();
+    return FBuffer.data() + FUsed;
+  }
+  void Commit(const char* End) { FUsed = static_cast<std::size_t>(End - FBuffer.data()); }
+  static constexpr std::size_t Capacity = std::size_t{1} << 16;
   // The sink form of the text writers: takes everything and asks for more.
   bool operator()(const char* Chars, std::size_t Count) {
     Put(std::string_view(Chars, Count));
@@ -44,7 +52,6 @@ public:
   }
 
 private:
-  static constexpr std::size_t Capacity = std::size_t{1} << 16;
   TStream& FStream;
   std::array<char, Capacity> FBuffer;
   std::size_t FUsed = 0;

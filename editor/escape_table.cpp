@@ -2,19 +2,78 @@
 // and the font-style marks.
 #include "editor/export.h"
 
+#include <algorithm>
+
 namespace orvik {
 
-void TEscapeTable::Write(TBufferedWriter& Out, const char* Chars, std::int32_t Count) const {
-  std::int32_t Start = 0;
-  for (std::int32_t I = 0; I < Count; ++I) {
-    const auto C = static_cast<std::uint8_t>(Chars[I]);
-    if (Plain[C]) continue;
-    if (I > Start) Out.Put(std::string_view(Chars + Start, static_cast<std::size_t>(I - Start)));
-    Out.Put(Escape[C]);
-    Start = I + 1;
+namespace {
+constexpr std::uint64_t Ones = 0x0101010101010101ull;
+constexpr std::uint64_t Highs = 0x8080808080808080ull;
+
+// A byte of Word may be below N (at most 128) or one of 128 and above; never misses one.
+constexpr std::uint64_t MayHoldBelow(std::uint64_t Word, std::uint8_t N) {
+  return (Word & Highs) | ((Word - N * Ones) & ~Word & Highs);
+}
+} // namespace
+
+void TEscapeTable::FindPlainWords() {
+  std::size_t Count = 0;
+  PlainWords = true;
+  for (int C = 32; C < 128; ++C) {
+    if (Lengths[C] == 1 && static_cast<std::uint8_t>(Codes[C]) == C) continue;
+    if (Count == Specials.size()) {
+      PlainWords = false;
+      return;
+    }
+    Specials[Count++] = static_cast<std::uint8_t>(C);
   }
-  if (Count > Start)
-    Out.Put(std::string_view(Chars + Start, static_cast<std::size_t>(Count - Start)));
+  // The places left repeat one, or hold a character below 32, which is flagged anyway.
+  for (std::size_t I = Count; I < Specials.size(); ++I) Specials[I] = Count > 0 ? Specials[0] : 0;
+}
+
+// Eight plain characters are copied at once, any other character through Put.
+void TEscapeTable::Write(TBufferedWriter& Out, const char* Chars, std::int32_t Count) const {
+  while (Count > 0) {
+    const std::int32_t Take = std::min(Count, Piece);
+    char* At = Out.Reserve(Room(Take));
+    std::int32_t I = 0;
+    while (I < Take) {
+      std::uint64_t Word;
+      if (PlainWords && Take - I >= 8) {
+        std::memcpy(&Word, Chars + I, sizeof(Word));
+        // Below 32 or from 128 on, or one of the specials (a byte of Word ^ Special is zero).
+        std::uint64_t Flagged = MayHoldBelow(Word, 32);
+        for (const std::uint8_t Special : Specials)
+          Flagged |= MayHoldBelow(Word ^ (Special * Ones), 1);
+        if (!Flagged) {
+          std::memcpy(At, &Word, sizeof(Word));
+          At += 8;
+          I += 8;
+          continue;
+        }
+      }
+      for (const std::int32_t Stop = std::min(Take, I + 8); I < Stop; ++I)
+        At = Put(At, static_cast<std::uint8_t>(Chars[I]));
+    }
+    Out.Commit(At);
+    Chars += Take;
+    Count -= Take;
+  }
+}
+
+// The keys of codes that look alike to a writer, the text colour, the font style and with Back
+// the background: the first code that looks so.
+TLookKeys LookKeysOf(const TCodeLooks& Codes, bool Back) {
+  TLookKeys Keys;
+  for (std::size_t Code = 0; Code < Codes.size(); ++Code) {
+    const TCodeLook& Look = Codes[Code];
+    std::size_t First = 0;
+    while (Codes[First].Text != Look.Text || Codes[First].FontStyle != Look.FontStyle ||
+           (Back && Codes[First].Back != Look.Back))
+      ++First;
+    Keys[Code] = static_cast<std::uint8_t>(First);
+  }
+  return Keys;
 }
 
 TCodeLooks CodeLooksOf(const TExportLook& Look) {

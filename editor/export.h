@@ -6,6 +6,7 @@
 #include "language/style_slot.h"
 #include "platform/graphics.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -33,32 +34,6 @@ struct TExportPart {
   const std::uint8_t* Styles = nullptr;
 };
 
-// The end of the run of Code that starts at Start in Styles[0, Len); eight codes at a time.
-inline std::int32_t StyleRunEnd(const std::uint8_t* Styles, std::int32_t Start, std::int32_t Len) {
-  const std::uint8_t Code = Styles[Start];
-  const std::uint64_t Same = Code * 0x0101010101010101ull;
-  std::int32_t End = Start + 1;
-  while (End + 8 <= Len) {
-    std::uint64_t Word;
-    std::memcpy(&Word, Styles + End, sizeof Word);
-    if (Word != Same) break;
-    End += 8;
-  }
-  while (End < Len && Styles[End] == Code) ++End;
-  return End;
-}
-
-// Calls Run(Code, Chars, Count) for each maximal run of one style code of Part, which has
-// style codes.
-template <typename RunFn> void ForEachStyleRun(const TExportPart& Part, RunFn&& Run) {
-  std::int32_t Start = 0;
-  while (Start < Part.Len) {
-    const std::int32_t End = StyleRunEnd(Part.Styles, Start, Part.Len);
-    Run(Part.Styles[Start], Part.Text + Start, End - Start);
-    Start = End;
-  }
-}
-
 // What a writer needs of each style code, found once: its slot's colours as RGB and its
 // font style.
 struct TCodeLook {
@@ -68,25 +43,72 @@ struct TCodeLook {
 };
 using TCodeLooks = std::array<TCodeLook, 256>;
 TCodeLooks CodeLooksOf(const TExportLook& Look);
+// Per style code, what a writer shows of its look: codes of equal keys are written alike.
+using TLookKeys = std::array<std::uint8_t, 256>;
+TLookKeys LookKeysOf(const TCodeLooks& Codes, bool Back);
 
-// The text, and the escape of each character that needs one: Plain[c] when c stands as it
-// is; otherwise Escape[c] replaces it (an empty escape drops the character).
+// What stands for each character in the written text: the character itself, an escape of at
+// most MaxEscape characters, or nothing; all characters are dropped until set.
+// Where the characters 32 to 127 stand as they are but for up to four, Plain lists those four
+// (repeated to fill), so that eight plain characters are recognised and copied at once.
 struct TEscapeTable {
-  std::array<bool, 256> Plain{};
-  std::array<std::string, 256> Escape;
+  static constexpr std::size_t MaxEscape = 8;
+  std::array<std::uint64_t, 256> Codes{};
+  std::array<std::uint8_t, 256> Lengths{};
+  bool PlainWords = false;
+  std::array<std::uint8_t, 4> Specials{};
 
+  void Set(std::uint8_t C, std::string_view Escape) {
+    Codes[C] = 0;
+    std::memcpy(&Codes[C], Escape.data(), Escape.size());
+    Lengths[C] = static_cast<std::uint8_t>(Escape.size());
+  }
+  void Keep(std::uint8_t C) { Set(C, std::string_view(reinterpret_cast<const char*>(&C), 1)); }
+  // Settles PlainWords and Specials, once every character is set.
+  void FindPlainWords();
   void Write(TBufferedWriter& Out, const char* Chars, std::int32_t Count) const;
+  // The code of C stored at At, eight bytes at once, and the end of the code: no branch.
+  char* Put(char* At, std::uint8_t C) const {
+    std::memcpy(At, &Codes[C], MaxEscape);
+    return At + Lengths[C];
+  }
+  // Count characters written with Put need Room(Count) bytes of a writer's buffer; a piece of
+  // at most Piece characters fits in it.
+  static constexpr std::size_t Room(std::int32_t Count) {
+    return (static_cast<std::size_t>(Count) + 1) * MaxEscape;
+  }
+  static constexpr std::int32_t Piece = TBufferedWriter::Capacity / MaxEscape - 1;
 };
 
-// Writes one part: its runs through Run(Code, Chars, Count), or, without style codes, its
-// characters escaped; then CR LF.
-template <typename RunFn>
-void WritePart(const TExportPart& Part, const TEscapeTable& Escapes, TBufferedWriter& Out,
-               RunFn&& Run) {
-  if (Part.Styles)
-    ForEachStyleRun(Part, Run);
-  else
+// Writes one part, then CR LF: without style codes its characters escaped; with them, Look(Code)
+// where each run of style codes of one look key begins, Code its first, then the run's
+// characters escaped.
+template <typename LookFn>
+void WritePart(const TExportPart& Part, const TLookKeys& Keys, const TEscapeTable& Escapes,
+               TBufferedWriter& Out, LookFn&& Look) {
+  if (!Part.Styles) {
     Escapes.Write(Out, Part.Text, Part.Len);
+  } else {
+    // Held here: the characters stored through At could otherwise be the part's own fields.
+    const char* const Text = Part.Text;
+    const std::uint8_t* const Styles = Part.Styles;
+    const std::int32_t Len = Part.Len;
+    std::int32_t I = 0;
+    while (I < Len) {
+      const std::uint8_t Key = Keys[Styles[I]];
+      Look(Styles[I]);
+      // The characters and their codes in one pass; a long part in pieces that fit the buffer.
+      do {
+        const std::int32_t Stop = std::min(Len, I + TEscapeTable::Piece);
+        char* At = Out.Reserve(TEscapeTable::Room(Stop - I));
+        do {
+          At = Escapes.Put(At, static_cast<std::uint8_t>(Text[I]));
+          ++I;
+        } while (I < Stop && Keys[Styles[I]] == Key);
+        Out.Commit(At);
+      } while (I < Len && Keys[Styles[I]] == Key);
+    }
+  }
   Out.Put("\r\n");
 }
 
@@ -113,11 +135,14 @@ public:
   void End();
 
 private:
-  void Run(std::uint8_t Code, const char* Chars, std::int32_t Count);
+  // The tags that give Code's look.
+  void Look(std::uint8_t Code);
   void PutColor(TColor RGBColor);
 
   const TExportLook& FLook;
   const TCodeLooks FCodes;
+  // The text colour and the font style: the background is not written.
+  TLookKeys FKeys;
   TBufferedWriter& FOut;
   TColor FColor = clBlack;
   std::uint8_t FFontStyle = 0;
@@ -141,7 +166,8 @@ private:
   void BuildColorTable();
   std::int32_t IndexOf(TColor RGBColor, std::int32_t Missing) const;
   void AddColor(TColor RGBColor);
-  void Run(std::uint8_t Code, const char* Chars, std::int32_t Count);
+  // The control words that give Code's look.
+  void Look(std::uint8_t Code);
   void PutNumber(std::int32_t Value);
   void PutControl(std::string_view Word, std::int32_t Value);
 
@@ -149,6 +175,7 @@ private:
   TBufferedWriter& FOut;
   std::vector<TColor> FColors;
   const TCodeLooks FCodes;
+  TLookKeys FKeys;
   // The current colours, as RGB.
   TColor FText = clBlack;
   TColor FBack = clWhite;

@@ -8,22 +8,16 @@ constexpr std::string_view Generator = "orvik-dev@example.org";
 
 TEscapeTable MakeHtmlEscapes() {
   TEscapeTable T;
-  for (int C = 0; C < 256; ++C) {
-    if (C < 32 && C != '\t') continue;
-    if (C >= 128 && C != 160)
-      T.Escape[C] = "&#" + std::to_string(C) + ";";
-    else
-      T.Plain[C] = true;
-  }
-  for (int C : {int{'\t'}, 160}) {
-    T.Plain[C] = false;
-    T.Escape[C] = "&nbsp;";
-  }
-  T.Plain['"'] = T.Plain['&'] = T.Plain['<'] = T.Plain['>'] = false;
-  T.Escape['"'] = "&quot;";
-  T.Escape['&'] = "&amp;";
-  T.Escape['<'] = "&lt;";
-  T.Escape['>'] = "&gt;";
+  for (int C = 32; C < 128; ++C) T.Keep(static_cast<std::uint8_t>(C));
+  for (int C = 128; C < 256; ++C)
+    T.Set(static_cast<std::uint8_t>(C), "&#" + std::to_string(C) + ";");
+  T.Set('\t', "&nbsp;");
+  T.Set(160, "&nbsp;");
+  T.Set('"', "&quot;");
+  T.Set('&', "&amp;");
+  T.Set('<', "&lt;");
+  T.Set('>', "&gt;");
+  T.FindPlainWords();
   return T;
 }
 
@@ -41,7 +35,8 @@ constexpr std::array<TStyleMarks, 3> StyleTags = {
 } // namespace
 
 THtmlExport::THtmlExport(const TExportLook& Look, TBufferedWriter& Out)
-    : FLook(Look), FCodes(CodeLooksOf(Look)), FOut(Out), FColor(ColorToRGB(Look.DefaultText)) {}
+    : FLook(Look), FCodes(CodeLooksOf(Look)), FKeys(LookKeysOf(FCodes, false)), FOut(Out),
+      FColor(ColorToRGB(Look.DefaultText)) {}
 
 // "#rrggbb": a colour value holds red in its low byte.
 void THtmlExport::PutColor(TColor RGBColor) {
@@ -71,23 +66,20 @@ void THtmlExport::Begin(std::string_view Title, std::string_view Date) {
 }
 
 void THtmlExport::Part(const TExportPart& Part) {
-  WritePart(Part, HtmlEscapes(), FOut,
-            [this](std::uint8_t Code, const char* Chars, std::int32_t Count) {
-              Run(Code, Chars, Count);
-            });
+  WritePart(Part, FKeys, HtmlEscapes(), FOut, [this](std::uint8_t Code) { Look(Code); });
 }
 
-void THtmlExport::Run(std::uint8_t Code, const char* Chars, std::int32_t Count) {
-  const TCodeLook& Look = FCodes[Code];
-  const TColor Color = Look.Text;
+void THtmlExport::Look(std::uint8_t Code) {
+  const TCodeLook& Wanted = FCodes[Code];
+  const TColor Color = Wanted.Text;
   if (Color != FColor) {
     FOut.Put("</FONT><FONT COLOR=\"");
     PutColor(Color);
     FOut.Put("\">");
     FColor = Color;
   }
-  if (Look.FontStyle != FFontStyle) PutStyleChanges(FOut, FFontStyle, Look.FontStyle, StyleTags);
-  HtmlEscapes().Write(FOut, Chars, Count);
+  if (Wanted.FontStyle != FFontStyle)
+    PutStyleChanges(FOut, FFontStyle, Wanted.FontStyle, StyleTags);
 }
 
 void THtmlExport::End() {

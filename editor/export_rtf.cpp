@@ -10,20 +10,18 @@ namespace {
 TEscapeTable MakeRtfEscapes() {
   static constexpr char Digits[] = "0123456789abcdef";
   TEscapeTable T;
-  for (int C = 0; C < 256; ++C) {
-    if (C >= 32 && C < 128) {
-      T.Plain[C] = true;
-      continue;
-    }
-    if (C != 0) T.Escape[C] = std::string("\\'") + Digits[C >> 4] + Digits[C & 15];
+  for (int C = 1; C < 256; ++C) {
+    const auto Ch = static_cast<std::uint8_t>(C);
+    if (C >= 32 && C < 128)
+      T.Keep(Ch);
+    else
+      T.Set(Ch, std::string("\\'") + Digits[C >> 4] + Digits[C & 15]);
   }
-  const std::pair<int, const char*> Words[] = {
+  const std::pair<std::uint8_t, const char*> Words[] = {
       {'\t', "\\tab "}, {'\f', "\\page "}, {'\r', "\\line "}, {'\'', "\\'27"},
       {'\\', "\\\\"},   {'{', "\\{"},      {'}', "\\}"}};
-  for (const auto& [C, Word] : Words) {
-    T.Plain[C] = false;
-    T.Escape[C] = Word;
-  }
+  for (const auto& [C, Word] : Words) T.Set(C, Word);
+  T.FindPlainWords();
   return T;
 }
 
@@ -52,7 +50,7 @@ TColor SlotBack(const TStyleSlot& Slot) {
 } // namespace
 
 TRtfExport::TRtfExport(const TExportLook& Look, TBufferedWriter& Out)
-    : FLook(Look), FOut(Out), FCodes(CodeLooksOf(Look)) {
+    : FLook(Look), FOut(Out), FCodes(CodeLooksOf(Look)), FKeys(LookKeysOf(FCodes, true)) {
   BuildColorTable();
   FText = FColors[0];
   FBack = FColors[1];
@@ -105,28 +103,25 @@ void TRtfExport::Begin() {
 }
 
 void TRtfExport::Part(const TExportPart& Part) {
-  WritePart(Part, RtfEscapes(), FOut,
-            [this](std::uint8_t Code, const char* Chars, std::int32_t Count) {
-              Run(Code, Chars, Count);
-            });
+  WritePart(Part, FKeys, RtfEscapes(), FOut, [this](std::uint8_t Code) { Look(Code); });
 }
 
-void TRtfExport::Run(std::uint8_t Code, const char* Chars, std::int32_t Count) {
-  const TCodeLook& Look = FCodes[Code];
-  if (Look.FontStyle != FFontStyle) PutStyleChanges(FOut, FFontStyle, Look.FontStyle, StyleWords);
-  const TColor Text = Look.Text;
+void TRtfExport::Look(std::uint8_t Code) {
+  const TCodeLook& Wanted = FCodes[Code];
+  if (Wanted.FontStyle != FFontStyle)
+    PutStyleChanges(FOut, FFontStyle, Wanted.FontStyle, StyleWords);
+  const TColor Text = Wanted.Text;
   if (Text != FText) {
     PutControl("\\cf", IndexOf(Text, 0));
     FOut.Put(' ');
     FText = Text;
   }
-  const TColor Back = Look.Back;
+  const TColor Back = Wanted.Back;
   if (Back != FBack) {
     PutControl("\\cb", IndexOf(Back, 1));
     FOut.Put(' ');
     FBack = Back;
   }
-  RtfEscapes().Write(FOut, Chars, Count);
 }
 
 void TRtfExport::End() {

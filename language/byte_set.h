@@ -76,6 +76,20 @@ struct TByteSet {
     return 256;
   }
 
+  template <class TOperation>
+  constexpr TByteSet& Combine(const TByteSet& Other, TOperation Operation) {
+    if (!std::is_constant_evaluated() && std::endian::native == std::endian::little) {
+      for (int I = 0; I < 4; ++I) {
+        const std::uint64_t Result = Operation(Word(I), Other.Word(I));
+        std::memcpy(Bits.data() + I * 8, &Result, sizeof(Result));
+      }
+      return *this;
+    }
+    for (std::size_t I = 0; I < Bits.size(); ++I)
+      Bits[I] = static_cast<std::uint8_t>(Operation(Bits[I], Other.Bits[I]));
+    return *this;
+  }
+
   // Word by word: the scanner builds the sets of a token's run characters this way.
   constexpr TByteSet& operator|=(const TByteSet& Other) {
     return Combine(Other, [](std::uint64_t A, std::uint64_t B) { return A | B; });
@@ -93,20 +107,6 @@ struct TByteSet {
   constexpr bool operator==(const TByteSet& Other) const {
     return ((Word(0) ^ Other.Word(0)) | (Word(1) ^ Other.Word(1)) | (Word(2) ^ Other.Word(2)) |
             (Word(3) ^ Other.Word(3))) == 0;
-  }
-
-  template <class TOperation>
-  constexpr TByteSet& Combine(const TByteSet& Other, TOperation Operation) {
-    if (!std::is_constant_evaluated() && std::endian::native == std::endian::little) {
-      for (int I = 0; I < 4; ++I) {
-        const std::uint64_t Result = Operation(Word(I), Other.Word(I));
-        std::memcpy(Bits.data() + I * 8, &Result, sizeof(Result));
-      }
-      return *this;
-    }
-    for (std::size_t I = 0; I < Bits.size(); ++I)
-      Bits[I] = static_cast<std::uint8_t>(Operation(Bits[I], Other.Bits[I]));
-    return *this;
   }
 
   // Word I holds the values I*64 .. I*64+63, value n at bit n mod 64.
