@@ -3,8 +3,14 @@
 
 #include "demo/window_error.h"
 
+#include <QFile>
 #include <QSaveFile>
+#include <fcntl.h>
 #include <optional>
+#include <sys/stat.h>
+#include <system_error>
+#include <thread>
+#include <unistd.h>
 
 namespace orvik::demo {
 
@@ -61,6 +67,39 @@ private:
   std::int64_t FTaken = 0;
 };
 
+// The copy a save replaces. Renaming over a file frees its storage, which for a large file
+// takes as long as writing it; holding the old copy open across the rename and closing it on a
+// thread of its own leaves that work off the window.
+class TReplacedCopy {
+public:
+  explicit TReplacedCopy(const QString& FileName)
+      : FHandle(::open(QFile::encodeName(FileName).constData(),
+                       O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)) {
+    struct stat Status {};
+    if (FHandle >= 0 &&
+        (::fstat(FHandle, &Status) != 0 || !S_ISREG(Status.st_mode) || Status.st_size < LargeFile))
+      Release();
+  }
+  TReplacedCopy(const TReplacedCopy&) = delete;
+  TReplacedCopy& operator=(const TReplacedCopy&) = delete;
+  ~TReplacedCopy() {
+    if (FHandle < 0) return;
+    try {
+      std::thread([Handle = FHandle] { ::close(Handle); }).detach();
+    } catch (const std::system_error&) {
+      Release();
+    }
+  }
+
+private:
+  static constexpr off_t LargeFile = off_t{1} << 22;
+  void Release() {
+    ::close(FHandle);
+    FHandle = -1;
+  }
+  int FHandle;
+};
+
 // Writes what Editor streams out in StreamFormat, encoded in FileFormat.
 void WriteEditorFile(TOrvik& Editor, const QString& FileName, TSaveFormat StreamFormat,
                      const std::optional<TTextFileFormat>& FileFormat) {
@@ -83,6 +122,7 @@ void WriteEditorFile(TOrvik& Editor, const QString& FileName, TSaveFormat Stream
   }
   Editor.SetSaveFormat(Kept);
   Editor.SwapUndoLog(std::move(Log));
+  const TReplacedCopy Replaced(FileName);
   if (!File.commit()) throw EWindowError(File.errorString());
 }
 

@@ -70,6 +70,28 @@ TEST_F(MainFormTest, SavingKeepsPermissionsAndSymbolicLinks) {
   EXPECT_EQ(QFile::permissions(Target) & Bits, Mode);
 }
 
+// The old copy of a large file is released on a thread of its own after the rename.
+TEST_F(MainFormTest, ALargeFileIsReplacedWholeTimeAfterTime) {
+  std::string Text;
+  for (int Line = 0; Text.size() < (std::size_t{5} << 20); ++Line)
+    Text += "line " + std::to_string(Line) + " of a large file\n";
+  const QString File = WriteFile("large.txt", Text);
+  Form->OpenFiles({File});
+  std::size_t Caret = 0;
+  for (const std::string Typed : {"first ", "second "}) {
+    Type(QString::fromStdString(Typed));
+    Trigger("SaveButton");
+    Text.insert(Caret, Typed);
+    Caret += Typed.size();
+    EXPECT_TRUE(Dialogs->Errors.isEmpty());
+    const std::string Saved = ReadFile(File);
+    // Compared whole, not through a diff of five megabytes.
+    EXPECT_TRUE(Saved == Text) << "after typing " << Typed << ": " << Saved.size() << " bytes, "
+                               << Text.size() << " expected, starting " << Saved.substr(0, 40);
+  }
+  EXPECT_EQ(QDir(Folder.path()).entryList(QDir::Files), QStringList{"large.txt"});
+}
+
 TEST_F(MainFormTest, FilesRoundTripInTheirOwnEncodingAndLineEnds) {
   struct TCase {
     const char* Name;
