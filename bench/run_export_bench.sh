@@ -2,7 +2,7 @@
 # Times the HTML and RTF export and printing as a user runs them, whole processes, medians of
 # several runs in one go:
 #   orvscript highlight --lang pascal --format html|rtf on an 8 MiB slice of the Free Pascal
-#   corpus and on all 64 MiB, beside kate-syntax-highlighter -s Pascal on the same slice (a
+#   corpus (into a file through standard output, and with -o) and on all 64 MiB, beside kate-syntax-highlighter -s Pascal on the same slice (a
 #   general highlighter, the peer; it writes HTML only);
 #   orvik --print of 1000 lines of Pascal into a PDF, offscreen.
 # Installs libkf5syntaxhighlighting-tools and the corpus packages when missing (apt-get; sudo
@@ -39,14 +39,26 @@ median() {
   printf '%s\n' "${times[@]}" | sort -g | awk '{ t[NR] = $1 } END { printf "%.3f", (NR % 2) ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2 }'
 }
 
+# Runs a command with its standard output in the file $1: written as the peer writes its
+# output, without the sync that -o makes before renaming the new file over the old one.
+into() {
+  local out=$1
+  shift
+  "$@" >"$out"
+}
+
+ratio() { awk -v p="$1" -v s="$2" 'BEGIN { printf "%.1fx", p / s }'; }
+
 orv=build/release/tools/orvscript/orvscript
 echo "median of $runs runs, seconds (load: $(cut -d' ' -f1-3 /proc/loadavg))"
 peer=$(median kate-syntax-highlighter -s Pascal -o "$work/peer.html" "$work/slice.pas")
+echo "peer HTML 8 MiB $peer"
 for format in html rtf; do
-  slice=$(median "$orv" highlight --lang pascal --format $format -o "$work/out.$format" "$work/slice.pas")
-  full=$(median "$orv" highlight --lang pascal --format $format -o "$work/out.$format" "$corpus/pascal-64m.pas")
-  printf '%-5s orvscript 8 MiB %s  64 MiB %s  peer HTML 8 MiB %s  ratio %.1fx\n' \
-    "$format" "$slice" "$full" "$peer" "$(awk -v p="$peer" -v s="$slice" 'BEGIN { print p / s }')"
+  plain=$(median into "$work/plain.$format" "$orv" highlight --lang pascal --format $format "$work/slice.pas")
+  synced=$(median "$orv" highlight --lang pascal --format $format -o "$work/out.$format" "$work/slice.pas")
+  full=$(median into "$work/plain.$format" "$orv" highlight --lang pascal --format $format "$corpus/pascal-64m.pas")
+  printf '%-5s 8 MiB %s (ratio %s), with -o and its sync %s (ratio %s); 64 MiB %s\n' "$format" \
+    "$plain" "$(ratio "$peer" "$plain")" "$synced" "$(ratio "$peer" "$synced")" "$full"
 done
 print=$(median build/release/demo/orvik --print "$work/lines1000.pas" --pdf "$work/out.pdf")
 pages=$(pdfinfo "$work/out.pdf" 2>/dev/null | awk '/^Pages:/ { print $2 }')
