@@ -1,5 +1,6 @@
 // Character specifiers: characters, ranges, classes, escapes and end sequences.
 #include "highlighter/char_spec.h"
+#include "platform/string_table.h"
 
 #include <gtest/gtest.h>
 
@@ -65,12 +66,13 @@ TEST(CharSpec, SingleSpecifiers) {
 }
 
 TEST(CharSpec, MalformedSpecifiersNameTheirMessage) {
-  EXPECT_EQ(ErrorOf("z-a"), 4107);
-  EXPECT_EQ(ErrorOf("[a-\\]]"), 4107); // "]" (93) is below "a"
-  EXPECT_EQ(ErrorOf("ab"), 4109);
-  EXPECT_EQ(ErrorOf("a-"), 4109); // the "-" is no range without a character after it
-  EXPECT_EQ(ErrorOf("[ab]c"), 4109);
-  EXPECT_EQ(ECharSpec(4107).Message(), "Character range error");
+  EXPECT_EQ(ErrorOf("z-a"), sCharacterRangeError);
+  EXPECT_EQ(ErrorOf("[a-\\]]"), sCharacterRangeError); // "]" (93) is below "a"
+  EXPECT_EQ(ErrorOf("ab"), sSingleSpecifierExpected);
+  // The "-" is no range without a character after it.
+  EXPECT_EQ(ErrorOf("a-"), sSingleSpecifierExpected);
+  EXPECT_EQ(ErrorOf("[ab]c"), sSingleSpecifierExpected);
+  EXPECT_EQ(ECharSpec(sCharacterRangeError).Message(), "Character range error");
 }
 
 TEST(CharSpec, EndSequences) {
