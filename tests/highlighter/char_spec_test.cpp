@@ -92,7 +92,7 @@ TEST(CharSpec, EndSequences) {
     EndSequenceSpecs("12345", Sets);
     FAIL() << "five specifiers accepted";
   } catch (const ECharSpec& E) {
-    EXPECT_EQ(E.MessageId, 4110);
+    EXPECT_EQ(E.MessageId, sTooManySpecifiers);
   }
 }
 
