@@ -62,8 +62,8 @@ std::int32_t UnindentedMiddle(TOrvik& Editor) {
 
 // The corpus in an editor on a window, bound to the Pascal highlighter or plain, as it was
 // loaded (the benchmarks before restored it), every line highlighted again, and the caret on
-// an unindented line in the middle of the text; null with the benchmark skipped without the
-// corpus.
+// an unindented line in the middle of the text and of the view; null with the benchmark
+// skipped without the corpus.
 TKeyedEditor* RestoredEditor(benchmark::State& State) {
   static TKeyedEditor* const Loaded[2] = {LoadKeyed(false), LoadKeyed(true)};
   TKeyedEditor* T = Loaded[State.range(0) != 0 ? 1 : 0];
@@ -78,6 +78,10 @@ TKeyedEditor* RestoredEditor(benchmark::State& State) {
   if (T->Parser) T->Editor->RescanAll();
   const std::int32_t Caret = UnindentedMiddle(*T->Editor);
   T->Editor->SetSelection(Caret, Caret);
+  // The caret's line in the middle of the view: a caret on its last row would scroll the view
+  // on Enter or Down, and the keys back would not scroll it back.
+  const std::int32_t Line = T->Editor->FindLine(Caret).Line;
+  T->Editor->Perform(EDM_TOPLINE, EDM_WRITE, Line - T->Editor->VisibleLines() / 2);
   return T;
 }
 
