@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# Times the HTML and RTF export and printing as a user runs them, whole processes, medians of
-# several runs in one go:
+# Times the HTML and RTF export and printing as a user runs them, whole processes:
 #   orvscript highlight --lang pascal --format html|rtf on an 8 MiB slice of the Free Pascal
-#   corpus (into a file through standard output, and with -o) and on all 64 MiB, beside kate-syntax-highlighter -s Pascal on the same slice (a
-#   general highlighter, the peer; it writes HTML only);
+#   corpus (into a file through standard output, and HTML also with -o), beside
+#   kate-syntax-highlighter -s Pascal -o on the same slice (a general highlighter, the peer;
+#   it writes HTML only), and on all 64 MiB;
 #   orvik --print of 1000 lines of Pascal into a PDF, offscreen.
+# The slice's commands run in turn, one after the other, in each of ROUNDS rounds (default 9),
+# so that a machine whose speed drifts slows them alike; each ratio is the median of the
+# rounds' ratios, each time the median of the rounds.
 # Installs libkf5syntaxhighlighting-tools and the corpus packages when missing (apt-get; sudo
-# when not root) and builds the release preset into build/release. RUNS sets the run count.
+# when not root) and builds the release preset into build/release.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-runs=${RUNS:-5}
+rounds=${ROUNDS:-9}
 if ! command -v kate-syntax-highlighter >/dev/null; then
   sudo=(); [ "$(id -u)" -ne 0 ] && sudo=(sudo)
   "${sudo[@]}" apt-get update -qq
@@ -26,17 +29,13 @@ head -c $((8 * 1024 * 1024)) "$corpus/pascal-64m.pas" > "$work/slice.pas"
 head -n 1000 "$corpus/pascal-64m.pas" > "$work/lines1000.pas"
 export SOURCE_DATE_EPOCH=0 QT_QPA_PLATFORM=offscreen
 
-# The median wall-clock seconds of $runs runs of the command.
-median() {
-  local times=()
-  for _ in $(seq "$runs"); do
-    local start end
-    start=$(date +%s.%N)
-    "$@" >/dev/null 2>&1
-    end=$(date +%s.%N)
-    times+=("$(awk -v a="$start" -v b="$end" 'BEGIN { print b - a }')")
-  done
-  printf '%s\n' "${times[@]}" | sort -g | awk '{ t[NR] = $1 } END { printf "%.3f", (NR % 2) ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2 }'
+# The wall-clock seconds of one run of the command, its output thrown away.
+seconds() {
+  local start end
+  start=$(date +%s.%N)
+  "$@" >/dev/null 2>&1
+  end=$(date +%s.%N)
+  awk -v a="$start" -v b="$end" 'BEGIN { print b - a }'
 }
 
 # Runs a command with its standard output in the file $1: written as the peer writes its
@@ -47,19 +46,31 @@ into() {
   "$@" >"$out"
 }
 
-ratio() { awk -v p="$1" -v s="$2" 'BEGIN { printf "%.1fx", p / s }'; }
+# The median of the numbers on standard input.
+median() {
+  sort -g | awk '{ t[NR] = $1 } END { printf "%.3f", (NR % 2) ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2 }'
+}
 
 orv=build/release/tools/orvscript/orvscript
-echo "median of $runs runs, seconds (load: $(cut -d' ' -f1-3 /proc/loadavg))"
-peer=$(median kate-syntax-highlighter -s Pascal -o "$work/peer.html" "$work/slice.pas")
-echo "peer HTML 8 MiB $peer"
+slice=$work/slice.pas
+echo "$rounds rounds, medians (load: $(cut -d' ' -f1-3 /proc/loadavg))"
+for _ in $(seq "$rounds"); do
+  echo "$(seconds kate-syntax-highlighter -s Pascal -o "$work/peer.html" "$slice")" \
+    "$(seconds into "$work/out.html" "$orv" highlight --lang pascal --format html "$slice")" \
+    "$(seconds "$orv" highlight --lang pascal --format html -o "$work/synced.html" "$slice")" \
+    "$(seconds into "$work/out.rtf" "$orv" highlight --lang pascal --format rtf "$slice")"
+done >"$work/rounds"
+column() { awk -v c="$1" '{ print $c }' "$work/rounds" | median; }
+ratio() { awk -v c="$1" '{ print $1 / $c }' "$work/rounds" | median; }
+echo "peer HTML 8 MiB $(column 1)"
+echo "html 8 MiB $(column 2) (ratio $(ratio 2)x), with -o and its sync $(column 3) (ratio $(ratio 3)x)"
+echo "rtf  8 MiB $(column 4) (ratio $(ratio 4)x)"
 for format in html rtf; do
-  plain=$(median into "$work/plain.$format" "$orv" highlight --lang pascal --format $format "$work/slice.pas")
-  synced=$(median "$orv" highlight --lang pascal --format $format -o "$work/out.$format" "$work/slice.pas")
-  full=$(median into "$work/plain.$format" "$orv" highlight --lang pascal --format $format "$corpus/pascal-64m.pas")
-  printf '%-5s 8 MiB %s (ratio %s), with -o and its sync %s (ratio %s); 64 MiB %s\n' "$format" \
-    "$plain" "$(ratio "$peer" "$plain")" "$synced" "$(ratio "$peer" "$synced")" "$full"
+  echo "$format 64 MiB $(for _ in $(seq "$rounds"); do
+    seconds into "$work/out.$format" "$orv" highlight --lang pascal --format $format \
+      "$corpus/pascal-64m.pas"
+  done | median)"
 done
-print=$(median build/release/demo/orvik --print "$work/lines1000.pas" --pdf "$work/out.pdf")
+print=$(for _ in $(seq "$rounds"); do seconds build/release/demo/orvik --print "$work/lines1000.pas" --pdf "$work/out.pdf"; done | median)
 pages=$(pdfinfo "$work/out.pdf" 2>/dev/null | awk '/^Pages:/ { print $2 }')
 echo "print 1000 lines to PDF: $print (${pages:-?} pages)"
