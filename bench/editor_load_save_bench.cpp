@@ -1,7 +1,7 @@
 // Loading and saving 64 MiB of Pascal sources beside reading them and counting line ends,
 // and beside writing the same bytes from memory.
+#include "bench/corpus_benchmarks.h"
 #include "editor/orvik.h"
-#include "editor_corpus.h"
 #include "platform/streams.h"
 #include "platform/sysutils.h"
 
@@ -16,6 +16,7 @@
 
 namespace {
 
+using orvik::bench::HaveCorpus;
 using orvik::bench::PascalCorpus;
 
 std::vector<char> ReadWhole(const std::string& Path) {
@@ -25,12 +26,6 @@ std::vector<char> ReadWhole(const std::string& Path) {
   if (F) std::fclose(F);
   Data.resize(Got);
   return Data;
-}
-
-bool HaveCorpus(benchmark::State& State) {
-  if (!PascalCorpus().empty() && orvik::FileExists(PascalCorpus())) return true;
-  State.SkipWithError("no corpus: bench/make_corpus.sh failed");
-  return false;
 }
 
 // The reference a plain reader sets: the file read into one reused 64 KiB block after another
@@ -50,18 +45,7 @@ void BM_ReadFileAndCountLineEnds(benchmark::State& State) {
 }
 
 void BM_LoadFromFile(benchmark::State& State) {
-  if (!HaveCorpus(State)) return;
-  for (auto _ : State) {
-    State.PauseTiming();
-    auto Editor = std::make_unique<orvik::TOrvik>(nullptr);
-    State.ResumeTiming();
-    Editor->LoadFromFile(PascalCorpus());
-    benchmark::DoNotOptimize(Editor->LineCount());
-    State.PauseTiming();
-    Editor.reset();
-    State.ResumeTiming();
-  }
-  State.SetBytesProcessed(State.iterations() * orvik::FileSizeOf(PascalCorpus()));
+  orvik::bench::TimeLoadingTheCorpus(State);
 }
 
 std::string SavePath() {

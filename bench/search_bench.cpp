@@ -1,8 +1,8 @@
 // Searching the 64 MiB of Pascal sources in the editor, every match walked as Show All walks
 // them, beside GNU grep on the same file and a memmem loop over the same bytes; Replace All of
 // a common word beside the same replacement done on a string and by sed.
+#include "bench/corpus_benchmarks.h"
 #include "editor/orvik.h"
-#include "editor_corpus.h"
 #include "platform/streams.h"
 #include "platform/sysutils.h"
 
@@ -16,18 +16,13 @@
 namespace {
 
 using namespace orvik;
+using orvik::bench::HaveCorpus;
 using orvik::bench::PascalCorpus;
 
 const char* const Word = "begin";
 // A word the corpus does not hold: the search passes the whole text without a stop.
 const char* const AbsentWord = "xyzzy";
 const char* const Expression = "begin.*end";
-
-bool HaveCorpus(benchmark::State& State) {
-  if (!PascalCorpus().empty() && FileExists(PascalCorpus())) return true;
-  State.SkipWithError("no corpus: bench/make_corpus.sh failed");
-  return false;
-}
 
 // The corpus, loaded once: the benchmarks measure the search, not the loading.
 TOrvik& Corpus() {

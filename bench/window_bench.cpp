@@ -1,10 +1,10 @@
 // The main window with the 64 MiB Free Pascal corpus: from a new window to its first painted
 // frame beside the editor loading the file alone, switching between two tabs of 64 MiB each,
 // and saving the file beside copying it with cp, and with cp and a sync as a save syncs.
+#include "bench/corpus_benchmarks.h"
 #include "bench/offscreen_application.h"
 #include "demo/main_form.h"
 #include "editor/orvik.h"
-#include "editor_corpus.h"
 #include "platform/sysutils.h"
 
 #include <QAction>
@@ -23,13 +23,8 @@ extern char** environ;
 
 namespace {
 
+using orvik::bench::HaveCorpus;
 using orvik::bench::PascalCorpus;
-
-bool HaveCorpus(benchmark::State& State) {
-  if (!PascalCorpus().empty() && orvik::FileExists(PascalCorpus())) return true;
-  State.SkipWithError("no corpus: bench/make_corpus.sh failed");
-  return false;
-}
 
 // Answers every question with Yes (the corpus has control characters, so its first save
 // asks), so that no dialog waits for a person.

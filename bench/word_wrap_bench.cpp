@@ -1,7 +1,7 @@
 // Word wrap on 64 MiB of Pascal sources: switching it on and off and re-wrapping at a new
 // window width, beside loading the same text; typing into a long wrapped paragraph.
+#include "bench/corpus_benchmarks.h"
 #include "editor/orvik.h"
-#include "editor_corpus.h"
 #include "platform/sysutils.h"
 #include "testing/memory_window_host.h"
 
@@ -11,13 +11,8 @@
 
 namespace {
 
+using orvik::bench::HaveCorpus;
 using orvik::bench::PascalCorpus;
-
-bool HaveCorpus(benchmark::State& State) {
-  if (!PascalCorpus().empty() && orvik::FileExists(PascalCorpus())) return true;
-  State.SkipWithError("no corpus: bench/make_corpus.sh failed");
-  return false;
-}
 
 // The corpus loaded into an editor on a window 90 columns wide.
 struct TLoadedEditor {
@@ -32,18 +27,7 @@ struct TLoadedEditor {
 
 // The reference: loading the text itself.
 void BM_LoadFromFile(benchmark::State& State) {
-  if (!HaveCorpus(State)) return;
-  for (auto _ : State) {
-    State.PauseTiming();
-    auto Editor = std::make_unique<orvik::TOrvik>(nullptr);
-    State.ResumeTiming();
-    Editor->LoadFromFile(PascalCorpus());
-    benchmark::DoNotOptimize(Editor->LineCount());
-    State.PauseTiming();
-    Editor.reset();
-    State.ResumeTiming();
-  }
-  State.SetBytesProcessed(State.iterations() * orvik::FileSizeOf(PascalCorpus()));
+  orvik::bench::TimeLoadingTheCorpus(State);
 }
 
 // Word wrap switched on at the window's width (86 columns), then off again untimed.
