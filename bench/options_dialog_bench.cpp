@@ -21,15 +21,22 @@ TOrvikParser& Pascal() {
   return *Shared;
 }
 
+// The dialog on the Pascal highlighter, shown and its events handled.
+std::unique_ptr<TOptionsDialog> ShownDialog() {
+  TOrvikParser& Highlighter = Pascal();
+  auto Dialog = std::make_unique<TOptionsDialog>();
+  Dialog->SetHighlighter(&Highlighter);
+  Dialog->Begin();
+  Dialog->show();
+  QCoreApplication::processEvents();
+  return Dialog;
+}
+
 // Opened means shown and drawn: the whole dialog rendered once.
 void BM_OpenOptionsDialog(benchmark::State& State) {
-  TOrvikParser& Highlighter = Pascal();
+  Pascal();
   for (auto _ : State) {
-    auto Dialog = std::make_unique<TOptionsDialog>();
-    Dialog->SetHighlighter(&Highlighter);
-    Dialog->Begin();
-    Dialog->show();
-    QCoreApplication::processEvents();
+    auto Dialog = ShownDialog();
     benchmark::DoNotOptimize(Dialog->grab());
     State.PauseTiming();
     Dialog->reject();
@@ -59,37 +66,27 @@ BENCHMARK(BM_OpenPreviewAlone)->Unit(benchmark::kMillisecond);
 
 // A colour picked in the grid, up to the preview's frame that shows it.
 void BM_PreviewRepaintAfterColourChange(benchmark::State& State) {
-  TOrvikParser& Highlighter = Pascal();
-  TOptionsDialog Dialog;
-  Dialog.SetHighlighter(&Highlighter);
-  Dialog.Begin();
-  Dialog.show();
-  QCoreApplication::processEvents();
-  auto* Grid = Dialog.findChild<TsyColorGrid*>(QStringLiteral("ColorGrid"));
+  const auto Dialog = ShownDialog();
+  auto* Grid = Dialog->findChild<TsyColorGrid*>(QStringLiteral("ColorGrid"));
   const int Colours[] = {Grid->ColorToIndex(clRed), Grid->ColorToIndex(clBlack)};
   int Next = 0;
   for (auto _ : State) {
     Grid->SetForegroundIndex(Colours[Next]);
     Next ^= 1;
-    benchmark::DoNotOptimize(Dialog.PreviewWidget().Screen());
+    benchmark::DoNotOptimize(Dialog->PreviewWidget().Screen());
   }
-  Dialog.reject();
+  Dialog->reject();
 }
 BENCHMARK(BM_PreviewRepaintAfterColourChange)->Unit(benchmark::kMicrosecond);
 
 // Reference: the same preview frame drawn again without any change.
 void BM_PreviewRepaintUnchanged(benchmark::State& State) {
-  TOrvikParser& Highlighter = Pascal();
-  TOptionsDialog Dialog;
-  Dialog.SetHighlighter(&Highlighter);
-  Dialog.Begin();
-  Dialog.show();
-  QCoreApplication::processEvents();
+  const auto Dialog = ShownDialog();
   for (auto _ : State) {
-    Dialog.PreviewEditor().InvalidateView();
-    benchmark::DoNotOptimize(Dialog.PreviewWidget().Screen());
+    Dialog->PreviewEditor().InvalidateView();
+    benchmark::DoNotOptimize(Dialog->PreviewWidget().Screen());
   }
-  Dialog.reject();
+  Dialog->reject();
 }
 BENCHMARK(BM_PreviewRepaintUnchanged)->Unit(benchmark::kMicrosecond);
 
