@@ -1,6 +1,7 @@
 // TREParser's compiler: two passes of one recursive parser, the first counting the program's
 // size, the second writing its nodes.
 #include "editor/re_parser.h"
+#include "platform/escape_digits.h"
 #include "platform/exceptions.h"
 
 #include <cstring>
@@ -13,15 +14,6 @@ namespace {
 
 bool IsRepeat(std::uint8_t Ch) {
   return Ch == '*' || Ch == '+' || Ch == '?';
-}
-bool IsOctal(std::uint8_t Ch) {
-  return Ch >= '0' && Ch <= '7';
-}
-int HexValue(std::uint8_t Ch) {
-  if (Ch >= '0' && Ch <= '9') return Ch - '0';
-  if (Ch >= 'a' && Ch <= 'f') return Ch - 'a' + 10;
-  if (Ch >= 'A' && Ch <= 'F') return Ch - 'A' + 10;
-  return -1;
 }
 
 } // namespace
@@ -292,9 +284,9 @@ int TREParser::ParseQuoted(int& Flags) {
 // The character after a backslash, which stands at FParsePos.
 std::uint8_t TREParser::ParseEscape() {
   const std::uint8_t Ch = PatternChar();
-  if (IsOctal(Ch)) {
+  if (IsOctalDigit(Ch)) {
     int Value = 0;
-    for (int Digits = 0; Digits < 3 && !AtPatternEnd() && IsOctal(PatternChar()); ++Digits) {
+    for (int Digits = 0; Digits < 3 && !AtPatternEnd() && IsOctalDigit(PatternChar()); ++Digits) {
       Value = Value * 8 + (PatternChar() - '0');
       ++FParsePos;
     }
@@ -315,11 +307,11 @@ std::uint8_t TREParser::ParseEscape() {
   case 't':
     return 9;
   case 'x': {
-    int Value = AtPatternEnd() ? -1 : HexValue(PatternChar());
+    int Value = AtPatternEnd() ? -1 : HexDigitValue(PatternChar());
     if (Value < 0) Error(reHexDigitExpected);
     ++FParsePos;
-    if (!AtPatternEnd() && HexValue(PatternChar()) >= 0) {
-      Value = Value * 16 + HexValue(PatternChar());
+    if (!AtPatternEnd() && HexDigitValue(PatternChar()) >= 0) {
+      Value = Value * 16 + HexDigitValue(PatternChar());
       ++FParsePos;
     }
     return static_cast<std::uint8_t>(Value);

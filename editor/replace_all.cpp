@@ -2,6 +2,7 @@
 // selection replacement; and the expansion of a replacement text against a match.
 #include "editor/orvik.h"
 #include "editor/search_state.h"
+#include "platform/escape_digits.h"
 #include "platform/exceptions.h"
 #include "platform/string_table.h"
 
@@ -11,17 +12,8 @@ namespace orvik {
 
 namespace {
 
-bool IsOctal(char Ch) {
-  return Ch >= '0' && Ch <= '7';
-}
 bool IsDigit(char Ch) {
   return Ch >= '0' && Ch <= '9';
-}
-int HexValue(char Ch) {
-  if (IsDigit(Ch)) return Ch - '0';
-  if (Ch >= 'a' && Ch <= 'f') return Ch - 'a' + 10;
-  if (Ch >= 'A' && Ch <= 'F') return Ch - 'A' + 10;
-  return -1;
 }
 
 // The busy cursor for as long as the replacing takes.
@@ -120,9 +112,9 @@ std::string TOrvik::ExpandReplacement(const std::string& Text) {
         break;
       }
       const char Escaped = Text[I];
-      if (IsOctal(Escaped)) {
+      if (IsOctalDigit(Escaped)) {
         int Value = 0;
-        for (int Digits = 0; Digits < 3 && I < Size && IsOctal(Text[I]); ++Digits, ++I)
+        for (int Digits = 0; Digits < 3 && I < Size && IsOctalDigit(Text[I]); ++Digits, ++I)
           Value = Value * 8 + (Text[I] - '0');
         if (Value >= 256)
           I = Size; // the expansion ends there
@@ -151,12 +143,12 @@ std::string TOrvik::ExpandReplacement(const std::string& Text) {
         Out += '\t';
         break;
       case 'x': {
-        if (I == Size || HexValue(Text[I]) < 0) {
+        if (I == Size || HexDigitValue(Text[I]) < 0) {
           I = Size; // the expansion ends there
           break;
         }
-        int Value = HexValue(Text[I++]);
-        if (I < Size && HexValue(Text[I]) >= 0) Value = Value * 16 + HexValue(Text[I++]);
+        int Value = HexDigitValue(Text[I++]);
+        if (I < Size && HexDigitValue(Text[I]) >= 0) Value = Value * 16 + HexDigitValue(Text[I++]);
         Out += static_cast<char>(Value);
         break;
       }

@@ -1,23 +1,10 @@
 // Reading character specifiers: single characters, ranges, classes and escapes.
 #include "highlighter/char_spec.h"
 
+#include "platform/escape_digits.h"
 #include "platform/string_table.h"
 
 namespace orvik {
-
-namespace {
-
-bool IsOctalDigit(char Ch) {
-  return Ch >= '0' && Ch <= '7';
-}
-
-int HexDigitValue(char Ch) {
-  if (Ch >= '0' && Ch <= '9') return Ch - '0';
-  if (Ch >= 'a' && Ch <= 'f') return Ch - 'a' + 10;
-  if (Ch >= 'A' && Ch <= 'F') return Ch - 'A' + 10;
-  return -1;
-}
-} // namespace
 
 ECharSpec::ECharSpec(int AMessageId) : Exception(LoadStr(AMessageId)), MessageId(AMessageId) {}
 
