@@ -131,6 +131,9 @@ public:
   THtmlExport(const TExportLook& Look, TBufferedWriter& Out);
   void Begin(std::string_view Title, std::string_view Date);
   void Part(const TExportPart& Part);
+  // Takes the look of Code as written, as after a character of Code: the next part is written
+  // as it would follow that character.
+  void Resume(std::uint8_t Code);
   // The bold, italic or underline tags still open stay open.
   void End();
 
@@ -157,6 +160,8 @@ public:
   TRtfExport(const TExportLook& Look, TBufferedWriter& Out);
   void Begin();
   void Part(const TExportPart& Part);
+  // As THtmlExport::Resume.
+  void Resume(std::uint8_t Code);
   void End();
 
   // The colour table as written: RGB colours, the default text and background first.

@@ -82,6 +82,11 @@ void THtmlExport::Look(std::uint8_t Code) {
     PutStyleChanges(FOut, FFontStyle, Wanted.FontStyle, StyleTags);
 }
 
+void THtmlExport::Resume(std::uint8_t Code) {
+  FColor = FCodes[Code].Text;
+  FFontStyle = FCodes[Code].FontStyle;
+}
+
 void THtmlExport::End() {
   FOut.Put("</PRE></FONT></BODY></HTML>\r\n");
 }

@@ -124,6 +124,12 @@ void TRtfExport::Look(std::uint8_t Code) {
   }
 }
 
+void TRtfExport::Resume(std::uint8_t Code) {
+  FText = FCodes[Code].Text;
+  FBack = FCodes[Code].Back;
+  FFontStyle = FCodes[Code].FontStyle;
+}
+
 void TRtfExport::End() {
   FOut.Put("}}");
 }

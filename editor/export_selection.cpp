@@ -1,5 +1,6 @@
 // TOrvik's HTML and RTF export of the selection: every line re-highlighted, then written part
-// by part straight into the caller's stream.
+// by part into the caller's stream, a large selection in batches on worker threads.
+#include "editor/batched_export.h"
 #include "editor/export.h"
 #include "editor/orvik.h"
 #include "platform/date_stamp.h"
@@ -12,14 +13,17 @@ TExportLook TOrvik::ExportLook() const {
 }
 
 template <typename Writer>
-void TOrvik::ExportParts(std::int32_t From, std::int32_t To, Writer& Export) {
+void TOrvik::ExportParts(std::int32_t From, std::int32_t To, const TExportLook& Look,
+                         Writer& Export, TBufferedWriter& Out) {
   if (From >= To || !FirstLine()) return;
   const TLinePos Hit = Locate(From);
-  ForEachLinePart(Hit.Node, Hit.Start, From, To,
-                  [&Export](const TLineNode& Node, std::int32_t A, std::int32_t B) {
-                    Export.Part({Node.Text + A, B - A, Node.Styles ? Node.Styles + A : nullptr});
-                    return true;
-                  });
+  WriteExportParts(Look, Export, Out, TExportBatching{}, [&](auto&& Part) {
+    ForEachLinePart(Hit.Node, Hit.Start, From, To,
+                    [&Part](const TLineNode& Node, std::int32_t A, std::int32_t B) {
+                      Part({Node.Text + A, B - A, Node.Styles ? Node.Styles + A : nullptr});
+                      return true;
+                    });
+  });
 }
 
 void TOrvik::ExportHtml(std::int32_t From, std::int32_t To, TBufferedWriter& Out) {
@@ -27,7 +31,7 @@ void TOrvik::ExportHtml(std::int32_t From, std::int32_t To, TBufferedWriter& Out
   const TExportLook Look = ExportLook();
   THtmlExport Export(Look, Out);
   Export.Begin(FDocumentTitle, DocumentStamp().Date);
-  ExportParts(From, To, Export);
+  ExportParts(From, To, Look, Export, Out);
   Export.End();
 }
 
@@ -36,7 +40,7 @@ void TOrvik::ExportRtf(std::int32_t From, std::int32_t To, TBufferedWriter& Out)
   const TExportLook Look = ExportLook();
   TRtfExport Export(Look, Out);
   Export.Begin();
-  ExportParts(From, To, Export);
+  ExportParts(From, To, Look, Export, Out);
   Export.End();
 }
 

@@ -552,7 +552,9 @@ private:
   void LoadStream(TStream& Stream, bool Explicit);
   // HTML and RTF export of [From, To) (export_selection.cpp).
   TExportLook ExportLook() const;
-  template <typename Writer> void ExportParts(std::int32_t From, std::int32_t To, Writer& Export);
+  template <typename Writer>
+  void ExportParts(std::int32_t From, std::int32_t To, const TExportLook& Look, Writer& Export,
+                   TBufferedWriter& Out);
   void ExportHtml(std::int32_t From, std::int32_t To, TBufferedWriter& Out);
   void ExportRtf(std::int32_t From, std::int32_t To, TBufferedWriter& Out);
   std::string StoredSelText();

@@ -5,6 +5,7 @@
 #include "paint_fixture.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
 
 using namespace orvik;
@@ -223,6 +224,34 @@ TEST_F(ExportTest, TheRtfColourTableStopsAt256Entries) {
   EXPECT_NE(Out.find("{\\f1\\fs20\\cf0\\cb1 \\cf66 \\cb67 !\\cf0 \\cb1 \\'c8\\cf66 \\cb67 !\r\n}}"),
             std::string::npos)
       << Out.substr(Out.size() - 80);
+}
+
+// A text of many equal lines is written in batches; each line after the first must come out
+// as the second line of a short text. Its '#' looks like the line break before it, so a batch
+// that began in a look of its own would change the look there.
+TEST_F(ExportTest, ALargeTextWrittenInBatchesReadsAsOneWriterWritesIt) {
+  struct TLineBreakLook : TByteHighlighter {
+    TLineBreakLook() { FStyleMap['#'] = '\r'; }
+  } Bytes;
+  const std::string Line = "#x<&{\\}\t\xE9 12\r\n";
+  const auto Export = [&](std::size_t Lines, TSaveFormat Format) {
+    std::string Text;
+    for (std::size_t I = 0; I < Lines; ++I) Text += Line;
+    Load(Text);
+    Editor.SetParser(1, &Bytes);
+    return Save(Format);
+  };
+  for (const TSaveFormat Format : {sfHTML, sfRTF}) {
+    const std::string One = Export(1, Format);
+    const std::string Two = Export(2, Format);
+    const std::size_t Tail = Format == sfHTML ? std::strlen(HtmlTail) : 2;
+    const std::string Later = Two.substr(One.size() - Tail, Two.size() - One.size());
+    constexpr std::size_t Many = 60000;
+    std::string Expected = One.substr(0, One.size() - Tail);
+    for (std::size_t I = 1; I < Many; ++I) Expected += Later;
+    Expected += One.substr(One.size() - Tail);
+    EXPECT_TRUE(Export(Many, Format) == Expected) << "format " << Format;
+  }
 }
 
 TEST_F(ExportTest, CopyPutsTheRtfOfTheSelectionBesideTheText) {

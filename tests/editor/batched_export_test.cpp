@@ -1,0 +1,130 @@
+// Export in batches on worker threads: the same document as one writer writes, whatever the
+// batch size, the number of workers and where styled and unstyled parts fall; an error of
+// the output passes on.
+#include "editor/batched_export.h"
+#include "platform/exceptions.h"
+
+#include <gtest/gtest.h>
+#include <random>
+
+using namespace orvik;
+
+namespace {
+
+// Codes 0 to 7 in slots of their own; 6 and 7 look like 1, so runs of them join.
+struct TLookFixture {
+  TStyleSlots Slots{};
+  TStyleMap Map{};
+  TExportLook Look;
+
+  TLookFixture() {
+    const TFontStyles Styles[] = {0, fsBold, fsItalic, fsBold | fsUnderline, 0, fsItalic};
+    for (std::uint8_t Code = 0; Code < 6; ++Code) {
+      Slots[Code].Defined = 1;
+      Slots[Code].TextColor = static_cast<std::uint32_t>(RGB(40 * Code, 0, 0));
+      Slots[Code].BackColor = static_cast<std::uint32_t>(RGB(255, 255 - 30 * Code, 255));
+      Slots[Code].FontStyle = static_cast<std::uint8_t>(Styles[Code]);
+      Map[Code] = Code;
+    }
+    Map[6] = Map[7] = 1;
+    Look = {&Slots, &Map, "Courier New", 10, clBlack, clWhite};
+  }
+};
+
+// Lines of random bytes, in stretches of styled and of unstyled parts, some long, some empty
+// of styles only at their end.
+struct TRandomParts {
+  std::vector<std::string> Texts;
+  std::vector<std::vector<std::uint8_t>> Styles;
+  std::vector<TExportPart> Parts;
+
+  explicit TRandomParts(unsigned Seed, std::size_t Count) {
+    std::mt19937 Random(Seed);
+    const auto Below = [&Random](unsigned N) { return static_cast<unsigned>(Random() % N); };
+    Texts.resize(Count);
+    Styles.resize(Count);
+    bool Styled = true;
+    for (std::size_t I = 0; I < Count; ++I) {
+      if (Below(8) == 0) Styled = !Styled;
+      const unsigned Len = Below(20) == 0 ? 300 + Below(300) : 1 + Below(30);
+      for (unsigned C = 0; C < Len; ++C) Texts[I] += static_cast<char>(Below(256));
+      if (!Styled) continue;
+      std::uint8_t Code = static_cast<std::uint8_t>(Below(8));
+      for (unsigned C = 0; C < Len; ++C) {
+        if (Below(4) == 0) Code = static_cast<std::uint8_t>(Below(8));
+        Styles[I].push_back(Code);
+      }
+    }
+    for (std::size_t I = 0; I < Count; ++I)
+      Parts.push_back({Texts[I].data(), static_cast<std::int32_t>(Texts[I].size()),
+                       Styles[I].empty() ? nullptr : Styles[I].data()});
+  }
+};
+
+template <typename Export>
+void Write(const TExportLook& Look, const std::vector<TExportPart>& Parts,
+           const TExportBatching& Batching, TStream& Stream) {
+  TBufferedWriter Out(Stream);
+  Export Direct(Look, Out);
+  WriteExportParts(Look, Direct, Out, Batching, [&Parts](auto&& Part) {
+    for (const TExportPart& Each : Parts) Part(Each);
+  });
+  Out.Flush();
+}
+
+template <typename Export>
+std::string Written(const TExportLook& Look, const std::vector<TExportPart>& Parts,
+                    const TExportBatching& Batching) {
+  TMemoryStream Stream;
+  Write<Export>(Look, Parts, Batching, Stream);
+  return std::string(reinterpret_cast<const char*>(Stream.Memory()),
+                     static_cast<std::size_t>(Stream.Size()));
+}
+
+template <typename Export> void ExpectEveryBatchingWritesAsOneWriter() {
+  const TLookFixture Fixture;
+  const TExportBatching Batchings[] = {{1, 2}, {7, 3}, {100, 2}, {2000, 4}, {1 << 18, 8}};
+  for (unsigned Seed = 1; Seed <= 4; ++Seed) {
+    const TRandomParts Random(Seed, 1500);
+    const std::string Expected = Written<Export>(Fixture.Look, Random.Parts, {1 << 18, 1});
+    for (const TExportBatching& Batching : Batchings) {
+      SCOPED_TRACE(testing::Message() << "seed " << Seed << ", batches of " << Batching.BatchChars
+                                      << " on " << Batching.Workers);
+      EXPECT_TRUE(Written<Export>(Fixture.Look, Random.Parts, Batching) == Expected);
+    }
+  }
+}
+
+TEST(BatchedExport, HtmlInBatchesIsWhatOneWriterWrites) {
+  ExpectEveryBatchingWritesAsOneWriter<THtmlExport>();
+}
+
+TEST(BatchedExport, RtfInBatchesIsWhatOneWriterWrites) {
+  ExpectEveryBatchingWritesAsOneWriter<TRtfExport>();
+}
+
+// Takes Room bytes, then fails every write.
+class TFullStream : public TMemoryStream {
+public:
+  explicit TFullStream(std::int64_t Room) : FRoom(Room) {}
+  std::int64_t Write(const void* Buffer, std::int64_t Count) override {
+    if (Size() + Count > FRoom) return 0;
+    return TMemoryStream::Write(Buffer, Count);
+  }
+
+private:
+  std::int64_t FRoom;
+};
+
+TEST(BatchedExport, AFullOutputStopsTheExportWithItsError) {
+  const TLookFixture Fixture;
+  const TRandomParts Random(9, 3000);
+  ASSERT_GT(Written<TRtfExport>(Fixture.Look, Random.Parts, {500, 1}).size(), 1u << 17);
+  for (const std::int64_t Room : {0, 1 << 16}) {
+    TFullStream Stream(Room);
+    EXPECT_THROW(Write<TRtfExport>(Fixture.Look, Random.Parts, {500, 3}, Stream), EWriteError);
+    EXPECT_LE(Stream.Size(), Room);
+  }
+}
+
+} // namespace
