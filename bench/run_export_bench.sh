@@ -5,14 +5,14 @@
 #   kate-syntax-highlighter -s Pascal -o on the same slice (a general highlighter, the peer;
 #   it writes HTML only), and on all 64 MiB;
 #   orvik --print of 1000 lines of Pascal into a PDF, offscreen.
-# The slice's commands run in turn, one after the other, in each of ROUNDS rounds (default 9),
+# The slice's commands run in turn, one after the other, in each of ROUNDS rounds (default 21),
 # so that a machine whose speed drifts slows them alike; each ratio is the median of the
 # rounds' ratios, each time the median of the rounds.
 # Installs libkf5syntaxhighlighting-tools and the corpus packages when missing (apt-get; sudo
 # when not root) and builds the release preset into build/release.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-rounds=${ROUNDS:-9}
+rounds=${ROUNDS:-21}
 if ! command -v kate-syntax-highlighter >/dev/null; then
   sudo=(); [ "$(id -u)" -ne 0 ] && sudo=(sudo)
   "${sudo[@]}" apt-get update -qq
@@ -54,17 +54,20 @@ median() {
 orv=build/release/tools/orvscript/orvscript
 slice=$work/slice.pas
 echo "$rounds rounds, medians (load: $(cut -d' ' -f1-3 /proc/loadavg))"
+# The run with -o comes last and its data reaches the disk before the next round: the disk
+# writing that its sync starts would otherwise slow the command after it.
 for _ in $(seq "$rounds"); do
   echo "$(seconds kate-syntax-highlighter -s Pascal -o "$work/peer.html" "$slice")" \
     "$(seconds into "$work/out.html" "$orv" highlight --lang pascal --format html "$slice")" \
-    "$(seconds "$orv" highlight --lang pascal --format html -o "$work/synced.html" "$slice")" \
-    "$(seconds into "$work/out.rtf" "$orv" highlight --lang pascal --format rtf "$slice")"
+    "$(seconds into "$work/out.rtf" "$orv" highlight --lang pascal --format rtf "$slice")" \
+    "$(seconds "$orv" highlight --lang pascal --format html -o "$work/synced.html" "$slice")"
+  sync
 done >"$work/rounds"
 column() { awk -v c="$1" '{ print $c }' "$work/rounds" | median; }
 ratio() { awk -v c="$1" '{ print $1 / $c }' "$work/rounds" | median; }
 echo "peer HTML 8 MiB $(column 1)"
-echo "html 8 MiB $(column 2) (ratio $(ratio 2)x), with -o and its sync $(column 3) (ratio $(ratio 3)x)"
-echo "rtf  8 MiB $(column 4) (ratio $(ratio 4)x)"
+echo "html 8 MiB $(column 2) (ratio $(ratio 2)x), with -o and its sync $(column 4) (ratio $(ratio 4)x)"
+echo "rtf  8 MiB $(column 3) (ratio $(ratio 3)x)"
 for format in html rtf; do
   echo "$format 64 MiB $(for _ in $(seq "$rounds"); do
     seconds into "$work/out.$format" "$orv" highlight --lang pascal --format $format \

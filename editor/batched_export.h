@@ -1,11 +1,13 @@
-// A large export written on worker threads: the parts cut into batches, each batch written
-// into memory by a writer of its own, the batches passed to the output in their order.
+// A large export written on worker threads: the range cut into batches of whole lines, each
+// batch written into memory by a writer of its own, the batches passed to the output in their
+// order.
 #pragma once
 
 #include "editor/buffered_writer.h"
 #include "editor/export.h"
 #include "platform/streams.h"
 #include "platform/worker_threads.h"
+#include "text/line_parts.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -18,7 +20,7 @@ namespace orvik {
 
 struct TExportBatching {
   // The characters of one batch, about.
-  std::size_t BatchChars = std::size_t{1} << 18;
+  std::int32_t BatchChars = 1 << 18;
   // The batches written at once; at most one means everything is written on the caller's
   // thread.
   unsigned Workers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
@@ -37,19 +39,29 @@ public:
     return static_cast<std::int64_t>(FBytes.size());
   }
   std::string_view Bytes() const { return {FBytes.data(), FBytes.size()}; }
-  void Clear() { FBytes.clear(); }
+  // Empties the memory, keeping room for at least Room bytes.
+  void Clear(std::size_t Room) {
+    FBytes.clear();
+    FBytes.reserve(Room);
+  }
 
 private:
   std::vector<char> FBytes;
 };
 
-// The parts of one batch, the style code whose look is current where it begins (the code of
-// the last styled character before it; none while the writer's first look holds), and what
-// they are written into.
+inline TExportPart ExportPartOf(const TLineNode& Node, std::int32_t A, std::int32_t B) {
+  return {Node.Text + A, B - A, Node.Styles ? Node.Styles + A : nullptr};
+}
+
+// The characters [From, To) of the lines from First, whose first character is at Start; the
+// style code whose look is current where they begin (the code of the last styled character
+// before them; none while the writer's first look holds), and what they are written into.
 struct TExportBatch {
-  std::vector<TExportPart> Parts;
+  TLineNode* First = nullptr;
+  std::int32_t Start = 0;
+  std::int32_t From = 0;
+  std::int32_t To = 0;
   std::optional<std::uint8_t> ResumeCode;
-  std::size_t Chars = 0;
   TBatchMemory Memory;
   std::future<void> Written;
 };
@@ -57,28 +69,52 @@ struct TExportBatch {
 // The batch written into its memory by a fresh writer that starts where the writer before it
 // would stand.
 template <typename Export> void WriteExportBatch(const TExportLook& Look, TExportBatch& Batch) {
-  Batch.Memory.Clear();
+  // Room for what most batches take: their text and as much again for the marks and escapes.
+  Batch.Memory.Clear(2 * static_cast<std::size_t>(Batch.To - Batch.From));
   TBufferedWriter Out(Batch.Memory);
   Export Writer(Look, Out);
   if (Batch.ResumeCode) Writer.Resume(*Batch.ResumeCode);
-  for (const TExportPart& Part : Batch.Parts) Writer.Part(Part);
+  ForEachLinePart(Batch.First, Batch.Start, Batch.From, Batch.To,
+                  [&Writer](const TLineNode& Node, std::int32_t A, std::int32_t B) {
+                    Writer.Part(ExportPartOf(Node, A, B));
+                    return true;
+                  });
   Out.Flush();
 }
 
-// Writes the parts that EachPart hands to its callback, as Direct would write them one by one
-// into Out. Text of more than one batch goes to the workers; the parts must stay unchanged
-// until this returns. A worker's error passes on here, after the batches before it are written.
-template <typename Export, typename EachPartFn>
-void WriteExportParts(const TExportLook& Look, Export& Direct, TBufferedWriter& Out,
-                      const TExportBatching& Batching, EachPartFn&& EachPart) {
-  if (Batching.Workers <= 1) {
-    EachPart([&Direct](const TExportPart& Part) { Direct.Part(Part); });
+// The code of the last styled character of the batch, which ends with Last, a line that
+// ends at text offset End; none when the batch has no styled character.
+inline std::optional<std::uint8_t> LastStyleCode(const TExportBatch& Batch, const TLineNode* Last,
+                                                 std::int32_t End) {
+  for (const TLineNode* Node = Last;; Node = Node->Prev) {
+    const std::int32_t Start = End - Node->Len;
+    const std::int32_t B = std::min(Batch.To - Start, Node->Len + 0);
+    if (Node->Styles && B > std::max(Batch.From - Start, 0)) return Node->Styles[B - 1];
+    if (Node == Batch.First) return std::nullopt;
+    End = Start;
+  }
+}
+
+// Writes the characters [From, To) of the lines from First, whose first character is at
+// Start, as Direct would write them part by part into Out. A range of more than one batch
+// goes to the workers; its lines must stay unchanged until this returns. A worker's error
+// passes on here, after the batches before it are written.
+template <typename Export>
+void WriteExportRange(const TExportLook& Look, Export& Direct, TBufferedWriter& Out,
+                      const TExportBatching& Batching, TLineNode* First, std::int32_t Start,
+                      std::int32_t From, std::int32_t To) {
+  if (Batching.Workers <= 1 || To - From <= Batching.BatchChars) {
+    ForEachLinePart(First, Start, From, To,
+                    [&Direct](const TLineNode& Node, std::int32_t A, std::int32_t B) {
+                      Direct.Part(ExportPartOf(Node, A, B));
+                      return true;
+                    });
     return;
   }
   // Twice as many batches as workers: the workers go on while the oldest is written out.
   std::vector<TExportBatch> Batches(2 * std::size_t{Batching.Workers});
   // Declared after the batches, so that the threads have stopped before the batches go.
-  std::optional<TWorkerThreads> Workers;
+  TWorkerThreads Workers(Batching.Workers);
   std::size_t Submitted = 0;
   std::size_t WrittenOut = 0;
   const auto WriteOldest = [&] {
@@ -87,43 +123,27 @@ void WriteExportParts(const TExportLook& Look, Export& Direct, TBufferedWriter& 
     Out.Put(Oldest.Memory.Bytes());
     ++WrittenOut;
   };
-  // The look where a batch begins: the last styled character of the batch before it, or
-  // where that batch began when it has none.
-  const auto ResumeCodeAfter = [](const TExportBatch& Before) {
-    for (auto Part = Before.Parts.rbegin(); Part != Before.Parts.rend(); ++Part)
-      if (Part->Styles && Part->Len > 0) return std::optional(Part->Styles[Part->Len - 1]);
-    return Before.ResumeCode;
-  };
-  std::optional<std::uint8_t> LastCode;
-  const auto Begin = [&]() -> TExportBatch& {
+  std::optional<std::uint8_t> ResumeCode;
+  TLineNode* Node = First;
+  std::int32_t NodeStart = Start;
+  while (Node && NodeStart < To) {
     if (Submitted - WrittenOut == Batches.size()) WriteOldest();
     TExportBatch& Batch = Batches[Submitted % Batches.size()];
-    Batch.Parts.clear();
-    Batch.ResumeCode = LastCode;
-    Batch.Chars = 0;
-    return Batch;
-  };
-  TExportBatch* Filling = &Begin();
-  const auto Submit = [&] {
-    if (!Workers) Workers.emplace(Batching.Workers);
-    TExportBatch& Batch = *Filling;
-    Batch.Written = Workers->Run([&Look, &Batch] { WriteExportBatch<Export>(Look, Batch); });
-    ++Submitted;
-  };
-  EachPart([&](const TExportPart& Part) {
-    Filling->Parts.push_back(Part);
-    Filling->Chars += static_cast<std::size_t>(Part.Len);
-    if (Filling->Chars >= Batching.BatchChars) {
-      LastCode = ResumeCodeAfter(*Filling);
-      Submit();
-      Filling = &Begin();
+    Batch.First = Node;
+    Batch.Start = NodeStart;
+    Batch.From = std::max(From, NodeStart);
+    Batch.ResumeCode = ResumeCode;
+    const TLineNode* Last = Node;
+    while (Node && NodeStart < To && NodeStart - Batch.From < Batching.BatchChars) {
+      Last = Node;
+      NodeStart += Node->Len;
+      Node = Node->Next;
     }
-  });
-  if (Submitted == 0) {
-    for (const TExportPart& Part : Filling->Parts) Direct.Part(Part);
-    return;
+    Batch.To = std::min(To, NodeStart);
+    if (const auto Code = LastStyleCode(Batch, Last, NodeStart)) ResumeCode = Code;
+    Batch.Written = Workers.Run([&Look, &Batch] { WriteExportBatch<Export>(Look, Batch); });
+    ++Submitted;
   }
-  if (!Filling->Parts.empty()) Submit();
   while (WrittenOut < Submitted) WriteOldest();
 }
 

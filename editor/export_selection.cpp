@@ -4,7 +4,6 @@
 #include "editor/export.h"
 #include "editor/orvik.h"
 #include "platform/date_stamp.h"
-#include "text/line_parts.h"
 
 namespace orvik {
 
@@ -17,13 +16,7 @@ void TOrvik::ExportParts(std::int32_t From, std::int32_t To, const TExportLook& 
                          Writer& Export, TBufferedWriter& Out) {
   if (From >= To || !FirstLine()) return;
   const TLinePos Hit = Locate(From);
-  WriteExportParts(Look, Export, Out, TExportBatching{}, [&](auto&& Part) {
-    ForEachLinePart(Hit.Node, Hit.Start, From, To,
-                    [&Part](const TLineNode& Node, std::int32_t A, std::int32_t B) {
-                      Part({Node.Text + A, B - A, Node.Styles ? Node.Styles + A : nullptr});
-                      return true;
-                    });
-  });
+  WriteExportRange(Look, Export, Out, TExportBatching{}, Hit.Node, Hit.Start, From, To);
 }
 
 void TOrvik::ExportHtml(std::int32_t From, std::int32_t To, TBufferedWriter& Out) {

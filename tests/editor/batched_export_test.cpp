@@ -31,14 +31,14 @@ struct TLookFixture {
   }
 };
 
-// Lines of random bytes, in stretches of styled and of unstyled parts, some long, some empty
-// of styles only at their end.
-struct TRandomParts {
+// Lines of random bytes, in stretches of styled and of unstyled lines, some long.
+struct TRandomLines {
   std::vector<std::string> Texts;
   std::vector<std::vector<std::uint8_t>> Styles;
-  std::vector<TExportPart> Parts;
+  std::vector<TLineNode> Nodes;
+  std::int32_t Length = 0;
 
-  explicit TRandomParts(unsigned Seed, std::size_t Count) {
+  explicit TRandomLines(unsigned Seed, std::size_t Count) {
     std::mt19937 Random(Seed);
     const auto Below = [&Random](unsigned N) { return static_cast<unsigned>(Random() % N); };
     Texts.resize(Count);
@@ -55,42 +55,51 @@ struct TRandomParts {
         Styles[I].push_back(Code);
       }
     }
-    for (std::size_t I = 0; I < Count; ++I)
-      Parts.push_back({Texts[I].data(), static_cast<std::int32_t>(Texts[I].size()),
-                       Styles[I].empty() ? nullptr : Styles[I].data()});
+    Nodes.resize(Count);
+    for (std::size_t I = 0; I < Count; ++I) {
+      TLineNode& Node = Nodes[I];
+      Node.Text = Texts[I].data();
+      Node.Len = static_cast<std::uint16_t>(Texts[I].size());
+      Node.Styles = Styles[I].empty() ? nullptr : Styles[I].data();
+      Node.Prev = I > 0 ? &Nodes[I - 1] : nullptr;
+      Node.Next = I + 1 < Count ? &Nodes[I + 1] : nullptr;
+      Length += Node.Len;
+    }
   }
 };
 
+// The characters [From, To) of the lines as the export writes them.
 template <typename Export>
-void Write(const TExportLook& Look, const std::vector<TExportPart>& Parts,
+void Write(const TExportLook& Look, TRandomLines& Lines, std::int32_t From, std::int32_t To,
            const TExportBatching& Batching, TStream& Stream) {
   TBufferedWriter Out(Stream);
   Export Direct(Look, Out);
-  WriteExportParts(Look, Direct, Out, Batching, [&Parts](auto&& Part) {
-    for (const TExportPart& Each : Parts) Part(Each);
-  });
+  WriteExportRange(Look, Direct, Out, Batching, &Lines.Nodes[0], 0, From, To);
   Out.Flush();
 }
 
 template <typename Export>
-std::string Written(const TExportLook& Look, const std::vector<TExportPart>& Parts,
-                    const TExportBatching& Batching) {
+std::string Written(const TExportLook& Look, TRandomLines& Lines, std::int32_t From,
+                    std::int32_t To, const TExportBatching& Batching) {
   TMemoryStream Stream;
-  Write<Export>(Look, Parts, Batching, Stream);
+  Write<Export>(Look, Lines, From, To, Batching, Stream);
   return std::string(reinterpret_cast<const char*>(Stream.Memory()),
                      static_cast<std::size_t>(Stream.Size()));
 }
 
+// The whole text and a range that begins and ends inside lines.
 template <typename Export> void ExpectEveryBatchingWritesAsOneWriter() {
   const TLookFixture Fixture;
   const TExportBatching Batchings[] = {{1, 2}, {7, 3}, {100, 2}, {2000, 4}, {1 << 18, 8}};
   for (unsigned Seed = 1; Seed <= 4; ++Seed) {
-    const TRandomParts Random(Seed, 1500);
-    const std::string Expected = Written<Export>(Fixture.Look, Random.Parts, {1 << 18, 1});
-    for (const TExportBatching& Batching : Batchings) {
-      SCOPED_TRACE(testing::Message() << "seed " << Seed << ", batches of " << Batching.BatchChars
-                                      << " on " << Batching.Workers);
-      EXPECT_TRUE(Written<Export>(Fixture.Look, Random.Parts, Batching) == Expected);
+    TRandomLines Lines(Seed, 1500);
+    for (const auto& [From, To] : {std::pair{0, Lines.Length}, {57, Lines.Length - 3}}) {
+      const std::string Expected = Written<Export>(Fixture.Look, Lines, From, To, {1 << 18, 1});
+      for (const TExportBatching& Batching : Batchings) {
+        SCOPED_TRACE(testing::Message() << "seed " << Seed << ", from " << From << ", batches of "
+                                        << Batching.BatchChars << " on " << Batching.Workers);
+        EXPECT_TRUE(Written<Export>(Fixture.Look, Lines, From, To, Batching) == Expected);
+      }
     }
   }
 }
@@ -118,11 +127,12 @@ private:
 
 TEST(BatchedExport, AFullOutputStopsTheExportWithItsError) {
   const TLookFixture Fixture;
-  const TRandomParts Random(9, 3000);
-  ASSERT_GT(Written<TRtfExport>(Fixture.Look, Random.Parts, {500, 1}).size(), 1u << 17);
+  TRandomLines Lines(9, 3000);
+  ASSERT_GT(Written<TRtfExport>(Fixture.Look, Lines, 0, Lines.Length, {500, 1}).size(), 1u << 17);
   for (const std::int64_t Room : {0, 1 << 16}) {
     TFullStream Stream(Room);
-    EXPECT_THROW(Write<TRtfExport>(Fixture.Look, Random.Parts, {500, 3}, Stream), EWriteError);
+    EXPECT_THROW(Write<TRtfExport>(Fixture.Look, Lines, 0, Lines.Length, {500, 3}, Stream),
+                 EWriteError);
     EXPECT_LE(Stream.Size(), Room);
   }
 }
