@@ -49,8 +49,16 @@ private:
   std::vector<char> FBytes;
 };
 
-inline TExportPart ExportPartOf(const TLineNode& Node, std::int32_t A, std::int32_t B) {
-  return {Node.Text + A, B - A, Node.Styles ? Node.Styles + A : nullptr};
+// Writes the characters [From, To) of the lines from First, whose first character is at
+// Start, part by part.
+template <typename Export>
+void WriteLineParts(Export& Writer, TLineNode* First, std::int32_t Start, std::int32_t From,
+                    std::int32_t To) {
+  ForEachLinePart(First, Start, From, To,
+                  [&Writer](const TLineNode& Node, std::int32_t A, std::int32_t B) {
+                    Writer.Part({Node.Text + A, B - A, Node.Styles ? Node.Styles + A : nullptr});
+                    return true;
+                  });
 }
 
 // The characters [From, To) of the lines from First, whose first character is at Start; the
@@ -74,11 +82,7 @@ template <typename Export> void WriteExportBatch(const TExportLook& Look, TExpor
   TBufferedWriter Out(Batch.Memory);
   Export Writer(Look, Out);
   if (Batch.ResumeCode) Writer.Resume(*Batch.ResumeCode);
-  ForEachLinePart(Batch.First, Batch.Start, Batch.From, Batch.To,
-                  [&Writer](const TLineNode& Node, std::int32_t A, std::int32_t B) {
-                    Writer.Part(ExportPartOf(Node, A, B));
-                    return true;
-                  });
+  WriteLineParts(Writer, Batch.First, Batch.Start, Batch.From, Batch.To);
   Out.Flush();
 }
 
@@ -104,11 +108,7 @@ void WriteExportRange(const TExportLook& Look, Export& Direct, TBufferedWriter& 
                       const TExportBatching& Batching, TLineNode* First, std::int32_t Start,
                       std::int32_t From, std::int32_t To) {
   if (Batching.Workers <= 1 || To - From <= Batching.BatchChars) {
-    ForEachLinePart(First, Start, From, To,
-                    [&Direct](const TLineNode& Node, std::int32_t A, std::int32_t B) {
-                      Direct.Part(ExportPartOf(Node, A, B));
-                      return true;
-                    });
+    WriteLineParts(Direct, First, Start, From, To);
     return;
   }
   // Twice as many batches as workers: the workers go on while the oldest is written out.
