@@ -46,8 +46,9 @@ struct TMouseState {
   TPoint PanOrigin;
   TCursor SavedCursor = crDefault;
 
-  // Wheel rotation not yet scrolled, in the platform's units times lines per notch.
+  // Wheel rotation not yet scrolled, in the platform's units times lines (columns) per notch.
   std::int32_t WheelRemainder = 0;
+  std::int32_t HorizontalWheelRemainder = 0;
 
   // Drag and drop: the control's own data while it drags, whether the drag over the control
   // carries text it takes, where it would drop (-1: nowhere) and the point the drag was last

@@ -472,6 +472,9 @@ public:
   // ScrollLines is -1. Parts of a notch add up until they make whole lines.
   static constexpr std::int32_t WheelNotch = 120;
   void MouseWheel(std::int32_t Delta, std::int32_t ScrollLines);
+  // A horizontal wheel or sideways swipe, positive to the left: a notch shows ScrollColumns
+  // columns more on that side.
+  void HorizontalWheel(std::int32_t Delta, std::int32_t ScrollColumns);
   // Scrolls by Movement lines, positive towards the end of the text, or Movement pages.
   void WheelScroll(std::int32_t Movement, bool WholePage);
   bool Panning() const { return FMouse.Panning; }

@@ -26,19 +26,37 @@ std::int32_t PanSpeed(int Distance, int Room, std::int32_t Visible) {
 }
 } // namespace
 
+namespace {
+// The whole steps that a turn of Delta makes at PerNotch steps a notch, positive for a turn
+// away from the user (or to the left); parts of a step wait in Remainder, and a turn the other
+// way starts afresh.
+std::int64_t WheelSteps(std::int32_t& Remainder, std::int32_t Delta, std::int32_t PerNotch) {
+  if ((Delta < 0) != (Remainder < 0)) Remainder = 0;
+  constexpr std::int32_t Notch = TOrvik::WheelNotch;
+  const std::int64_t Turned =
+      Remainder +
+      std::int64_t{std::clamp(Delta, -Notch * 1000, Notch * 1000)} * std::min(PerNotch, 100000);
+  const std::int64_t Steps = Turned / Notch;
+  Remainder = static_cast<std::int32_t>(Turned - Steps * Notch);
+  return Steps;
+}
+} // namespace
+
 void TOrvik::MouseWheel(std::int32_t Delta, std::int32_t ScrollLines) {
   const std::int32_t PerNotch = ScrollLines == -1 ? FVisibleLines : ScrollLines;
   if (PerNotch <= 0 || Delta == 0) return;
-  // A turn the other way starts afresh.
-  if ((Delta < 0) != (FMouse.WheelRemainder < 0)) FMouse.WheelRemainder = 0;
-  const std::int64_t Turned =
-      FMouse.WheelRemainder +
-      std::int64_t{std::clamp(Delta, -WheelNotch * 1000, WheelNotch * 1000)} *
-          std::min(PerNotch, 100000);
-  const std::int64_t Lines = Turned / WheelNotch;
-  FMouse.WheelRemainder = static_cast<std::int32_t>(Turned - Lines * WheelNotch);
+  const std::int64_t Lines = WheelSteps(FMouse.WheelRemainder, Delta, PerNotch);
   // Turned away from the user, the wheel shows what comes before.
   if (Lines != 0) WheelScroll(static_cast<std::int32_t>(-Lines), false);
+}
+
+void TOrvik::HorizontalWheel(std::int32_t Delta, std::int32_t ScrollColumns) {
+  if (ScrollColumns <= 0 || Delta == 0) return;
+  const std::int64_t Columns = WheelSteps(FMouse.HorizontalWheelRemainder, Delta, ScrollColumns);
+  if (Columns != 0)
+    ScrollTo(static_cast<std::int32_t>(std::clamp<std::int64_t>(
+                 FLeftColumn - Columns, 0, std::numeric_limits<std::int32_t>::max())),
+             FTopLine);
 }
 
 void TOrvik::WheelScroll(std::int32_t Movement, bool WholePage) {

@@ -452,7 +452,11 @@ void TOrvikWidget::mouseReleaseEvent(QMouseEvent* Event) {
 }
 
 void TOrvikWidget::wheelEvent(QWheelEvent* Event) {
-  FEditor->MouseWheel(Event->angleDelta().y(), QGuiApplication::styleHints()->wheelScrollLines());
+  // A sideways notch moves as many columns as a notch moves lines.
+  const int PerNotch = QGuiApplication::styleHints()->wheelScrollLines();
+  const QPoint Turn = Event->angleDelta();
+  FEditor->MouseWheel(Turn.y(), PerNotch);
+  FEditor->HorizontalWheel(Turn.x(), PerNotch);
   Event->accept();
 }
 

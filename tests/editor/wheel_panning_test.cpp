@@ -1,5 +1,5 @@
 // The wheel and panning on the editor: lines per notch, a page per notch, parts of notches,
-// the panning mode with its dead zone, its speed and its end.
+// the sideways wheel, the panning mode with its dead zone, its speed and its end.
 #include "mouse_fixture.h"
 
 #include <cmath>
@@ -50,6 +50,26 @@ TEST_F(WheelPanningTest, PartsOfANotchAddUpToWholeLines) {
   EXPECT_EQ(Editor.TopLine(), 52);
   Editor.WheelScroll(-2, true);
   EXPECT_EQ(Editor.TopLine(), 32);
+}
+
+// A horizontal wheel or a sideways swipe: positive to the left, columns as lines go for the
+// vertical wheel, parts of a notch kept apart from the vertical wheel's.
+TEST_F(WheelPanningTest, ASidewaysTurnScrollsColumnsAndKeepsItsOwnParts) {
+  Load(std::string(300, 'x') + "\r\n" + std::string(20, 'y'));
+  Editor.ScrollTo(100, 0);
+  Editor.HorizontalWheel(-120, 3);
+  EXPECT_EQ(Editor.LeftColumn(), 103);
+  Editor.HorizontalWheel(240, 3);
+  EXPECT_EQ(Editor.LeftColumn(), 97);
+  Editor.HorizontalWheel(20, 3);
+  Editor.MouseWheel(-20, 3);
+  Editor.HorizontalWheel(20, 3);
+  EXPECT_EQ(Editor.LeftColumn(), 96) << "the vertical turn between does not take the parts";
+  EXPECT_EQ(Editor.TopLine(), 0);
+  Editor.HorizontalWheel(120 * 50, 3);
+  EXPECT_EQ(Editor.LeftColumn(), 0) << "not before the first column";
+  Editor.HorizontalWheel(-120, 0);
+  EXPECT_EQ(Editor.LeftColumn(), 0);
 }
 
 TEST_F(WheelPanningTest, AMiddleClickPansUntilTheNextAndRestoresTheCursor) {

@@ -34,9 +34,9 @@ protected:
     return {Editor().TextStart() + Column * Editor().CharWidth() + 1,
             Row * Editor().LineHeight() + Editor().LineHeight() / 2};
   }
-  void Wheel(int Delta) {
+  void Wheel(int Delta, int Sideways = 0) {
     const QPointF At = Cell(2, 2);
-    QWheelEvent Event(At, View()->mapToGlobal(At), QPoint(), QPoint(0, Delta), Qt::NoButton,
+    QWheelEvent Event(At, View()->mapToGlobal(At), QPoint(), QPoint(Sideways, Delta), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(View(), &Event);
   }
@@ -89,6 +89,19 @@ TEST_F(OrvikWidgetMouseTest, AWheelNotchScrollsByTheConfiguredLines) {
   Wheel(120);
   EXPECT_EQ(Editor().TopLine(), 5);
   EXPECT_EQ(Widget.verticalScrollBar()->value(), 5);
+}
+
+TEST_F(OrvikWidgetMouseTest, ASidewaysSwipeScrollsColumnsBesideTheLines) {
+  std::string Text;
+  for (int I = 0; I < 100; ++I) Text += std::string(300, 'x') + "\r\n";
+  Editor().SetText(Text);
+  QGuiApplication::styleHints()->setWheelScrollLines(5);
+  Wheel(0, -240);
+  EXPECT_EQ(Editor().LeftColumn(), 10);
+  Wheel(-120, 120);
+  EXPECT_EQ(Editor().LeftColumn(), 5);
+  EXPECT_EQ(Editor().TopLine(), 5) << "a diagonal swipe moves both ways";
+  EXPECT_EQ(Widget.horizontalScrollBar()->value(), 5);
 }
 
 TEST_F(OrvikWidgetMouseTest, TheCursorFollowsWhatThePointerIsOver) {
