@@ -1,5 +1,6 @@
 // Encoding one block of the fast method: one hash probe per position, runs as single items.
 #include "compress/kh_block.h"
+#include "platform/byte_words.h"
 
 #include <algorithm>
 #include <bit>
@@ -65,7 +66,7 @@ std::size_t MatchLength(const std::uint8_t* Earlier, const std::uint8_t* At, std
 // A run of 16 or more starts with 8 equal bytes: one comparison rules most positions out.
 bool StartsRun(const std::uint8_t* At) {
   std::uint64_t Head = Load64(At);
-  return Head == (Head & 0xFF) * 0x0101010101010101ull;
+  return Head == RepeatedByte(static_cast<std::uint8_t>(Head));
 }
 
 void PutRun(std::uint8_t* At, std::size_t Run, std::uint8_t Byte) {

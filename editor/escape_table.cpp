@@ -1,20 +1,11 @@
 // What the HTML and RTF writers share: the escape tables' writing, the look of each style code
 // and the font-style marks.
 #include "editor/export.h"
+#include "platform/byte_words.h"
 
 #include <algorithm>
 
 namespace orvik {
-
-namespace {
-constexpr std::uint64_t Ones = 0x0101010101010101ull;
-constexpr std::uint64_t Highs = 0x8080808080808080ull;
-
-// A byte of Word may be below N (at most 128) or one of 128 and above; never misses one.
-constexpr std::uint64_t MayHoldBelow(std::uint64_t Word, std::uint8_t N) {
-  return (Word & Highs) | ((Word - N * Ones) & ~Word & Highs);
-}
-} // namespace
 
 void TEscapeTable::FindPlainWords() {
   std::size_t Count = 0;
@@ -38,13 +29,11 @@ void TEscapeTable::Write(TBufferedWriter& Out, const char* Chars, std::int32_t C
     char* At = Out.Reserve(Room(Take));
     std::int32_t I = 0;
     while (I < Take) {
-      std::uint64_t Word;
       if (PlainWords && Take - I >= 8) {
-        std::memcpy(&Word, Chars + I, sizeof(Word));
-        // Below 32 or from 128 on, or one of the specials (a byte of Word ^ Special is zero).
-        std::uint64_t Flagged = MayHoldBelow(Word, 32);
-        for (const std::uint8_t Special : Specials)
-          Flagged |= MayHoldBelow(Word ^ (Special * Ones), 1);
+        const std::uint64_t Word = WordAt(Chars + I);
+        // Below 32 or from 128 on, or one of the specials.
+        bool Flagged = MayHoldBelowOrHigh(Word, 32);
+        for (const std::uint8_t Special : Specials) Flagged |= BytesEqual(Word, Special) != 0;
         if (!Flagged) {
           std::memcpy(At, &Word, sizeof(Word));
           At += 8;

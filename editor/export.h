@@ -49,8 +49,9 @@ TLookKeys LookKeysOf(const TCodeLooks& Codes, bool Back);
 
 // What stands for each character in the written text: the character itself, an escape of at
 // most MaxEscape characters, or nothing; all characters are dropped until set.
-// Where the characters 32 to 127 stand as they are but for up to four, Plain lists those four
-// (repeated to fill), so that eight plain characters are recognised and copied at once.
+// Where the characters 32 to 127 stand as they are but for up to four, Specials lists those
+// four (repeated to fill) and PlainWords is set, so that eight plain characters are recognised
+// and copied at once.
 struct TEscapeTable {
   static constexpr std::size_t MaxEscape = 8;
   std::array<std::uint64_t, 256> Codes{};

@@ -51,6 +51,15 @@ std::int32_t StepPlainChars(TEdStream& Stream, const TByteSet& Chars) {
   return true;
 }
 
+// The end of the run of Plain characters from I in a line's text of Len characters; a run of
+// spaces, as of indentation, eight at a time.
+[[gnu::always_inline]] inline std::int32_t PlainRunEnd(const TByteSet& Plain, const char* Text,
+                                                       std::int32_t Len, std::int32_t I) {
+  if (Plain.Contains(' ')) I += TEdStream::SkipRepeatedIn(Text, Len, I, ' ');
+  while (I < Len && Plain.Contains(static_cast<std::uint8_t>(Text[I]))) ++I;
+  return I;
+}
+
 } // namespace
 
 void TOrvikParser::StartScan(std::uint8_t TokenValue) {
@@ -364,10 +373,7 @@ TOrvikParser::SettleEntryInLine(TFirstChar Kind, const char* Text, std::int32_t 
     Value = 0;
     if (End >= Len) return -1;
     if (!Body.Contains(At(End))) break;
-    std::int32_t I = End + 1;
-    const TByteSet Plain = Body - EndChars;
-    if (Plain.Contains(' ')) I += TEdStream::SkipRepeatedIn(Text, Len, I, ' ');
-    while (I < Len && Plain.Contains(At(I))) ++I;
+    const std::int32_t I = PlainRunEnd(Body - EndChars, Text, Len, End + 1);
     if (I >= Len) return -1;
     if (!EndChars.Contains(At(I))) break;
     End = Entry.EndPart.Include ? I + 1 : I;
@@ -382,10 +388,7 @@ TOrvikParser::SettleEntryInLine(TFirstChar Kind, const char* Text, std::int32_t 
     const TByteSet& Body = Entry.Body.Chars;
     const TByteSet& EndChars = Entry.EndPart.Sets[0];
     Value = 0;
-    std::int32_t I = Offset;
-    const TByteSet Plain = Body - EndChars;
-    if (Plain.Contains(' ')) I += TEdStream::SkipRepeatedIn(Text, Len, I, ' ');
-    while (I < Len && Plain.Contains(At(I))) ++I;
+    const std::int32_t I = PlainRunEnd(Body - EndChars, Text, Len, Offset);
     if (I >= Len) return -1;
     if (!EndChars.Contains(At(I))) break;
     const std::int32_t TokenEnd = Entry.EndPart.Include ? I + 1 : I;

@@ -1,6 +1,7 @@
 // Finding a text file's encoding and line ends, and writing the editor's text back in them.
 #include "platform/text_file_format.h"
 
+#include "platform/byte_words.h"
 #include "platform/code_page.h"
 
 #include <cstring>
@@ -10,20 +11,6 @@ namespace orvik {
 namespace {
 
 constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::uint64_t HighBits = 0x8080808080808080ull;
-constexpr std::uint64_t Spaces = 0x2020202020202020ull;
-
-std::uint64_t WordAt(const char* P) {
-  std::uint64_t Word;
-  std::memcpy(&Word, P, sizeof(Word));
-  return Word;
-}
-
-// Whether one of the eight bytes may be below 32 or is 128 or above.
-bool MayHoldControlOrHigh(std::uint64_t Word) {
-  return ((Word | ((Word - Spaces) & ~Word)) & HighBits) != 0;
-}
-
 struct TByteCensus {
   bool AnyHigh = false;
   bool AnyLineEnd = false;
@@ -38,7 +25,7 @@ TByteCensus CountBytes(std::string_view Bytes) {
   const char* P = Bytes.data();
   const char* End = P + Bytes.size();
   while (P < End) {
-    while (End - P >= 8 && !MayHoldControlOrHigh(WordAt(P))) P += 8;
+    while (End - P >= 8 && !MayHoldBelowOrHigh(WordAt(P), 32)) P += 8;
     if (P == End) break;
     const auto C = static_cast<unsigned char>(*P++);
     if (C >= 0x80) {
@@ -94,7 +81,7 @@ bool IsUtf8(std::string_view Bytes) {
   const auto* P = reinterpret_cast<const unsigned char*>(Bytes.data());
   const auto* End = P + Bytes.size();
   while (P < End) {
-    while (End - P >= 8 && !(WordAt(reinterpret_cast<const char*>(P)) & HighBits)) P += 8;
+    while (End - P >= 8 && !(WordAt(P) & HighBits)) P += 8;
     if (P == End) break;
     char32_t CodePoint;
     const int Length = Utf8Sequence(P, static_cast<std::size_t>(End - P), CodePoint);

@@ -1,6 +1,7 @@
 // TEdStream: a read-only stream that walks a line list's nodes character by character.
 #pragma once
 
+#include "platform/byte_words.h"
 #include "platform/streams.h"
 #include "text/line_list.h"
 
@@ -115,20 +116,13 @@ public:
   // characters at a time.
   static std::int32_t FindEitherIn(const char* Text, std::int32_t Len, std::int32_t Offset, char A,
                                    char B) {
-    constexpr std::uint64_t Ones = 0x0101010101010101ull;
-    constexpr std::uint64_t Highs = 0x8080808080808080ull;
-    const std::uint64_t PatternA = static_cast<std::uint8_t>(A) * Ones;
-    const std::uint64_t PatternB = static_cast<std::uint8_t>(B) * Ones;
     std::int32_t I = Offset;
-    for (std::uint64_t Word; Len - I >= 8; I += 8) {
-      std::memcpy(&Word, Text + I, sizeof(Word));
-      const std::uint64_t X = Word ^ PatternA;
-      const std::uint64_t Y = Word ^ PatternB;
-      // A borrow only runs upwards from a byte that is zero, so the lowest flagged byte is one.
-      const std::uint64_t Flagged = ((X - Ones) & ~X & Highs) | ((Y - Ones) & ~Y & Highs);
+    for (; Len - I >= 8; I += 8) {
+      const std::uint64_t Word = WordAt(Text + I);
+      const std::uint64_t Flagged = BytesEqual(Word, static_cast<std::uint8_t>(A)) |
+                                    BytesEqual(Word, static_cast<std::uint8_t>(B));
       if (!Flagged) continue;
-      if constexpr (std::endian::native == std::endian::little)
-        return I + std::countr_zero(Flagged) / 8;
+      if constexpr (FlagsFindTheFirstCharacter) return I + FirstFlaggedByte(Flagged);
       break;
     }
     while (I < Len && Text[I] != A && Text[I] != B) ++I;
@@ -146,12 +140,10 @@ public:
   // The same over a node's text from Offset.
   static std::int32_t SkipRepeatedIn(const char* Text, std::int32_t Len, std::int32_t Offset,
                                      char Ch) {
-    const std::uint64_t Pattern = static_cast<std::uint8_t>(Ch) * 0x0101010101010101ull;
+    const std::uint64_t Pattern = RepeatedByte(static_cast<std::uint8_t>(Ch));
     std::int32_t End = Offset;
-    for (std::uint64_t Word; Len - End > 8; End += 8) {
-      std::memcpy(&Word, Text + End, sizeof(Word));
-      if (Word != Pattern) break;
-    }
+    for (; Len - End > 8; End += 8)
+      if (WordAt(Text + End) != Pattern) break;
     return End - Offset;
   }
 

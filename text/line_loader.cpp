@@ -1,38 +1,25 @@
 // TLineLoader: pieces of raw text cut into lines and stored in the nodes at the list's end.
 #include "text/line_loader.h"
 
-#include <bit>
+#include "platform/byte_words.h"
+#include "text/text_normalizer.h"
+
 #include <cstring>
 
 namespace orvik {
 
 namespace {
 
-bool IsControl(char C) {
-  return static_cast<unsigned char>(C) < 32;
-}
-
 // The first character below 32 in [P, End), or End; eight characters at a time.
 const char* FindControl(const char* P, const char* End) {
-  for (std::uint64_t Word; End - P >= 8; P += 8) {
-    std::memcpy(&Word, P, sizeof(Word));
-    // A borrow only runs upwards from a byte below 32, so the lowest flagged byte is one.
-    const std::uint64_t Flagged = (Word - 0x2020202020202020ull) & ~Word & 0x8080808080808080ull;
+  for (; End - P >= 8; P += 8) {
+    const std::uint64_t Flagged = BytesBelow(WordAt(P), 32);
     if (!Flagged) continue;
-    if constexpr (std::endian::native == std::endian::little)
-      return P + std::countr_zero(Flagged) / 8;
+    if constexpr (FlagsFindTheFirstCharacter) return P + FirstFlaggedByte(Flagged);
     break;
   }
-  while (P < End && !IsControl(*P)) ++P;
+  while (P < End && static_cast<unsigned char>(*P) >= 32) ++P;
   return P;
-}
-
-char StoredForm(char C) {
-  return IsControl(C) && C != '\t' ? '.' : C;
-}
-
-char PartnerOf(char Break) {
-  return Break == '\r' ? '\n' : '\r';
 }
 
 } // namespace
@@ -65,18 +52,18 @@ void TLineLoader::Add(const char* Raw, std::int32_t Len) {
     const bool Breaks = Q < Limit;
     if (!Breaks && Limit == End && End - P <= LineCharLimit) {
       FCarry.assign(P, End);
-      for (char& C : FCarry) C = StoredForm(C);
+      for (char& C : FCarry) C = StoredChar(C);
       return;
     }
     const auto Count = static_cast<std::int32_t>(Q - P) + (Breaks ? 1 : 0);
     char* Text = FLines.AppendNode(Count, Flags);
     std::memcpy(Text, P, static_cast<std::size_t>(Q - P));
     if (Dots)
-      for (char* C = Text; C < Text + (Q - P); ++C) *C = StoredForm(*C);
+      for (char* C = Text; C < Text + (Q - P); ++C) *C = StoredChar(*C);
     P = Q;
     if (!Breaks) continue;
     Text[Count - 1] = '\r';
-    const char Partner = PartnerOf(*P++);
+    const char Partner = BreakPartner(*P++);
     if (P == End)
       FPartner = Partner;
     else if (*P == Partner)
@@ -94,13 +81,13 @@ void TLineLoader::Carry(const char*& P, const char* End, bool& Broke) {
     }
     const char C = *P++;
     if (C != '\r' && C != '\n') {
-      FCarry.push_back(StoredForm(C));
+      FCarry.push_back(StoredChar(C));
       continue;
     }
     FCarry.push_back('\r');
     AppendLine(FCarry.data(), static_cast<std::int32_t>(FCarry.size()));
     FCarry.clear();
-    const char Partner = PartnerOf(C);
+    const char Partner = BreakPartner(C);
     if (P == End)
       FPartner = Partner;
     else if (*P == Partner)

@@ -2,6 +2,8 @@
 // every token.
 #pragma once
 
+#include "platform/byte_words.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -10,7 +12,7 @@ namespace orvik {
 
 // Most tokens are short: two overlapping stores instead of a call.
 inline void FillStyleRun(std::uint8_t* Out, std::uint8_t Value, std::int32_t Run) {
-  const std::uint64_t Pattern = Value * 0x0101010101010101ull;
+  const std::uint64_t Pattern = RepeatedByte(Value);
   if (Run > 16) {
     std::memset(Out, Value, static_cast<std::size_t>(Run));
   } else if (Run >= 8) {
@@ -33,7 +35,7 @@ inline void FillStyleRun(std::uint8_t* Out, std::uint8_t Value, std::int32_t Run
 inline void FillStyleRunAhead(std::uint8_t* Out, std::uint8_t Value, std::int32_t Run,
                               std::ptrdiff_t Room) {
   if (Run <= 16 && Room >= 16) {
-    const std::uint64_t Pattern = Value * 0x0101010101010101ull;
+    const std::uint64_t Pattern = RepeatedByte(Value);
     std::memcpy(Out, &Pattern, 8);
     std::memcpy(Out + 8, &Pattern, 8);
   } else {

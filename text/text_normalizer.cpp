@@ -1,6 +1,8 @@
 // TTextNormalizer: line breaks and control characters of inserted text.
 #include "text/text_normalizer.h"
 
+#include "platform/byte_words.h"
+
 #include <cstring>
 
 namespace orvik {
@@ -16,26 +18,23 @@ std::string_view TTextNormalizer::Normalize(const char* Piece, std::int32_t Len)
   while (In < End) {
     // Eight characters at a time while none of them is below 32.
     while (End - In >= 8) {
-      std::uint64_t Word;
-      std::memcpy(&Word, In, sizeof(Word));
-      if ((Word - 0x2020202020202020ull) & ~Word & 0x8080808080808080ull) break;
+      const std::uint64_t Word = WordAt(In);
+      if (BytesBelow(Word, 32)) break;
       std::memcpy(Out, &Word, sizeof(Word));
       In += 8;
       Out += 8;
     }
     if (In == End) break;
-    auto C = static_cast<unsigned char>(*In++);
-    if (C >= 32 || C == '\t') {
-      *Out++ = static_cast<char>(C);
-    } else if (C == '\r' || C == '\n') {
+    const char C = *In++;
+    if (C == '\r' || C == '\n') {
       *Out++ = '\r';
-      char Partner = C == '\r' ? '\n' : '\r';
+      const char Partner = BreakPartner(C);
       if (In == End)
         FPairPending = Partner;
       else if (*In == Partner)
         ++In;
     } else {
-      *Out++ = '.';
+      *Out++ = StoredChar(C);
     }
   }
   return {FNormalized.data(), static_cast<std::size_t>(Out - FNormalized.data())};
@@ -43,16 +42,15 @@ std::string_view TTextNormalizer::Normalize(const char* Piece, std::int32_t Len)
 
 std::optional<char> TTextNormalizer::NormalizeOne(char C) {
   const char Pending = FPairPending;
-  FPairPending = C == '\r' ? '\n' : (C == '\n' ? '\r' : 0);
+  FPairPending = C == '\r' || C == '\n' ? BreakPartner(C) : 0;
   if (Pending && C == Pending) {
     FPairPending = 0;
     return std::nullopt;
   }
-  if (C == '\n') C = '\r';
+  if (C == '\r' || C == '\n') return '\r';
   // A lone control character is stored as Normalize stores it, so that the undo log, which
   // inserts it again as part of a longer text, restores the same character.
-  if (static_cast<unsigned char>(C) < 32 && C != '\t' && C != '\r') C = '.';
-  return C;
+  return StoredChar(C);
 }
 
 } // namespace orvik

@@ -8,6 +8,17 @@
 
 namespace orvik {
 
+// The character that belongs to the line break Break when it comes right after it: LF after
+// CR, CR after LF.
+constexpr char BreakPartner(char Break) {
+  return Break == '\r' ? '\n' : '\r';
+}
+// A character that is no line break, as the line list stores it: TAB and the characters from
+// 32 up as they are, any other as ".".
+constexpr char StoredChar(char C) {
+  return static_cast<unsigned char>(C) < 32 && C != '\t' ? '.' : C;
+}
+
 // A line break may be cut between two pieces of one insertion: the normaliser remembers the
 // partner of a break that ended a piece (LF after CR, CR after LF) and drops it when it starts
 // the next piece.
