@@ -100,22 +100,25 @@ void BM_ScanTokensHtml(benchmark::State& State) {
 }
 
 // The scanner alone as the re-highlighting pass drives it: a run of tokens per line, whose
-// style bytes go to one scratch line, and the token that leaves each line.
+// style runs go to one scratch line, and the token that leaves each line.
 void ScanLineRuns(benchmark::State& State, const std::string& File, const char* Script) {
   THighlightedText* Loaded = CorpusOrSkip(State, File, Script);
   if (!Loaded) return;
   THighlightedText& T = *Loaded;
   TEdStream Stream(T.Editor->LineList());
-  std::vector<std::uint8_t> Styles(static_cast<std::size_t>(T.Editor->MaxLineLength()) + 16);
+  std::vector<std::uint8_t> Buffer(TStyleStore::MaxRunsSize(T.Editor->MaxLineLength()));
+  TStyleStore Store;
+  TStyleRunWriter Runs(Store);
   for (auto _ : State) {
     Stream.SetStart(T.Editor->FirstLine(), 0, 0);
     T.Parser->StartScan(0);
     while (!Stream.AtEnd()) {
-      const TRunToken Last = T.Parser->ScanTokenRun(T.Editor.get(), Stream, Styles.data());
+      Runs.Start(Buffer.data());
+      const TRunToken Last = T.Parser->ScanTokenRun(T.Editor.get(), Stream, &Runs);
       benchmark::DoNotOptimize(Last);
       if (Last.Count <= 0) Stream.Next();
     }
-    benchmark::DoNotOptimize(Styles.data());
+    benchmark::DoNotOptimize(Buffer.data());
   }
   State.SetBytesProcessed(State.iterations() * T.Editor->TextLength());
 }

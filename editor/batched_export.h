@@ -7,6 +7,7 @@
 #include "editor/export.h"
 #include "platform/streams.h"
 #include "platform/worker_threads.h"
+#include "text/line_list.h"
 #include "text/line_parts.h"
 
 #include <algorithm>
@@ -52,11 +53,13 @@ private:
 // Writes the characters [From, To) of the lines from First, whose first character is at
 // Start, part by part.
 template <typename Export>
-void WriteLineParts(Export& Writer, TLineNode* First, std::int32_t Start, std::int32_t From,
-                    std::int32_t To) {
+void WriteLineParts(const TLineList& Lines, Export& Writer, TLineNode* First, std::int32_t Start,
+                    std::int32_t From, std::int32_t To) {
+  std::vector<std::uint8_t> Styles;
   ForEachLinePart(First, Start, From, To,
-                  [&Writer](const TLineNode& Node, std::int32_t A, std::int32_t B) {
-                    Writer.Part({Node.Text + A, B - A, Node.Styles ? Node.Styles + A : nullptr});
+                  [&](const TLineNode& Node, std::int32_t A, std::int32_t B) {
+                    const std::uint8_t* Line = Lines.StylesOf(Node, Styles);
+                    Writer.Part({Node.Text + A, B - A, Line ? Line + A : nullptr});
                     return true;
                   });
 }
@@ -76,24 +79,25 @@ struct TExportBatch {
 
 // The batch written into its memory by a fresh writer that starts where the writer before it
 // would stand.
-template <typename Export> void WriteExportBatch(const TExportLook& Look, TExportBatch& Batch) {
+template <typename Export>
+void WriteExportBatch(const TLineList& Lines, const TExportLook& Look, TExportBatch& Batch) {
   // Room for what most batches take: their text and as much again for the marks and escapes.
   Batch.Memory.Clear(2 * static_cast<std::size_t>(Batch.To - Batch.From));
   TBufferedWriter Out(Batch.Memory);
   Export Writer(Look, Out);
   if (Batch.ResumeCode) Writer.Resume(*Batch.ResumeCode);
-  WriteLineParts(Writer, Batch.First, Batch.Start, Batch.From, Batch.To);
+  WriteLineParts(Lines, Writer, Batch.First, Batch.Start, Batch.From, Batch.To);
   Out.Flush();
 }
 
 // The code of the last styled character of the batch, which ends with Last, a line that
 // ends at text offset End; none when the batch has no styled character.
-inline std::optional<std::uint8_t> LastStyleCode(const TExportBatch& Batch, const TLineNode* Last,
-                                                 std::int32_t End) {
+inline std::optional<std::uint8_t> LastStyleCode(const TLineList& Lines, const TExportBatch& Batch,
+                                                 const TLineNode* Last, std::int32_t End) {
   for (const TLineNode* Node = Last;; Node = Node->Prev) {
     const std::int32_t Start = End - Node->Len;
     const std::int32_t B = std::min(Batch.To - Start, Node->Len + 0);
-    if (Node->Styles && B > std::max(Batch.From - Start, 0)) return Node->Styles[B - 1];
+    if (Node->Styles && B > std::max(Batch.From - Start, 0)) return Lines.StyleAt(*Node, B - 1);
     if (Node == Batch.First) return std::nullopt;
     End = Start;
   }
@@ -104,11 +108,11 @@ inline std::optional<std::uint8_t> LastStyleCode(const TExportBatch& Batch, cons
 // goes to the workers; its lines must stay unchanged until this returns. A worker's error
 // passes on here, after the batches before it are written.
 template <typename Export>
-void WriteExportRange(const TExportLook& Look, Export& Direct, TBufferedWriter& Out,
-                      const TExportBatching& Batching, TLineNode* First, std::int32_t Start,
-                      std::int32_t From, std::int32_t To) {
+void WriteExportRange(const TLineList& Lines, const TExportLook& Look, Export& Direct,
+                      TBufferedWriter& Out, const TExportBatching& Batching, TLineNode* First,
+                      std::int32_t Start, std::int32_t From, std::int32_t To) {
   if (Batching.Workers <= 1 || To - From <= Batching.BatchChars) {
-    WriteLineParts(Direct, First, Start, From, To);
+    WriteLineParts(Lines, Direct, First, Start, From, To);
     return;
   }
   // Twice as many batches as workers: the workers go on while the oldest is written out.
@@ -140,8 +144,9 @@ void WriteExportRange(const TExportLook& Look, Export& Direct, TBufferedWriter& 
       Node = Node->Next;
     }
     Batch.To = std::min(To, NodeStart);
-    if (const auto Code = LastStyleCode(Batch, Last, NodeStart)) ResumeCode = Code;
-    Batch.Written = Workers.Run([&Look, &Batch] { WriteExportBatch<Export>(Look, Batch); });
+    if (const auto Code = LastStyleCode(Lines, Batch, Last, NodeStart)) ResumeCode = Code;
+    Batch.Written =
+        Workers.Run([&Lines, &Look, &Batch] { WriteExportBatch<Export>(Lines, Look, Batch); });
     ++Submitted;
   }
   while (WrittenOut < Submitted) WriteOldest();

@@ -16,7 +16,7 @@ void TOrvik::ExportParts(std::int32_t From, std::int32_t To, const TExportLook& 
                          Writer& Export, TBufferedWriter& Out) {
   if (From >= To || !FirstLine()) return;
   const TLinePos Hit = Locate(From);
-  WriteExportRange(Look, Export, Out, TExportBatching{}, Hit.Node, Hit.Start, From, To);
+  WriteExportRange(FLineList, Look, Export, Out, TExportBatching{}, Hit.Node, Hit.Start, From, To);
 }
 
 void TOrvik::ExportHtml(std::int32_t From, std::int32_t To, TBufferedWriter& Out) {

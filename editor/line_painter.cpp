@@ -168,7 +168,7 @@ void TLinePainter::PaintGutterCell(const TLineNode* Node, int Y) {
 void TLinePainter::PaintLine(TLineNode& Node, std::int32_t Offset) {
   TOrvik& E = FEditor;
   FDecoration = (Node.Flags & lfDecorated) ? E.LineDecoration(Node) : TLineDecoration{};
-  TakeLine({Node.Text, Node.Styles, Node.Len}, Node.Flags & lfTabs);
+  TakeLine({Node.Text, E.FLineList.StylesOf(Node, FLineStyles), Node.Len}, Node.Flags & lfTabs);
   E.FLineList.WidenMaxLineLength(FVisualLength);
   const std::int32_t M = PaintLength();
   const std::int32_t F = E.FLeftColumn;

@@ -68,6 +68,8 @@ private:
   // of each source character (one more entry for the visual length).
   std::vector<char> FExpText;
   std::vector<std::uint8_t> FExpStyles;
+  // The style bytes of the line being painted.
+  std::vector<std::uint8_t> FLineStyles;
   std::vector<std::int32_t> FColMap;
   const char* FText = nullptr;
   const std::uint8_t* FStyles = nullptr;

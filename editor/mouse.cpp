@@ -128,7 +128,7 @@ void TOrvik::PlaceCaretByClick(std::int32_t Pos, int X, int Y) {
   const TCharUnder Hit = CharUnder(X, Y);
   SelectByMouse(Pos, Pos);
   if (FAnyHyperlink && IsHotspot(Hit) && OnHyperlinkClick)
-    OnHyperlinkClick(this, HotspotRun(Hit), Hit.Node->Styles[Hit.Index]);
+    OnHyperlinkClick(this, HotspotRun(Hit), FLineList.StyleAt(*Hit.Node, Hit.Index));
   FMouse.Selecting = true;
 }
 
@@ -179,19 +179,19 @@ TOrvik::TCharUnder TOrvik::CharUnder(int X, int Y) {
 
 bool TOrvik::IsHotspot(const TCharUnder& Hit) const {
   if (!Hit.Node || Hit.Index < 0 || !Hit.Node->Styles) return false;
-  return FStyleSlots[FStyleMap[Hit.Node->Styles[Hit.Index]]].Hyperlink != 0;
+  return FStyleSlots[FStyleMap[FLineList.StyleAt(*Hit.Node, Hit.Index)]].Hyperlink != 0;
 }
 
 std::string TOrvik::HotspotRun(const TCharUnder& Hit) {
-  const std::uint8_t Style = Hit.Node->Styles[Hit.Index];
+  const std::uint8_t Style = FLineList.StyleAt(*Hit.Node, Hit.Index);
   // The run goes on across line ends while the neighbouring lines have styles; line breaks
   // inside it join its pieces and are not part of it.
   const TLineNode* First = Hit.Node;
   std::int32_t From = Hit.Index;
   for (;;) {
-    while (From > 0 && First->Styles[From - 1] == Style) --From;
+    while (From > 0 && FLineList.StyleAt(*First, From - 1) == Style) --From;
     if (From > 0 || !First->Prev || !First->Prev->Styles ||
-        First->Prev->Styles[First->Prev->Len - 1] != Style)
+        FLineList.StyleAt(*First->Prev, First->Prev->Len - 1) != Style)
       break;
     First = First->Prev;
     From = First->Len - 1;
@@ -199,7 +199,7 @@ std::string TOrvik::HotspotRun(const TCharUnder& Hit) {
   std::string Run;
   for (const TLineNode* Node = First; Node && Node->Styles; Node = Node->Next, From = 0) {
     std::int32_t To = From;
-    while (To < Node->Len && Node->Styles[To] == Style) ++To;
+    while (To < Node->Len && FLineList.StyleAt(*Node, To) == Style) ++To;
     for (std::int32_t I = From; I < To; ++I)
       if (Node->Text[I] != '\r') Run += Node->Text[I];
     if (To < Node->Len) break;

@@ -818,6 +818,8 @@ private:
   TStyleMap FStyleMap{};
   const TKeyMap* FKeyMap = &DefaultKeyMap();
   std::vector<std::uint8_t> FStyleBuffer;
+  std::vector<std::uint8_t> FOldStyleBuffer;
+  std::vector<std::uint8_t> FStyleRunBuffer;
   TScanStateNumbers FScanStateNumbers;
 
   // Display layout and painting.

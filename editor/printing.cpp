@@ -7,6 +7,7 @@
 #include "text/word_wrap.h"
 
 #include <cstring>
+#include <vector>
 
 namespace orvik {
 
@@ -41,6 +42,8 @@ private:
   int FLimit = 0;
   bool FFirstPage = true;
   std::int32_t FCounter = 1;
+  // The style bytes of the line being printed.
+  std::vector<std::uint8_t> FStyles;
 };
 
 void TPagePrinter::Run() {
@@ -54,8 +57,9 @@ void TPagePrinter::Run() {
 // print width, the line's carriage return never one of its own.
 void TPagePrinter::PrintLine(const TLineNode& Node) {
   const std::int32_t N = Node.Len;
+  const std::uint8_t* Styles = FEditor.FLineList.StylesOf(Node, FStyles);
   if (!FEditor.HasOption(orvPrintWrap)) {
-    Row({Node.Text, Node.Styles, N}, Node.Flags & lfTabs, true);
+    Row({Node.Text, Styles, N}, Node.Flags & lfTabs, true);
   } else {
     const bool Tabs = Node.Flags & lfTabs;
     const TTabRule TabRule = FEditor.TabRule();
@@ -63,7 +67,7 @@ void TPagePrinter::PrintLine(const TLineNode& Node) {
       const std::int32_t K = PieceLength(Node.Text, N, Offset, FPrintWidth, Tabs, TabRule);
       const char* Text = Node.Text + Offset;
       const bool PieceTabs = Tabs && std::memchr(Text, '\t', static_cast<std::size_t>(K));
-      Row({Text, Node.Styles ? Node.Styles + Offset : nullptr, K}, PieceTabs, Offset == 0);
+      Row({Text, Styles ? Styles + Offset : nullptr, K}, PieceTabs, Offset == 0);
       Offset += K;
     }
   }

@@ -26,7 +26,8 @@ constexpr std::int32_t FullPassWindow = INT_MAX;
 class TRescanPass {
 public:
   TRescanPass(TOrvik& Editor, TCustomOrvikParser& Parser, std::int32_t Window)
-      : E(Editor), P(Parser), FWindow(Window), FBuffer(Editor.FStyleBuffer) {
+      : E(Editor), P(Parser), FWindow(Window), FBuffer(Editor.FStyleBuffer),
+        FOld(Editor.FOldStyleBuffer), FRuns(Editor.FLineList.StyleRunWriter()) {
     TByteSet States;
     FCheckpoints = P.ScanStates(States);
   }
@@ -73,11 +74,11 @@ private:
         FAssumedStart = N->Prev != nullptr;
         return 0;
       }
-      const TScanCheckpoint Checkpoint = LineCheckpoint(*N);
+      const TScanCheckpoint Checkpoint = E.FLineList.Checkpoint(*N);
       if (!(N->Flags & lfRescan) && Checkpoint.Valid()) {
         Index = Checkpoint.Offset;
         Resume = &E.FScanStateNumbers.States(Checkpoint.States);
-        return N->Styles[Index];
+        return E.FLineList.StyleAt(*N, Index);
       }
       if (!N->Prev) return 0;
     }
@@ -89,7 +90,9 @@ private:
     Index = 0;
     if (!Node->Styles || Node->Len == 0) return 0;
     const TByteSet Anchor = P.GetAnchorSet();
-    if (Anchor.Contains(0) && Node->Styles[0] == 0) return 0;
+    // The style bytes of the node the walk is in.
+    const std::uint8_t* Styles = E.FLineList.StylesOf(*Node, FOld);
+    if (Anchor.Contains(0) && Styles[0] == 0) return 0;
     std::int32_t I = Node->Len - 1;
     std::int32_t Counter = FCounter;
     const auto StepBack = [&] {
@@ -100,19 +103,20 @@ private:
       TLineNode* Prev = Node->Prev;
       if (!Prev || !Prev->Styles || Prev->Len == 0) return false;
       Node = Prev;
+      Styles = E.FLineList.StylesOf(*Node, FOld);
       I = Prev->Len - 1;
       --Counter;
       return true;
     };
-    while (!Anchor.Contains(Node->Styles[I]) && StepBack()) {
+    while (!Anchor.Contains(Styles[I]) && StepBack()) {
     }
-    const std::uint8_t Value = Node->Styles[I];
+    const std::uint8_t Value = Styles[I];
     while (true) {
       TLineNode* RunNode = Node;
       const std::int32_t RunIndex = I;
       const std::int32_t RunCounter = Counter;
       if (!StepBack()) break;
-      if (Node->Styles[I] != Value) {
+      if (Styles[I] != Value) {
         Node = RunNode;
         I = RunIndex;
         Counter = RunCounter;
@@ -125,30 +129,57 @@ private:
   }
 
   // KeepCheckpoint takes up the line's stored checkpoint again instead of noting a new one.
+  // The tokens of a line go to it as runs, as they come; where a container's tokens are
+  // written over the bytes of the token that began it, and for a highlighter whose pass stops
+  // at the first line whose styles did not change, they are written over its style bytes.
   void BeginLine(TLineNode* Node, std::int32_t Index, bool KeepCheckpoint) {
     FLine = Node;
     FWrite = Index;
-    FCheckpoint = KeepCheckpoint ? LineCheckpoint(*Node) : TScanCheckpoint{};
+    FCheckpoint = KeepCheckpoint ? E.FLineList.Checkpoint(*Node) : TScanCheckpoint{};
     FCheckpointNoted = KeepCheckpoint || !FCheckpoints;
     FLineLen = Node->Len;
-    FHadStyles = Node->Styles != nullptr;
-    if (FHadStyles || Node->Len == 0) {
-      FBuffer.resize(Node->Len);
-      FOut = FBuffer.data();
-      if (FHadStyles) std::memcpy(FOut, Node->Styles, Node->Len);
+    FHadStyles = Node->Styles != 0;
+    FInRuns = FCheckpoints && !KeepCheckpoint && !P.InContainer();
+    if (FInRuns) {
+      const std::size_t Room = TStyleStore::MaxRunsSize(Node->Len) + TStyleStore::RunsPadding;
+      if (FRunBuffer.size() < Room) FRunBuffer.resize(Room);
+      FRuns.Start(FRunBuffer.data());
+      KeepRuns(0, Index);
       return;
     }
-    // Nothing to compare with: the new bytes go straight into the line's own block.
-    FOut = E.FLineList.NewStyles(*Node);
-    std::memset(FOut, 0, StylesBlockSize(Node->Len));
-    SetLineCheckpoint(*Node, TScanCheckpoint{});
+    const auto Room = static_cast<std::size_t>(Node->Len + TLineList::StyleReadAhead);
+    if (FBuffer.size() < Room) FBuffer.resize(Room);
+    FOut = FBuffer.data();
+    if (FHadStyles) {
+      // The old bytes, kept to compare with, are where the new ones are written over.
+      const std::uint8_t* Old = E.FLineList.StylesOf(*Node, FOld);
+      std::memcpy(FOut, Old, Node->Len);
+    } else {
+      std::memset(FOut, 0, Node->Len);
+    }
+  }
+
+  // The characters [From, To) of FLine, not scanned by the pass, keep their runs: the stored
+  // ones, or 0 for a line without styles.
+  void KeepRuns(std::int32_t From, std::int32_t To) {
+    if (From >= To) return;
+    if (FHadStyles)
+      E.FLineList.CopyStyleRuns(*FLine, From, To, FRuns);
+    else
+      FRuns.Put(0, To - From);
   }
 
   void Install() {
     TLineNode& Line = *FLine;
     if (Line.Len == 0) return;
-    if (FOut != Line.Styles) std::memcpy(Line.Styles, FOut, Line.Len);
-    SetLineCheckpoint(Line, FCheckpoint);
+    if (FInRuns) {
+      KeepRuns(FWrite, Line.Len);
+      E.FLineList.WriteStyleRuns(Line, FRuns, FCheckpoint);
+    } else if (!FHadStyles || !(E.FLineList.Checkpoint(Line) == FCheckpoint) ||
+               std::memcmp(FOld.data(), FOut, Line.Len) != 0) {
+      // A line whose styles and checkpoint came out as they were keeps its block.
+      E.FLineList.WriteStylesAhead(Line, FOut, FCheckpoint);
+    }
     Line.Flags = (Line.Flags | lfRestyled) & ~lfRescan;
     // The restart line keeps what began its run; any other line now follows its predecessor.
     if (&Line != FRestartLine)
@@ -160,7 +191,7 @@ private:
   void FinishLine() {
     // Only past the window can an unchanged line end the pass.
     if (!FCheckpoints && FCounter > FWindow && !P.InContainer() && FHadStyles &&
-        std::memcmp(FLine->Styles, FOut, FLine->Len) == 0) {
+        std::memcmp(FOld.data(), FOut, FLine->Len) == 0) {
       FStopped = FSettled = true;
       return;
     }
@@ -178,7 +209,7 @@ private:
   void Write(std::uint8_t Value, std::int32_t Count, bool KeepZero) {
     // Most tokens end inside their line.
     if (FWrite + Count < FLineLen) {
-      if (!(KeepZero && Value == 0)) FillStyleRun(FOut + FWrite, Value, Count);
+      Put(Value, Count, KeepZero);
       FWrite += Count;
       return;
     }
@@ -188,11 +219,18 @@ private:
         continue;
       }
       const std::int32_t Run = std::min(Count, FLine->Len - FWrite);
-      if (!(KeepZero && Value == 0)) FillStyleRun(FOut + FWrite, Value, Run);
+      Put(Value, Run, KeepZero);
       FWrite += Run;
       Count -= Run;
       if (FWrite == FLine->Len) FinishLine();
     }
+  }
+
+  void Put(std::uint8_t Value, std::int32_t Count, bool KeepZero) {
+    if (FInRuns)
+      FRuns.Put(Value, Count);
+    else if (!(KeepZero && Value == 0))
+      FillStyleRun(FOut + FWrite, Value, Count);
   }
 
   // The token at the stream; its value covers the characters the scanner stepped over.
@@ -221,11 +259,20 @@ private:
     if (Number == TScanStateNumbers::NoNumber) return false;
     FCheckpoint = {static_cast<std::uint16_t>(FWrite), static_cast<std::uint16_t>(Number)};
     if (FCounter <= FWindow || !FHadStyles || (FLine->Flags & lfRescan) ||
-        !(LineCheckpoint(*FLine) == FCheckpoint))
+        !(E.FLineList.Checkpoint(*FLine) == FCheckpoint))
       return false;
-    if (std::memcmp(FLine->Styles, FOut, FWrite) != 0) Install();
+    if (!PrefixUnchanged()) Install();
     FStopped = FSettled = true;
     return true;
+  }
+
+  // The styles of FLine's characters before FWrite are those it had.
+  bool PrefixUnchanged() {
+    if (!FInRuns) return std::memcmp(FOld.data(), FOut, FWrite) == 0;
+    const auto Room = static_cast<std::size_t>(FLine->Len + TLineList::StyleReadAhead);
+    if (FBuffer.size() < Room) FBuffer.resize(Room);
+    E.FLineList.ReadStyleRuns(FRuns, FWrite, FBuffer.data());
+    return std::memcmp(E.FLineList.StylesOf(*FLine, FOld), FBuffer.data(), FWrite) == 0;
   }
 
   // The tokens up to the end of the line, or up to one that begins a container, which is
@@ -235,7 +282,7 @@ private:
     if (!FCheckpointNoted && !P.InContainer() && NoteCheckpoint()) return;
     const std::int32_t RunStart = Stream.GetPos();
     const bool InStep = Stream.Node() == FLine && Stream.Offset() == FWrite;
-    const TRunToken Last = P.ScanTokenRun(&E, Stream, InStep ? FOut + FWrite : nullptr);
+    const TRunToken Last = P.ScanTokenRun(&E, Stream, InStep && FInRuns ? &FRuns : nullptr);
     const std::int32_t TokenStart = Stream.GetPos() - Last.Count;
     FWrite += TokenStart - RunStart;
     TLineNode* TokenLine = FLine;
@@ -263,12 +310,19 @@ private:
   // Apart from FWrite: a load of both at once would wait for the store of FWrite just made.
   std::int32_t FCounter = 0;
   std::vector<std::uint8_t>& FBuffer;
+  // The style bytes FLine had when the pass came to it; those of the line the restart point is
+  // sought in before.
+  std::vector<std::uint8_t>& FOld;
   TLineNode* FLine = nullptr;
   // FLine's length and the buffer of its new style bytes.
   std::int32_t FLineLen = 0;
   std::uint8_t* FOut = nullptr;
-  // FLine had styles when the pass came to it; without, FOut is the line's own block.
+  // FLine had styles when the pass came to it, in FOld when they are written over.
   bool FHadStyles = false;
+  // FLine's tokens go to FRuns, not over the bytes at FOut.
+  bool FInRuns = false;
+  TStyleRunWriter FRuns;
+  std::vector<std::uint8_t>& FRunBuffer = E.FStyleRunBuffer;
   std::int32_t FWrite = 0;
   bool FStopped = false;
   bool FCheckpoints = false;

@@ -301,9 +301,7 @@ void TOrvik::SetStyles(const std::int32_t* Range, const std::uint8_t* Buffer) {
   if (First > Last) return;
   TLineNode* Node = LineByIndex(First).Node;
   for (std::int32_t Line = First; Node && Line <= Last; ++Line, Node = Node->Next) {
-    if (!Node->Styles) FLineList.NewStyles(*Node);
-    std::memcpy(Node->Styles, Buffer, Node->Len);
-    SetLineCheckpoint(*Node, TScanCheckpoint{});
+    FLineList.WriteStyles(*Node, Buffer, TScanCheckpoint{});
     Buffer += Node->Len;
     Node->Flags |= lfRestyled;
   }
@@ -316,10 +314,7 @@ void TOrvik::GetStyles(const std::int32_t* Range, std::uint8_t* Buffer) {
   if (First > Last) return;
   TLineNode* Node = LineByIndex(First).Node;
   for (std::int32_t Line = First; Node && Line <= Last; ++Line, Node = Node->Next) {
-    if (Node->Styles)
-      std::memcpy(Buffer, Node->Styles, Node->Len);
-    else
-      std::memset(Buffer, 0, Node->Len);
+    if (!FLineList.ReadStyles(*Node, Buffer)) std::memset(Buffer, 0, Node->Len);
     Buffer += Node->Len;
   }
 }

@@ -100,7 +100,7 @@ public:
 
   // The scanner.
   std::uint8_t ScanToken(TObject* Sender, TEdStream& Stream, std::int32_t& Length) override;
-  TRunToken ScanTokenRun(TObject* Sender, TEdStream& Stream, std::uint8_t* Styles) override;
+  TRunToken ScanTokenRun(TObject* Sender, TEdStream& Stream, TStyleRunWriter* Runs) override;
   void StartScan(std::uint8_t TokenValue) override;
   TByteSet GetAnchorSet() const override { return FLanguage.Anchor; }
   bool ScanStates(TByteSet& States) const override {
@@ -189,7 +189,7 @@ private:
   // The tokens from the stream's position that end inside its line and begin no container,
   // their values written to Styles (Styles[0] for the character at offset Base of the line)
   // and their state changes made; the stream is left at the first token that is not.
-  void ScanInLine(TEdStream& Stream, std::uint8_t* Styles, std::int32_t Base);
+  void ScanInLine(TEdStream& Stream, TStyleRunWriter& Runs);
   // A ClassRun or OptionalClassRun token that reaches the end of its line, from its first
   // character.
   void ScanClassRun(const TTokenEntry& E, TEdStream& Stream, std::int32_t Start,

@@ -1,7 +1,6 @@
 // The run-time scanner of TOrvikParser: words, handlers, token entries, states and containers.
 #include "highlighter/orvik_parser.h"
 #include "highlighter/scan_routines.h"
-#include "text/style_runs.h"
 
 #include <algorithm>
 
@@ -507,14 +506,15 @@ std::int32_t TOrvikParser::RoutineInLine(TEdStream& Stream, std::uint8_t& Value)
   return End;
 }
 
-[[gnu::always_inline]] inline void TOrvikParser::ScanInLine(TEdStream& Stream, std::uint8_t* Styles,
-                                                            std::int32_t Base) {
+[[gnu::always_inline]] inline void TOrvikParser::ScanInLine(TEdStream& Stream,
+                                                            TStyleRunWriter& Runs) {
   const TLineNode* Line = Stream.Node();
   const char* Text = Line->Text;
   const std::int32_t Len = Line->Len;
   const std::int32_t From = Stream.Offset();
   const std::int32_t FromPos = Stream.GetPos();
   std::int32_t Offset = From;
+  TStyleRunWriter::TCursor At = Runs.Cursor();
   while (true) {
     const TTokenDispatch& Dispatch = *FDispatch;
     const TFirstChar Kind = Dispatch.Kinds[static_cast<std::uint8_t>(Text[Offset])];
@@ -528,30 +528,28 @@ std::int32_t TOrvikParser::RoutineInLine(TEdStream& Stream, std::uint8_t& Value)
     }
     const TTokenEffect Effect = Dispatch.Effects[Value];
     if (Effect == TTokenEffect::Final) {
-      FillStyleRunAhead(Styles + (Offset - Base), Value, End - Offset, Len - Offset);
+      Runs.Put(At, Value, End - Offset);
       Offset = End;
       continue;
     }
     // A token of a value not valid here or that begins a container is taken by ScanToken.
     if (Effect == TTokenEffect::Other) break;
-    FillStyleRunAhead(Styles + (Offset - Base), Value, End - Offset, Len - Offset);
+    Runs.Put(At, Value, End - Offset);
     Offset = End;
     ChangeStates(Value, FTables->TokenValues[Value]);
   }
+  Runs.TakeUp(At);
   Stream.MoveTo(FromPos + Offset - From);
 }
 
-TRunToken TOrvikParser::ScanTokenRun(TObject* Sender, TEdStream& Stream, std::uint8_t* Styles) {
+TRunToken TOrvikParser::ScanTokenRun(TObject* Sender, TEdStream& Stream, TStyleRunWriter* Runs) {
   const TLineNode* Line = Stream.Node();
   // What ScanToken checks first holds for the whole run once it holds for its first token.
   const bool Settled = Sender == FLastSender && FLanguage.CaseSensitive == FDispatchCase;
-  // Styles[0] belongs to the character at RunStart, at offset Base of the line's text.
-  const std::int32_t RunStart = Stream.GetPos();
-  const std::int32_t Base = Stream.Offset();
   while (true) {
     // The tokens that end inside the line and begin no container are read from the line's
     // text, their states changed as ScanToken would.
-    if (Styles && Settled && !FInContainer && !Stream.AtTextEnd()) ScanInLine(Stream, Styles, Base);
+    if (Runs && Settled && !FInContainer && !Stream.AtTextEnd()) ScanInLine(Stream, *Runs);
     const std::int32_t Start = Stream.GetPos();
     const std::uint8_t First = Stream.CurrentChar();
     std::int32_t Length = 0;
@@ -572,10 +570,9 @@ TRunToken TOrvikParser::ScanTokenRun(TObject* Sender, TEdStream& Stream, std::ui
       Value = TOrvikParser::ScanToken(Sender, Stream, Length);
     }
     const std::int32_t Count = Stream.GetPos() - Start;
-    if (!Styles || Count <= 0 || FInContainer || Stream.Node() != Line || Stream.AtEnd())
+    if (!Runs || Count <= 0 || FInContainer || Stream.Node() != Line || Stream.AtEnd())
       return {Count, Value};
-    const std::int32_t Offset = Base + (Start - RunStart);
-    FillStyleRunAhead(Styles + (Start - RunStart), Value, Count, Line->Len - Offset);
+    Runs->Put(Value, Count);
   }
 }
 

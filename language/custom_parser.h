@@ -11,6 +11,7 @@
 #include "platform/component.h"
 #include "platform/events.h"
 #include "text/ed_stream.h"
+#include "text/style_store.h"
 
 #include <cstdint>
 #include <string>
@@ -30,13 +31,12 @@ public:
   // The value of the token at the stream's position; the stream stands after it and Length
   // holds its number of characters. Sender is the editor that scans.
   virtual std::uint8_t ScanToken(TObject* Sender, TEdStream& Stream, std::int32_t& Length) = 0;
-  // Scans tokens from the stream's position as ScanToken would, one after another. Styles
-  // holds a style byte for each character from the stream's to the end of its line node; the
-  // tokens that end inside that node have their values written over their characters there.
-  // The run ends with the first token that does not end inside the node, moves the stream by
-  // no character or begins a container, and returns it. Without Styles the run is one token.
-  virtual TRunToken ScanTokenRun(TObject* Sender, TEdStream& Stream, std::uint8_t* Styles) {
-    (void)Styles;
+  // Scans tokens from the stream's position as ScanToken would, one after another. The tokens
+  // that end inside the stream's line node are put to Runs, each its value and length. The
+  // run ends with the first token that does not end inside the node, moves the stream by no
+  // character or begins a container, and returns it. Without Runs the run is one token.
+  virtual TRunToken ScanTokenRun(TObject* Sender, TEdStream& Stream, TStyleRunWriter* Runs) {
+    (void)Runs;
     const std::int32_t Start = Stream.GetPos();
     std::int32_t Length = 0;
     const std::uint8_t Value = ScanToken(Sender, Stream, Length);

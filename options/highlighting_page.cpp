@@ -214,7 +214,7 @@ void TOptionsDialog::PreviewMouseDown(int X, int Y) {
   const TLinePos Line = Preview.FindLine(Pos);
   const std::int32_t Index = Pos - Line.Start;
   if (!Line.Node || Index >= Line.Node->Len || !Line.Node->Styles) return;
-  const int Slot = Preview.StyleMap()[Line.Node->Styles[Index]];
+  const int Slot = Preview.StyleMap()[Preview.LineList().StyleAt(*Line.Node, Index)];
   for (int Row = 0; Row < FSynElementsBox->count(); ++Row)
     if (FSynElementsBox->item(Row)->data(Qt::UserRole).toInt() == Slot) {
       FUpdating = true;

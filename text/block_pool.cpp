@@ -1,25 +1,11 @@
 // TBlockPool: chunked allocation with per-size free lists.
 #include "text/block_pool.h"
 
+#include "text/pool_poison.h"
+
 #include <bit>
 #include <cstring>
 #include <new>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/asan_interface.h>
-#define ORVIK_POISON(Address, Size) ASAN_POISON_MEMORY_REGION(Address, Size)
-#define ORVIK_UNPOISON(Address, Size) ASAN_UNPOISON_MEMORY_REGION(Address, Size)
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#include <sanitizer/asan_interface.h>
-#define ORVIK_POISON(Address, Size) ASAN_POISON_MEMORY_REGION(Address, Size)
-#define ORVIK_UNPOISON(Address, Size) ASAN_UNPOISON_MEMORY_REGION(Address, Size)
-#endif
-#endif
-#ifndef ORVIK_POISON
-#define ORVIK_POISON(Address, Size) ((void)(Address), (void)(Size))
-#define ORVIK_UNPOISON(Address, Size) ((void)(Address), (void)(Size))
-#endif
 
 namespace orvik {
 

@@ -9,10 +9,10 @@
 namespace orvik {
 
 namespace {
-// Bytes held for the text of a node of Len characters: exact for ordinary lines, in steps
+// Bytes held for a node of Len characters and their NUL: exact for ordinary lines, in steps
 // of 4 KiB for lines grown long by typing, so that typing into them rarely copies.
-std::size_t TextCapacity(std::int32_t Len) {
-  auto Bytes = static_cast<std::size_t>(Len) + 1;
+std::size_t NodeCapacity(std::int32_t Len) {
+  auto Bytes = sizeof(TLineNode) + static_cast<std::size_t>(Len) + 1;
   return Bytes <= TBlockPool::MaxPooledSize ? Bytes : (Bytes + 4095) / 4096 * 4096;
 }
 
@@ -29,7 +29,8 @@ TLineList::~TLineList() {
 
 void TLineList::Swap(TLineList& Other) noexcept {
   FNodePool.Swap(Other.FNodePool);
-  FTextPool.Swap(Other.FTextPool);
+  FStyles.Swap(Other.FStyles);
+  FPaddedStyles.swap(Other.FPaddedStyles);
   std::swap(FFirst, Other.FFirst);
   std::swap(FLast, Other.FLast);
   std::swap(FCount, Other.FCount);
@@ -45,8 +46,7 @@ void TLineList::Swap(TLineList& Other) noexcept {
 }
 
 TLineNode* TLineList::MakeNode(std::int32_t Len, std::uint32_t Flags) {
-  auto* Node = new (FNodePool.Allocate(sizeof(TLineNode))) TLineNode;
-  Node->Text = static_cast<char*>(FTextPool.Allocate(TextCapacity(Len)));
+  auto* Node = new (FNodePool.Allocate(NodeCapacity(Len))) TLineNode;
   Node->Text[Len] = '\0';
   Node->Len = static_cast<std::uint16_t>(Len);
   Node->Flags = Flags;
@@ -72,12 +72,12 @@ char* TLineList::AppendNode(std::int32_t Len, std::uint32_t Flags) {
 
 void TLineList::FreeNode(TLineNode* Node) {
   DropStyles(*Node);
-  FTextPool.Release(Node->Text, TextCapacity(Node->Len));
   if (Node->Flags & lfDecorated) FDecorations.erase(Node);
   CountLength(Node->Len, -1);
   --FCount;
+  const std::size_t Capacity = NodeCapacity(Node->Len);
   Node->~TLineNode();
-  FNodePool.Release(Node, sizeof(TLineNode));
+  FNodePool.Release(Node, Capacity);
 }
 
 void TLineList::Unlink(TLineNode* Node) {
@@ -107,17 +107,35 @@ void TLineList::LinkBetween(TLineNode* Node, TLineNode* Prev, TLineNode* Next) {
     FLast = Node;
 }
 
-void TLineList::SetNodeLength(TLineNode& Node, std::int32_t NewLen) {
-  if (TextCapacity(NewLen) != TextCapacity(Node.Len)) {
-    auto* Text = static_cast<char*>(FTextPool.Allocate(TextCapacity(NewLen)));
-    std::memcpy(Text, Node.Text, std::min<std::size_t>(Node.Len, static_cast<std::size_t>(NewLen)));
-    FTextPool.Release(Node.Text, TextCapacity(Node.Len));
-    Node.Text = Text;
+TLineNode* TLineList::SetNodeLength(TLineNode* Node, std::int32_t NewLen) {
+  if (NodeCapacity(NewLen) != NodeCapacity(Node->Len)) {
+    auto* Moved = static_cast<TLineNode*>(FNodePool.Allocate(NodeCapacity(NewLen)));
+    std::memcpy(static_cast<void*>(Moved), Node,
+                sizeof(TLineNode) +
+                    std::min<std::size_t>(Node->Len, static_cast<std::size_t>(NewLen)));
+    if (Moved->Prev)
+      Moved->Prev->Next = Moved;
+    else
+      FFirst = Moved;
+    if (Moved->Next)
+      Moved->Next->Prev = Moved;
+    else
+      FLast = Moved;
+    for (TLinePos* Remembered : {&FTop, &FFound})
+      if (Remembered->Node == Node) Remembered->Node = Moved;
+    if (FRescanFrom == Node) FRescanFrom = Moved;
+    if (Moved->Flags & lfDecorated) {
+      const auto Entry = FDecorations.extract(Node);
+      FDecorations[Moved] = Entry.mapped();
+    }
+    FNodePool.Release(Node, NodeCapacity(Node->Len));
+    Node = Moved;
   }
   CountLength(NewLen, 1);
-  CountLength(Node.Len, -1);
-  Node.Len = static_cast<std::uint16_t>(NewLen);
-  Node.Text[NewLen] = '\0';
+  CountLength(Node->Len, -1);
+  Node->Len = static_cast<std::uint16_t>(NewLen);
+  Node->Text[NewLen] = '\0';
+  return Node;
 }
 
 void TLineList::CountLength(std::int32_t Len, int Delta) {
@@ -151,17 +169,17 @@ void TLineList::ForgetCachesFrom(std::int32_t Start) {
 }
 
 void TLineList::Clear() {
-  // The pools drop their blocks at once; only blocks from the general heap go one by one.
-  for (TLineNode* Node = FFirst; Node && FTextPool.HeapBlocks() > 0; Node = Node->Next) {
-    if (!TBlockPool::IsPooled(TextCapacity(Node->Len)))
-      FTextPool.Release(Node->Text, TextCapacity(Node->Len));
-    if (Node->Styles && !TBlockPool::IsPooled(StylesBlockSize(Node->Len)))
-      FTextPool.Release(Node->Styles, StylesBlockSize(Node->Len));
+  // The pools drop their blocks at once; only nodes from the general heap go one by one.
+  for (TLineNode* Node = FFirst; Node && FNodePool.HeapBlocks() > 0;) {
+    TLineNode* Next = Node->Next;
+    if (!TBlockPool::IsPooled(NodeCapacity(Node->Len)))
+      FNodePool.Release(Node, NodeCapacity(Node->Len));
+    Node = Next;
   }
   FFirst = FLast = nullptr;
   std::fill(FLengthCounts.begin(), FLengthCounts.end(), 0);
   FNodePool.Reset();
-  FTextPool.Reset();
+  FStyles.Clear();
   FDecorations.clear();
   FTop.Node = nullptr;
   FFound.Node = nullptr;
@@ -173,12 +191,31 @@ void TLineList::Clear() {
 }
 
 void TLineList::ClearAllStyles() {
-  // Released from the last line up, the blocks come back in text order for the next pass.
-  for (TLineNode* Node = FLast; Node; Node = Node->Prev) {
-    DropStyles(*Node);
+  for (TLineNode* Node = FFirst; Node; Node = Node->Next) {
+    Node->Styles = 0;
     Node->Flags |= lfRestyled;
   }
+  // No block is held any more: the store drops them all at once, keeping the memory for the
+  // next pass.
+  FStyles.DropAll();
+  FStyledNodes = 0;
   FRescanFrom = FFirst;
+}
+
+void TLineList::WriteStyles(TLineNode& Node, const std::uint8_t* Styles,
+                            const TScanCheckpoint& Checkpoint) {
+  const auto Bytes = static_cast<std::size_t>(Node.Len);
+  if (FPaddedStyles.size() < Bytes + StyleReadAhead) FPaddedStyles.resize(Bytes + StyleReadAhead);
+  std::memcpy(FPaddedStyles.data(), Styles, Bytes);
+  WriteStylesAhead(Node, FPaddedStyles.data(), Checkpoint);
+}
+
+const std::uint8_t* TLineList::StylesOf(const TLineNode& Node,
+                                        std::vector<std::uint8_t>& Scratch) const {
+  if (!Node.Styles) return nullptr;
+  if (Scratch.size() < Node.Len) Scratch.resize(Node.Len);
+  ReadStyles(Node, Scratch.data());
+  return Scratch.data();
 }
 
 // Cuts Chars into nodes linked between Prev and Next: each node takes the characters up to
@@ -228,7 +265,7 @@ void TLineList::Splice(std::int32_t Pos, const char* Piece, std::int32_t Len,
   if (Len == 1 && Piece[0] != '\r' && Node && Index < Node->Len && Node->Len < MaxNodeLength) {
     DropStyles(*Node);
     std::int32_t OldLen = Node->Len;
-    SetNodeLength(*Node, OldLen + 1);
+    Node = SetNodeLength(Node, OldLen + 1);
     std::memmove(Node->Text + Index + 1, Node->Text + Index,
                  static_cast<std::size_t>(OldLen - Index));
     Node->Text[Index] = Piece[0];

@@ -4,6 +4,7 @@
 #include "text/block_pool.h"
 #include "text/line_node.h"
 #include "text/scan_checkpoint.h"
+#include "text/style_store.h"
 #include "text/word_wrap.h"
 
 #include <cstdint>
@@ -19,7 +20,8 @@ struct TLinePos {
   std::int32_t Start = 0;
 };
 
-// Every node, its text and its styles come from the list's pools and go back to them. Lookups
+// Every node with its text comes from the list's pool and goes back to it, and its styles
+// from the list's style store. Lookups
 // start from the nearest of the first and last node, the last position found and the owner's
 // top line; an edit forgets the remembered positions it may have made stale.
 class TLineList {
@@ -101,16 +103,59 @@ public:
   // whose characters are undefined, in their stored form.
   char* AppendNode(std::int32_t Len, std::uint32_t Flags);
 
-  // A new block for Node's style bytes and checkpoint; Node has none. The bytes are undefined.
-  std::uint8_t* NewStyles(TLineNode& Node) {
-    Node.Styles = static_cast<std::uint8_t*>(FTextPool.Allocate(StylesBlockSize(Node.Len)));
+  // Node's Len style bytes into Out; false, Out untouched, when it has none.
+  bool ReadStyles(const TLineNode& Node, std::uint8_t* Out) const {
+    if (!Node.Styles) return false;
+    FStyles.Read(Node.Styles, Node.Len, Out);
+    return true;
+  }
+  // Node's style bytes in Scratch, which grows to hold them; null when it has none.
+  const std::uint8_t* StylesOf(const TLineNode& Node, std::vector<std::uint8_t>& Scratch) const;
+  // The style byte at Index of Node, 0 when it has none.
+  std::uint8_t StyleAt(const TLineNode& Node, std::int32_t Index) const {
+    return Node.Styles ? FStyles.At(Node.Styles, Node.Len, Index) : 0;
+  }
+  // Node's checkpoint; none when it has no styles.
+  TScanCheckpoint Checkpoint(const TLineNode& Node) const {
+    return Node.Styles ? FStyles.Checkpoint(Node.Styles) : TScanCheckpoint{};
+  }
+  // Node's styles become its Len bytes from Styles, with Checkpoint.
+  void WriteStyles(TLineNode& Node, const std::uint8_t* Styles, const TScanCheckpoint& Checkpoint);
+  // WriteStyles from a buffer readable StyleReadAhead bytes past the line's, as the
+  // highlighting pass keeps one, without a copy.
+  static constexpr std::int32_t StyleReadAhead = TStyleStore::ReadAhead;
+  void WriteStylesAhead(TLineNode& Node, const std::uint8_t* Styles,
+                        const TScanCheckpoint& Checkpoint) {
+    DropStyles(Node);
+    Node.Styles = FStyles.Store(Styles, Node.Len, Checkpoint);
     ++FStyledNodes;
-    return Node.Styles;
+  }
+  // A writer of style runs for lines of this list, for WriteStyleRuns.
+  TStyleRunWriter StyleRunWriter() { return TStyleRunWriter(FStyles); }
+  // Node's styles become the runs Runs wrote for its Len characters, with Checkpoint; a node
+  // that holds them already keeps its block.
+  void WriteStyleRuns(TLineNode& Node, const TStyleRunWriter& Runs,
+                      const TScanCheckpoint& Checkpoint) {
+    if (Node.Styles &&
+        FStyles.HoldsRuns(Node.Styles, Node.Len, Runs.Runs(), Runs.Size(), Checkpoint))
+      return;
+    DropStyles(Node);
+    Node.Styles = FStyles.StoreRuns(Runs.Runs(), Runs.Size(), Node.Len, Checkpoint);
+    ++FStyledNodes;
+  }
+  // The style bytes of the first Len characters Runs wrote.
+  void ReadStyleRuns(const TStyleRunWriter& Runs, std::int32_t Len, std::uint8_t* Out) const {
+    FStyles.ReadRuns(Runs.Runs(), Len, Out);
+  }
+  // Puts the runs of Node's characters [From, To) to Out; Node has styles.
+  void CopyStyleRuns(const TLineNode& Node, std::int32_t From, std::int32_t To,
+                     TStyleRunWriter& Out) const {
+    FStyles.CopyRuns(Node.Styles, Node.Len, From, To, Out);
   }
   void DropStyles(TLineNode& Node) {
     if (!Node.Styles) return;
-    FTextPool.Release(Node.Styles, StylesBlockSize(Node.Len));
-    Node.Styles = nullptr;
+    FStyles.Release(Node.Styles, Node.Len);
+    Node.Styles = 0;
     --FStyledNodes;
   }
   // Some node has styles.
@@ -125,7 +170,8 @@ private:
   void FreeNode(TLineNode* Node);
   void Unlink(TLineNode* Node);
   void LinkBetween(TLineNode* Node, TLineNode* Prev, TLineNode* Next);
-  void SetNodeLength(TLineNode& Node, std::int32_t NewLen);
+  // Node with room for NewLen characters, which may move it; returns where it is now.
+  TLineNode* SetNodeLength(TLineNode* Node, std::int32_t NewLen);
   void CountLength(std::int32_t Len, int Delta);
   void ForgetCachesFrom(std::int32_t Start);
   TLinePos WalkTo(TLinePos From, std::int32_t Pos) const;
@@ -139,8 +185,9 @@ private:
                       const TLineDecoration& Decoration, std::uint32_t FirstFlags,
                       std::int32_t RestyledNodes);
 
+  // The nodes with their text.
   TBlockPool FNodePool{alignof(TLineNode)};
-  TBlockPool FTextPool{1};
+  TStyleStore FStyles;
   TLineNode* FFirst = nullptr;
   TLineNode* FLast = nullptr;
   std::int32_t FCount = 0;
@@ -159,6 +206,11 @@ private:
   std::vector<TLineNode*> FWrapNodes;
   std::vector<std::int32_t> FWrapPieces;
   std::vector<TLineNode*> FWrapMade;
+  // The style bytes WriteStyles copies, with room to read ahead.
+  std::vector<std::uint8_t> FPaddedStyles;
+  // The style bytes of a piece being made and of a node it is cut from.
+  std::vector<std::uint8_t> FWrapStyles;
+  std::vector<std::uint8_t> FWrapSourceStyles;
 };
 
 } // namespace orvik

@@ -171,20 +171,21 @@ void TLineList::ReplaceNodes(std::int32_t Start, std::size_t PieceFrom, std::siz
 // FWrapNodes[Source], which starts at SourceStart.
 void TLineList::CopyStyles(TLineNode& Piece, std::int32_t PieceStart, std::size_t Source,
                            std::int32_t SourceStart) {
-  std::uint8_t* Styles = NewStyles(Piece);
+  if (FWrapStyles.size() < Piece.Len) FWrapStyles.resize(Piece.Len);
   const std::int32_t PieceEnd = PieceStart + Piece.Len;
-  TScanCheckpoint Checkpoint;
+  TScanCheckpoint Taken;
   for (std::int32_t At = SourceStart; At < PieceEnd; At += FWrapNodes[Source++]->Len) {
     const TLineNode& Node = *FWrapNodes[Source];
     const std::int32_t From = std::max(At, PieceStart);
     const std::int32_t To = std::min(At + Node.Len, PieceEnd);
-    std::memcpy(Styles + (From - PieceStart), Node.Styles + (From - At),
+    const std::uint8_t* Styles = StylesOf(Node, FWrapSourceStyles);
+    std::memcpy(FWrapStyles.data() + (From - PieceStart), Styles + (From - At),
                 static_cast<std::size_t>(To - From));
-    const TScanCheckpoint Own = LineCheckpoint(Node);
-    if (!Checkpoint.Valid() && Own.Valid() && At + Own.Offset >= From && At + Own.Offset < To)
-      Checkpoint = {static_cast<std::uint16_t>(At + Own.Offset - PieceStart), Own.States};
+    const TScanCheckpoint Own = Checkpoint(Node);
+    if (!Taken.Valid() && Own.Valid() && At + Own.Offset >= From && At + Own.Offset < To)
+      Taken = {static_cast<std::uint16_t>(At + Own.Offset - PieceStart), Own.States};
   }
-  SetLineCheckpoint(Piece, Checkpoint);
+  WriteStyles(Piece, FWrapStyles.data(), Taken);
 }
 
 void TLineList::ResetMaxLineLength() {

@@ -22,17 +22,23 @@ constexpr std::uint16_t giWrapContinuation = 0x1000;
 constexpr std::int32_t LineCharLimit = 2048;  // a stored line is cut after this many characters
 constexpr std::int32_t MaxNodeLength = 65535; // the 16-bit length of one node
 
-// Text and Styles belong to the control's line pool; nodes are created and freed only by
-// the control. Text holds Len characters and a NUL; the last character is CR when the line
-// is terminated. Styles is null until the line has been highlighted.
+// The references of a line's styles in the list's style store; 0 for none.
+using TStyleRef = std::uint32_t;
+
+// A node and its text are one block of the control's line pool, so a node moves when its text
+// changes length; nodes are created and freed only by the control. Text holds Len characters
+// and a NUL; the last character is CR when the line is terminated. Styles is 0 until the line
+// has been highlighted; the list's style store holds them. Packed to four bytes, so that the
+// text follows the fields directly and blocks need no more alignment than that.
+#pragma pack(push, 4)
 struct TLineNode {
   TLineNode* Next = nullptr;
   TLineNode* Prev = nullptr;
-  char* Text = nullptr;
-  std::uint8_t* Styles = nullptr;
   std::uint32_t Flags = 0;
   std::uint16_t Len = 0;
   std::uint16_t GutterIcons = 0;
+  TStyleRef Styles = 0;
+  char Text[];
 
   bool EndsWithCR() const { return Len > 0 && Text[Len - 1] == '\r'; }
   // Length without the line break.
@@ -42,8 +48,9 @@ struct TLineNode {
   // segment of an over-long line): after that character the caret is on the next row.
   std::int32_t RowEnd() const { return EndsWithCR() || Next ? Len - 1 : Len; }
 };
+#pragma pack(pop)
 // One node per line of a loaded file: its size decides the memory a large text takes.
-static_assert(sizeof(void*) != 8 || sizeof(TLineNode) == 40);
+static_assert(sizeof(void*) != 8 || sizeof(TLineNode) == 28);
 
 // The rarely used per-line display values, kept beside the list so that every node stays
 // small; a line without an entry has the defaults.

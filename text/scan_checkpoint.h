@@ -1,12 +1,8 @@
 // TScanCheckpoint: where the first token of a highlighted line starts and the scanner's states
-// there, kept behind the line's style bytes; a re-highlighting pass resumes at one exactly.
+// there, kept with the line's style bytes; a re-highlighting pass resumes at one exactly.
 #pragma once
 
-#include "text/line_node.h"
-
-#include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 namespace orvik {
 
@@ -22,20 +18,5 @@ struct TScanCheckpoint {
   bool Valid() const { return Offset != None; }
   bool operator==(const TScanCheckpoint&) const = default;
 };
-
-// The block behind a line's Styles: its style bytes, then its checkpoint.
-constexpr std::size_t StylesBlockSize(std::int32_t Len) {
-  return static_cast<std::size_t>(Len) + sizeof(TScanCheckpoint);
-}
-
-inline TScanCheckpoint LineCheckpoint(const TLineNode& Node) {
-  TScanCheckpoint Result;
-  if (Node.Styles) std::memcpy(&Result, Node.Styles + Node.Len, sizeof(Result));
-  return Result;
-}
-
-inline void SetLineCheckpoint(TLineNode& Node, const TScanCheckpoint& Value) {
-  std::memcpy(Node.Styles + Node.Len, &Value, sizeof(Value));
-}
 
 } // namespace orvik

@@ -33,37 +33,28 @@ struct TLookFixture {
 
 // Lines of random bytes, in stretches of styled and of unstyled lines, some long.
 struct TRandomLines {
-  std::vector<std::string> Texts;
-  std::vector<std::vector<std::uint8_t>> Styles;
-  std::vector<TLineNode> Nodes;
+  TLineList List;
   std::int32_t Length = 0;
 
   explicit TRandomLines(unsigned Seed, std::size_t Count) {
     std::mt19937 Random(Seed);
     const auto Below = [&Random](unsigned N) { return static_cast<unsigned>(Random() % N); };
-    Texts.resize(Count);
-    Styles.resize(Count);
     bool Styled = true;
+    std::vector<std::uint8_t> Styles;
     for (std::size_t I = 0; I < Count; ++I) {
       if (Below(8) == 0) Styled = !Styled;
       const unsigned Len = Below(20) == 0 ? 300 + Below(300) : 1 + Below(30);
-      for (unsigned C = 0; C < Len; ++C) Texts[I] += static_cast<char>(Below(256));
+      char* Text = List.AppendNode(static_cast<std::int32_t>(Len), 0);
+      for (unsigned C = 0; C < Len; ++C) Text[C] = static_cast<char>(Below(256));
+      Length += static_cast<std::int32_t>(Len);
       if (!Styled) continue;
+      Styles.clear();
       std::uint8_t Code = static_cast<std::uint8_t>(Below(8));
       for (unsigned C = 0; C < Len; ++C) {
         if (Below(4) == 0) Code = static_cast<std::uint8_t>(Below(8));
-        Styles[I].push_back(Code);
+        Styles.push_back(Code);
       }
-    }
-    Nodes.resize(Count);
-    for (std::size_t I = 0; I < Count; ++I) {
-      TLineNode& Node = Nodes[I];
-      Node.Text = Texts[I].data();
-      Node.Len = static_cast<std::uint16_t>(Texts[I].size());
-      Node.Styles = Styles[I].empty() ? nullptr : Styles[I].data();
-      Node.Prev = I > 0 ? &Nodes[I - 1] : nullptr;
-      Node.Next = I + 1 < Count ? &Nodes[I + 1] : nullptr;
-      Length += Node.Len;
+      List.WriteStyles(*List.Last(), Styles.data(), {});
     }
   }
 };
@@ -74,7 +65,7 @@ void Write(const TExportLook& Look, TRandomLines& Lines, std::int32_t From, std:
            const TExportBatching& Batching, TStream& Stream) {
   TBufferedWriter Out(Stream);
   Export Direct(Look, Out);
-  WriteExportRange(Look, Direct, Out, Batching, &Lines.Nodes[0], 0, From, To);
+  WriteExportRange(Lines.List, Look, Direct, Out, Batching, Lines.List.First(), 0, From, To);
   Out.Flush();
 }
 

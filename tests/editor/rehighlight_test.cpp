@@ -94,7 +94,8 @@ protected:
     const TLineNode* Node = Line(Index);
     if (!Node->Styles) return "none";
     std::string R;
-    for (int I = 0; I < Node->Len; ++I) R += static_cast<char>('0' + Node->Styles[I]);
+    for (int I = 0; I < Node->Len; ++I)
+      R += static_cast<char>('0' + Editor.LineList().StyleAt(*Node, I));
     return R;
   }
   void ClearFlags() {
@@ -129,7 +130,7 @@ std::string Lines(int Count, const std::string& Line) {
 TEST_F(RehighlightTest, FullPassStylesEveryLine) {
   Highlight("ab {c\r\nd} e\r\n" + Lines(300, "xy z"));
   for (const TLineNode* N = Editor.FirstLine(); N; N = N->Next) {
-    ASSERT_NE(N->Styles, nullptr);
+    ASSERT_NE(N->Styles, 0u);
     EXPECT_FALSE(N->Flags & lfRescan);
   }
   EXPECT_EQ(StylesOf(0), "220555");

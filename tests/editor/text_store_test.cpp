@@ -201,7 +201,7 @@ TEST_F(TextStoreTest, StylesGoInAndOutLineByLine) {
   EXPECT_EQ(std::vector<std::uint8_t>(After, After + 9),
             (std::vector<std::uint8_t>{1, 2, 3, 0, 0, 0, 0, 0, 8}));
   Editor.ClearAllStyles();
-  EXPECT_EQ(Editor.FirstLine()->Styles, nullptr);
+  EXPECT_EQ(Editor.FirstLine()->Styles, 0u);
   EXPECT_EQ(Editor.RescanFrom(), Editor.FirstLine());
 }
 

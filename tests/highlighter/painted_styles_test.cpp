@@ -73,9 +73,10 @@ protected:
     for (int I = 0; I < Editor.TopLine() && Shown; ++I, Shown = Shown->Next, Want = Want->Next) {
     }
     for (int Row = 0; Row < Editor.VisibleLines() && Shown; ++Row) {
-      ASSERT_NE(Shown->Styles, nullptr) << "row " << Row;
-      const std::vector<std::uint8_t> Got(Shown->Styles, Shown->Styles + Shown->Len);
-      const std::vector<std::uint8_t> Expected(Want->Styles, Want->Styles + Want->Len);
+      ASSERT_NE(Shown->Styles, 0u) << "row " << Row;
+      std::vector<std::uint8_t> Got(Shown->Len), Expected(Want->Len);
+      Editor.LineList().ReadStyles(*Shown, Got.data());
+      Fresh.LineList().ReadStyles(*Want, Expected.data());
       EXPECT_EQ(Got, Expected) << "line " << Editor.TopLine() + Row << ": "
                                << std::string(Shown->Text, Shown->Len);
       Shown = Shown->Next;

@@ -28,13 +28,13 @@ TEST(ParserEditors, ApplyToEditorsMakesEveryEditorTakeTheNewTables) {
   Editor.RescanAll();
   // Scanning registered the editor.
   ASSERT_EQ(Parser.Editors(), (std::vector<THighlighterClient*>{&Editor}));
-  EXPECT_EQ(Editor.FirstLine()->Styles[0], 0);
+  EXPECT_EQ(Editor.LineList().StyleAt(*Editor.FirstLine(), 0), 0);
 
   CompileText(Parser, "%%words 'ab' '' 3\n%%map 3 4\n%%effects 4 [fsBold] clRed clWhite");
   Parser.ApplyToEditors();
   EXPECT_TRUE(Parser.Applied());
   Editor.RescanAll();
-  EXPECT_EQ(Editor.FirstLine()->Styles[0], 3);
+  EXPECT_EQ(Editor.LineList().StyleAt(*Editor.FirstLine(), 0), 3);
   EXPECT_EQ(Editor.StyleMap()[3], 4);
   EXPECT_EQ(Editor.StyleSlots()[4].FontStyle, 1);
 }

@@ -16,8 +16,12 @@ namespace {
 
 std::vector<std::uint8_t> AllStyles(const TOrvik& Editor) {
   std::vector<std::uint8_t> R;
-  for (const TLineNode* Node = Editor.FirstLine(); Node; Node = Node->Next)
-    R.insert(R.end(), Node->Styles, Node->Styles + (Node->Styles ? Node->Len : 0));
+  for (const TLineNode* Node = Editor.FirstLine(); Node; Node = Node->Next) {
+    if (!Node->Styles) continue;
+    const std::size_t At = R.size();
+    R.resize(At + Node->Len);
+    Editor.LineList().ReadStyles(*Node, R.data() + At);
+  }
   return R;
 }
 

@@ -165,15 +165,28 @@ protected:
     return Styles;
   }
 
+  static constexpr std::uint8_t Marker = 0xEE;
+
   // RunEnds receives the position at which each run ended.
   std::vector<std::uint8_t> RunStyles(std::string_view Text, std::vector<int>* RunEnds = nullptr) {
     Load(Text);
     Parser.StartScan(0);
     std::vector<std::uint8_t> Styles(static_cast<std::size_t>(Editor.TextLength()) + 16, 0xEE);
+    TStyleStore Store;
+    TStyleRunWriter Writer(Store);
+    // Bytes a walk past the runs written reads as runs of one character, so that it stays in
+    // the buffer.
+    std::vector<std::uint8_t> RunBytes(2 * Styles.size() + 64, 0x01);
     while (!Stream.AtEnd()) {
       const std::int32_t RunStart = Stream.GetPos();
-      const TRunToken Last = Parser.ScanTokenRun(&Editor, Stream, Styles.data() + RunStart);
-      std::fill_n(Styles.begin() + (Stream.GetPos() - Last.Count), Last.Count, Last.Value);
+      Writer.Start(RunBytes.data());
+      const TRunToken Last = Parser.ScanTokenRun(&Editor, Stream, &Writer);
+      const std::int32_t TokenStart = Stream.GetPos() - Last.Count;
+      // A mark behind the runs shows where they end.
+      Writer.Put(Marker, 1);
+      Store.ReadRuns(RunBytes.data(), TokenStart - RunStart + 1, Styles.data() + RunStart);
+      EXPECT_EQ(Styles[static_cast<std::size_t>(TokenStart)], Marker) << "runs to " << TokenStart;
+      std::fill_n(Styles.begin() + TokenStart, Last.Count, Last.Value);
       if (RunEnds) RunEnds->push_back(Stream.GetPos());
     }
     Styles.resize(static_cast<std::size_t>(Editor.TextLength()));

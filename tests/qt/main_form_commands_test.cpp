@@ -183,7 +183,7 @@ TEST_F(MainFormTest, PropertiesChangesReachTheEditorAndComeBackAtTheNextStart) {
   const std::string Key = "Software\\Orvik\\orvik\\Highlighters\\PascalParser";
   Form->OpenFiles({WriteFile("unit.pas", "{ note } begin")});
   const auto CommentColour = [this] {
-    const std::uint8_t Value = Editor().LineByIndex(0).Node->Styles[0];
+    const std::uint8_t Value = Editor().LineList().StyleAt(*Editor().LineByIndex(0).Node, 0);
     return Editor().StyleSlots()[Editor().StyleMap()[Value]].TextColor;
   };
   int Opened = 0;
@@ -278,7 +278,7 @@ TEST_F(MainFormTest, PascalSyntaxTakesTheColoursOfTheDelphiVersion) {
   Store.WriteString("Software\\Borland\\Delphi\\3.0\\Highlight", "Comment", "255,16777215,BI");
   Form->OpenFiles({WriteFile("colours.pas", "{ note } begin")});
   const auto CommentSlot = [this] {
-    const std::uint8_t Value = Editor().LineByIndex(0).Node->Styles[0];
+    const std::uint8_t Value = Editor().LineList().StyleAt(*Editor().LineByIndex(0).Node, 0);
     return Editor().StyleSlots()[Editor().StyleMap()[Value]];
   };
   ASSERT_NE(CommentSlot().TextColor, 255u);

@@ -57,7 +57,7 @@ protected:
   // The slot that draws character Index of line Line.
   const TStyleSlot& SlotAt(int Line, int Index) {
     const TLineNode* Node = Editor().LineByIndex(Line).Node;
-    return Editor().StyleSlots()[Editor().StyleMap()[Node->Styles[Index]]];
+    return Editor().StyleSlots()[Editor().StyleMap()[Editor().LineList().StyleAt(*Node, Index)]];
   }
 
   std::unique_ptr<TOrvikParser> Pascal = demo::LoadFormHighlighter("PascalParser");

@@ -23,7 +23,9 @@ inline void ExpectListIsSound(const TLineList& Lines) {
   const TLineNode* Prev = nullptr;
   for (const TLineNode* Node = Lines.First(); Node; Node = Node->Next) {
     SCOPED_TRACE("node " + std::to_string(Count));
-    ASSERT_EQ(Node->Prev, Prev);
+    // A copy: the node's fields are packed, and a reference to one would be misaligned.
+    const TLineNode* const NodePrev = Node->Prev;
+    ASSERT_EQ(NodePrev, Prev);
     ASSERT_GT(Node->Len, 0);
     ASSERT_EQ(Node->Text[Node->Len], '\0');
     std::string Chars(Node->Text, Node->Len);

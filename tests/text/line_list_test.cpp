@@ -133,10 +133,12 @@ TEST(LineList, EditsMarkTheLinesTheyTouch) {
   EXPECT_TRUE(Lines.First()->Flags & lfRestyled);
   EXPECT_EQ(Lines.RescanFrom(), Lines.First());
 
-  Lines.NewStyles(*Lines.First());
+  const std::vector<std::uint8_t> Styles(Lines.First()->Len, 3);
+  Lines.WriteStyles(*Lines.First(), Styles.data(), {});
   Lines.ClearAllStyles();
+  EXPECT_FALSE(Lines.HasStyles());
   for (const TLineNode* N = Lines.First(); N; N = N->Next) {
-    EXPECT_EQ(N->Styles, nullptr);
+    EXPECT_EQ(N->Styles, 0u);
     EXPECT_TRUE(N->Flags & lfRestyled);
   }
   EXPECT_EQ(Lines.RescanFrom(), Lines.First());

@@ -85,7 +85,11 @@ TEST(LineListWrap, NodesThatAlreadyHoldTheirPieceStay) {
   Lines.Rewrap(Inside, Inside + 1, Wrapping(20), 3);
   const std::vector<const TLineNode*> After = Nodes(Lines);
   ASSERT_EQ(After.size(), Before.size());
-  for (std::size_t I = 0; I < After.size(); ++I) EXPECT_EQ(After[I], Before[I]) << I;
+  // The node typed into moves with its longer text; the others stay.
+  for (std::size_t I = 0; I < After.size(); ++I) {
+    if (I == 15) continue;
+    EXPECT_EQ(After[I], Before[I]) << I;
+  }
   EXPECT_EQ(std::string(After[15]->Text), "woxrd" + std::string(25, ' '));
   EXPECT_EQ(After[16]->Flags, 0u);
 
@@ -105,19 +109,21 @@ TEST(LineListWrap, PiecesTakeTheStyleBytesAndCheckpointsOfTheirText) {
   TLineList Lines;
   Fill(Lines, Stored);
   TLineNode& Line = *Lines.First();
-  std::uint8_t* Styles = Lines.NewStyles(Line);
-  for (std::int32_t I = 0; I < Line.Len; ++I) Styles[I] = static_cast<std::uint8_t>(I);
-  SetLineCheckpoint(Line, {30, 7});
+  std::vector<std::uint8_t> Initial(Line.Len);
+  for (std::int32_t I = 0; I < Line.Len; ++I) Initial[I] = static_cast<std::uint8_t>(I);
+  Lines.WriteStyles(Line, Initial.data(), {30, 7});
   Line.Flags = lfRescan;
   Lines.SetRescanFrom(&Line);
 
   RewrapAll(Lines, Wrapping(20));
   ASSERT_GT(Lines.Count(), 2);
   std::int32_t Start = 0;
+  std::vector<std::uint8_t> Scratch;
   for (const TLineNode* Piece = Lines.First(); Piece; Piece = Piece->Next) {
-    ASSERT_NE(Piece->Styles, nullptr);
-    for (std::int32_t I = 0; I < Piece->Len; ++I) EXPECT_EQ(Piece->Styles[I], Start + I);
-    const TScanCheckpoint Checkpoint = LineCheckpoint(*Piece);
+    const std::uint8_t* Styles = Lines.StylesOf(*Piece, Scratch);
+    ASSERT_NE(Styles, nullptr);
+    for (std::int32_t I = 0; I < Piece->Len; ++I) EXPECT_EQ(Styles[I], Start + I);
+    const TScanCheckpoint Checkpoint = Lines.Checkpoint(*Piece);
     if (Start <= 30 && 30 < Start + Piece->Len)
       EXPECT_EQ(Checkpoint, (TScanCheckpoint{static_cast<std::uint16_t>(30 - Start), 7}));
     else
@@ -132,24 +138,23 @@ TEST(LineListWrap, PiecesTakeTheStyleBytesAndCheckpointsOfTheirText) {
   Lines.DropStyles(*Lines.First()->Next->Next);
   RewrapAll(Lines, TWrapLayout{});
   ASSERT_EQ(Lines.Count(), 1);
-  EXPECT_EQ(Lines.First()->Styles, nullptr);
+  EXPECT_EQ(Lines.First()->Styles, 0u);
   EXPECT_EQ(Lines.RescanFrom(), Lines.First());
   RewrapAll(Lines, Wrapping(20));
-  EXPECT_EQ(Lines.First()->Styles, nullptr);
+  EXPECT_EQ(Lines.First()->Styles, 0u);
   // Joined from styled pieces: the bytes back to back, the first checkpoint that holds.
   std::vector<std::uint8_t> Bytes(Stored.size());
   for (std::size_t I = 0; I < Bytes.size(); ++I) Bytes[I] = static_cast<std::uint8_t>(I * 3);
   std::int32_t At = 0;
-  for (TLineNode* Piece = Lines.First(); Piece; At += Piece->Len, Piece = Piece->Next) {
-    std::copy_n(Bytes.begin() + At, Piece->Len, Lines.NewStyles(*Piece));
-    SetLineCheckpoint(*Piece,
+  for (TLineNode* Piece = Lines.First(); Piece; At += Piece->Len, Piece = Piece->Next)
+    Lines.WriteStyles(*Piece, Bytes.data() + At,
                       Piece == Lines.First()->Next ? TScanCheckpoint{2, 9} : TScanCheckpoint{});
-  }
   const std::int32_t SecondStart = Lines.First()->Len;
   RewrapAll(Lines, TWrapLayout{});
-  ASSERT_NE(Lines.First()->Styles, nullptr);
-  EXPECT_TRUE(std::equal(Bytes.begin(), Bytes.end(), Lines.First()->Styles));
-  EXPECT_EQ(LineCheckpoint(*Lines.First()),
+  const std::uint8_t* Joined = Lines.StylesOf(*Lines.First(), Scratch);
+  ASSERT_NE(Joined, nullptr);
+  EXPECT_TRUE(std::equal(Bytes.begin(), Bytes.end(), Joined));
+  EXPECT_EQ(Lines.Checkpoint(*Lines.First()),
             (TScanCheckpoint{static_cast<std::uint16_t>(SecondStart + 2), 9}));
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace orvscript {
 
@@ -70,12 +71,14 @@ void WriteAnsi(const TOrvik& Editor, std::ostream& Out) {
   for (std::size_t I = 0; I < Slots.size(); ++I)
     if (!LooksDefault(Slots[I], Slots[0])) Sequences[I] = Sequence(Slots[I], Slots[0]);
   std::string Line;
+  std::vector<std::uint8_t> Scratch;
   for (const TLineNode* Node = Editor.FirstLine(); Node; Node = Node->Next) {
     Line.clear();
     const std::string* Current = nullptr;
     const std::int32_t Len = Node->VisibleLen();
+    const std::uint8_t* Styles = Editor.LineList().StylesOf(*Node, Scratch);
     for (std::int32_t I = 0; I < Len; ++I) {
-      const std::string* Look = Node->Styles ? &Sequences[Map[Node->Styles[I]]] : nullptr;
+      const std::string* Look = Styles ? &Sequences[Map[Styles[I]]] : nullptr;
       if (Look && Look->empty()) Look = nullptr;
       if (Look != Current) {
         if (Current) Line += "\x1b[0m";

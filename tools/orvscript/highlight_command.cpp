@@ -12,11 +12,13 @@
 #include "tools/orvscript/script_file.h"
 #include "tools/orvscript/tables_file.h"
 
+#include <algorithm>
 #include <iostream>
 #include <iterator>
 #include <map>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 namespace orvscript {
 
@@ -93,18 +95,25 @@ void LoadText(TOrvik& Editor, const std::optional<std::string>& Input) {
   Editor.LoadFromStream(Stream);
 }
 
-std::uint8_t ValueAt(const TLineNode& Node, std::int32_t Index) {
-  return Node.Styles ? Node.Styles[Index] : 0;
+// The token values of Node's characters in Scratch, all 0 for a line without styles.
+const std::uint8_t* ValuesOf(const TOrvik& Editor, const TLineNode& Node,
+                             std::vector<std::uint8_t>& Scratch) {
+  if (Scratch.size() < Node.Len) Scratch.resize(Node.Len);
+  if (!Editor.LineList().ReadStyles(Node, Scratch.data()))
+    std::fill_n(Scratch.begin(), Node.Len, 0);
+  return Scratch.data();
 }
 
 void WriteRuns(const TOrvik& Editor, std::ostream& Out) {
+  std::vector<std::uint8_t> Scratch;
   for (const TLineNode* Node = Editor.FirstLine(); Node; Node = Node->Next) {
     if (Node->Len == 0) continue;
+    const std::uint8_t* Values = ValuesOf(Editor, *Node, Scratch);
     std::string Line;
     for (std::int32_t I = 0; I < Node->Len;) {
-      const std::uint8_t Value = ValueAt(*Node, I);
+      const std::uint8_t Value = Values[I];
       std::int32_t Run = 1;
-      while (I + Run < Node->Len && ValueAt(*Node, I + Run) == Value) ++Run;
+      while (I + Run < Node->Len && Values[I + Run] == Value) ++Run;
       if (!Line.empty()) Line += ' ';
       Line += std::to_string(Value) + ":" + std::to_string(Run);
       I += Run;
@@ -117,9 +126,11 @@ void WriteRuns(const TOrvik& Editor, std::ostream& Out) {
 // a stored line break is written as LF.
 void WriteStyled(const TOrvik& Editor, std::ostream& Out) {
   int Current = -1;
+  std::vector<std::uint8_t> Scratch;
   for (const TLineNode* Node = Editor.FirstLine(); Node; Node = Node->Next) {
+    const std::uint8_t* Values = ValuesOf(Editor, *Node, Scratch);
     for (std::int32_t I = 0; I < Node->Len; ++I) {
-      const std::uint8_t Value = ValueAt(*Node, I);
+      const std::uint8_t Value = Values[I];
       if (Value != Current) {
         Out << '{' << static_cast<int>(Value) << '}';
         Current = Value;
