@@ -36,10 +36,10 @@ TRefPool::TRef TRefPool::NewChunk(std::size_t Size) {
     FChunks[Index] = std::move(FSpareChunks.back());
     FSpareChunks.pop_back();
   } else {
-    FChunks[Index] = std::make_unique_for_overwrite<std::uint8_t[]>(Size);
+    FChunks[Index] = std::make_unique_for_overwrite<std::uint8_t[]>(Size + ReadSlack);
   }
   FChunkSizes[Index] = Size;
-  ORVIK_POISON(FChunks[Index].get(), Size);
+  ORVIK_POISON(FChunks[Index].get(), Size + ReadSlack);
   return Index << OffsetBits;
 }
 
@@ -103,7 +103,7 @@ void TRefPool::Release(TRef Ref, std::size_t Size) {
 void TRefPool::Recycle() {
   for (std::size_t I = 0; I < FChunks.size(); ++I)
     if (FChunks[I] && FChunkSizes[I] == ChunkSize) {
-      ORVIK_UNPOISON(FChunks[I].get(), ChunkSize);
+      ORVIK_UNPOISON(FChunks[I].get(), ChunkSize + ReadSlack);
       FSpareChunks.push_back(std::move(FChunks[I]));
     }
   auto Spare = std::move(FSpareChunks);
@@ -114,7 +114,7 @@ void TRefPool::Recycle() {
 void TRefPool::Reset() {
   FSpareChunks.clear();
   for (std::size_t I = 0; I < FChunks.size(); ++I)
-    if (FChunks[I]) ORVIK_UNPOISON(FChunks[I].get(), FChunkSizes[I]);
+    if (FChunks[I]) ORVIK_UNPOISON(FChunks[I].get(), FChunkSizes[I] + ReadSlack);
   FChunks.clear();
   FChunkSizes.clear();
   FFreeChunks.clear();

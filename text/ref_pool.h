@@ -22,6 +22,9 @@ public:
   static constexpr std::size_t ChunkSize = std::size_t{1} << OffsetBits;
   static constexpr std::size_t MaxChunks = std::size_t{1} << (32 - OffsetBits);
   static constexpr std::size_t MaxPooledSize = 4096;
+  // How far past the start of any block its chunk may be read, whichever blocks hold the bytes
+  // there: every chunk has this many bytes more than it hands out.
+  static constexpr std::size_t ReadSlack = 64;
 
   TRefPool();
   ~TRefPool();
@@ -33,10 +36,6 @@ public:
   void Release(TRef Ref, std::size_t Size);
   std::uint8_t* At(TRef Ref) const {
     return FChunks[Ref >> OffsetBits].get() + (Ref & (ChunkSize - 1));
-  }
-  // The bytes of Ref's chunk from Ref on: all of them may be read, whichever blocks hold them.
-  std::size_t BytesFrom(TRef Ref) const {
-    return FChunkSizes[Ref >> OffsetBits] - (Ref & (ChunkSize - 1));
   }
   // Where a block of at most Room bytes, Room at most MaxPooledSize, can be written before its
   // size is known: the carving point, in a new chunk when the newest has not that much left.

@@ -2,8 +2,6 @@
 // blocks.
 #include "text/style_store.h"
 
-#include "platform/byte_words.h"
-#include "text/pool_poison.h"
 #include "text/style_runs.h"
 
 #include <algorithm>
@@ -250,7 +248,6 @@ bool TStyleStore::HoldsRunsAnyway(TRef Ref, std::int32_t Len, const std::uint8_t
   if (Raw && *Block++ != RawMark) return false;
   std::uint8_t Head[MaxCheckpointSize];
   const std::uint8_t* const HeadEnd = PutCheckpoint(Head, Checkpoint);
-  const auto HeadSize = static_cast<std::size_t>(HeadEnd - Head) + (Raw ? 1 : 0);
   // Byte by byte up to the first that differs, so that the walk stays inside the stored block:
   // equal bytes hold equal checkpoints and runs, which end where their line does.
   for (const std::uint8_t* H = Head; H < HeadEnd; ++H)
@@ -261,13 +258,7 @@ bool TStyleStore::HoldsRunsAnyway(TRef Ref, std::int32_t Len, const std::uint8_t
     ReadRuns(Runs, Len, FScratch.data());
     return std::memcmp(Block, FScratch.data(), Bytes) == 0;
   }
-  std::size_t I = 0;
-  // Eight at a time where the chunk goes on that far, unless the bytes no block holds are
-  // marked for the address sanitizer.
-  if (!ORVIK_POOL_POISONED && FBlocks.BytesFrom(Ref) >= HeadSize + Size)
-    for (; I + 8 <= Size; I += 8)
-      if (WordAt(Block + I) != WordAt(Runs + I)) return false;
-  for (; I < Size; ++I)
+  for (std::size_t I = 0; I < Size; ++I)
     if (Block[I] != Runs[I]) return false;
   return true;
 }

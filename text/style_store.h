@@ -60,14 +60,17 @@ public:
   // Ref, of Len characters, holds those runs and Checkpoint as they are.
   bool HoldsRuns(TRef Ref, std::int32_t Len, const std::uint8_t* Runs, std::size_t Size,
                  const TScanCheckpoint& Checkpoint) {
-    // Most lines: a checkpoint of one byte and runs of at most sixteen, compared as two words.
-    if (!ORVIK_POOL_POISONED && std::endian::native == std::endian::little && Size <= 16 &&
-        !IsRaw(Size, Len) && Checkpoint.Offset < CompactOffsets &&
-        Checkpoint.States < CompactStates && FBlocks.BytesFrom(Ref) >= 17) {
+    // Most lines: a checkpoint of one byte and runs compared a word at a time, read as far as
+    // the pool lets any block be read.
+    if (!ORVIK_POOL_POISONED && std::endian::native == std::endian::little &&
+        Size + 9 <= TRefPool::ReadSlack && !IsRaw(Size, Len) &&
+        Checkpoint.Offset < CompactOffsets && Checkpoint.States < CompactStates) {
       const std::uint8_t* Block = FBlocks.At(Ref);
-      if (*Block != CompactMark(Checkpoint)) return false;
-      return !WordsDiffer(Block + 1, Runs, std::min<std::size_t>(Size, 8)) &&
-             (Size <= 8 || !WordsDiffer(Block + 9, Runs + 8, Size - 8));
+      if (*Block++ != CompactMark(Checkpoint)) return false;
+      std::size_t I = 0;
+      for (; I + 8 <= Size; I += 8)
+        if (WordAt(Block + I) != WordAt(Runs + I)) return false;
+      return I == Size || !WordsDiffer(Block + I, Runs + I, Size - I);
     }
     return HoldsRunsAnyway(Ref, Len, Runs, Size, Checkpoint);
   }
