@@ -30,9 +30,13 @@ public:
         FOld(Editor.FOldStyleBuffer), FRuns(Editor.FLineList.StyleRunWriter()) {
     TByteSet States;
     FCheckpoints = P.ScanStates(States);
+    // Room for the runs of the longest line, so that a line's runs start without a check.
+    const std::size_t Room =
+        TStyleStore::MaxRunsSize(E.FLineList.MaxLineLength()) + TStyleStore::RunsPadding;
+    if (FRunBuffer.size() < Room) FRunBuffer.resize(Room);
   }
 
-  void Run() {
+  [[gnu::flatten]] void Run() {
     TLineNode* Node = E.FLineList.RescanFrom();
     FCounter = 0;
     if (Node->Prev) {
@@ -141,8 +145,6 @@ private:
     FHadStyles = Node->Styles != 0;
     FInRuns = FCheckpoints && !KeepCheckpoint && !P.InContainer();
     if (FInRuns) {
-      const std::size_t Room = TStyleStore::MaxRunsSize(Node->Len) + TStyleStore::RunsPadding;
-      if (FRunBuffer.size() < Room) FRunBuffer.resize(Room);
       FRuns.Start(FRunBuffer.data());
       KeepRuns(0, Index);
       return;

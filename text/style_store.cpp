@@ -109,7 +109,7 @@ const std::uint8_t* WalkRuns(const std::uint8_t* In, std::int32_t Len,
 } // namespace
 
 TStyleStore::TStyleStore() {
-  FCodes.fill(NoCode);
+  ForgetCodes();
 }
 
 // A code for Value while there are codes left; NoCode after that.
@@ -117,6 +117,7 @@ std::uint8_t TStyleStore::NewCode(std::uint8_t Value) {
   if (FCodeCount == NoCode) return NoCode;
   const std::uint8_t Code = FCodeCount++;
   FCodes[Value] = Code;
+  FShortRuns[Value] = static_cast<std::uint16_t>(15 << 8 | Code << 4);
   FValues[Code] = Value;
   return Code;
 }
@@ -315,12 +316,14 @@ void TStyleStore::DropAll() {
 
 void TStyleStore::ForgetCodes() {
   FCodes.fill(NoCode);
+  FShortRuns.fill(0);
   FCodeCount = 0;
 }
 
 void TStyleStore::Swap(TStyleStore& Other) noexcept {
   FBlocks.Swap(Other.FBlocks);
   std::swap(FCodes, Other.FCodes);
+  std::swap(FShortRuns, Other.FShortRuns);
   std::swap(FValues, Other.FValues);
   std::swap(FCodeCount, Other.FCodeCount);
   FScratch.swap(Other.FScratch);

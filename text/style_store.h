@@ -121,6 +121,9 @@ private:
 
   TRefPool FBlocks;
   std::array<std::uint8_t, 256> FCodes;
+  // For each value, the byte of a short run of it with the length left 0, and how short a run
+  // must be to take one byte (0 for a value without a code), so that one test settles it.
+  std::array<std::uint16_t, 256> FShortRuns;
   std::array<std::uint8_t, NoCode> FValues{};
   std::uint8_t FCodeCount = 0;
   // The block being made when it is too large for the pool's room; the bytes of runs compared.
@@ -138,18 +141,18 @@ public:
   // puts many runs: any byte written could otherwise be taken to change the writer's fields.
   struct TCursor {
     std::uint8_t* Out;
-    const std::uint8_t* Codes;
+    const std::uint16_t* ShortRuns;
   };
 
   void Start(std::uint8_t* Out) { FStart = FOut = Out; }
-  TCursor Cursor() const { return {FOut, FStore.FCodes.data()}; }
+  TCursor Cursor() const { return {FOut, FStore.FShortRuns.data()}; }
   // The runs put at Cursor belong to the writer.
   void TakeUp(const TCursor& Cursor) { FOut = Cursor.Out; }
   // Count characters of Value, at Cursor.
   void Put(TCursor& Cursor, std::uint8_t Value, std::int32_t Count) {
-    const std::uint8_t Code = Cursor.Codes[Value];
-    if (Code != TStyleStore::NoCode && static_cast<std::uint32_t>(Count - 1) < 15) [[likely]] {
-      *Cursor.Out++ = static_cast<std::uint8_t>(Code << 4 | Count);
+    const std::uint16_t Short = Cursor.ShortRuns[Value];
+    if (static_cast<std::uint32_t>(Count - 1) < static_cast<std::uint32_t>(Short >> 8)) [[likely]] {
+      *Cursor.Out++ = static_cast<std::uint8_t>(Short | Count);
       return;
     }
     if (Count > 0) Cursor.Out = FStore.PutRareRun(Cursor.Out, Value, Count);
