@@ -3,6 +3,7 @@
 #include "editor/orvik.h"
 
 #include <utility>
+#include <vector>
 
 namespace orvik {
 
@@ -183,23 +184,28 @@ bool TOrvik::IsHotspot(const TCharUnder& Hit) const {
 }
 
 std::string TOrvik::HotspotRun(const TCharUnder& Hit) {
-  const std::uint8_t Style = FLineList.StyleAt(*Hit.Node, Hit.Index);
+  // Each line's style bytes, read once.
+  std::vector<std::uint8_t> Scratch;
+  const std::uint8_t* Styles = FLineList.StylesOf(*Hit.Node, Scratch);
+  const std::uint8_t Style = Styles[Hit.Index];
   // The run goes on across line ends while the neighbouring lines have styles; line breaks
   // inside it join its pieces and are not part of it.
   const TLineNode* First = Hit.Node;
   std::int32_t From = Hit.Index;
   for (;;) {
-    while (From > 0 && FLineList.StyleAt(*First, From - 1) == Style) --From;
+    while (From > 0 && Styles[From - 1] == Style) --From;
     if (From > 0 || !First->Prev || !First->Prev->Styles ||
         FLineList.StyleAt(*First->Prev, First->Prev->Len - 1) != Style)
       break;
     First = First->Prev;
     From = First->Len - 1;
+    Styles = FLineList.StylesOf(*First, Scratch);
   }
   std::string Run;
   for (const TLineNode* Node = First; Node && Node->Styles; Node = Node->Next, From = 0) {
+    Styles = FLineList.StylesOf(*Node, Scratch);
     std::int32_t To = From;
-    while (To < Node->Len && FLineList.StyleAt(*Node, To) == Style) ++To;
+    while (To < Node->Len && Styles[To] == Style) ++To;
     for (std::int32_t I = From; I < To; ++I)
       if (Node->Text[I] != '\r') Run += Node->Text[I];
     if (To < Node->Len) break;

@@ -32,7 +32,8 @@ public:
     FCheckpoints = P.ScanStates(States);
     // Room for the runs of the longest line, so that a line's runs start without a check.
     const std::size_t Room =
-        TStyleStore::MaxRunsSize(E.FLineList.MaxLineLength()) + TStyleStore::RunsPadding;
+        TStyleStore::MaxRunsSize(std::min(E.FLineList.MaxLineLength(), MaxNodeLength)) +
+        TStyleStore::RunsPadding;
     if (FRunBuffer.size() < Room) FRunBuffer.resize(Room);
   }
 
@@ -278,8 +279,8 @@ private:
   }
 
   // The tokens up to the end of the line, or up to one that begins a container, which is
-  // then scanned again inside. The scanner writes the styles of the tokens that end inside
-  // the line into its buffer; the last one is written here.
+  // then scanned again inside. The scanner puts the runs of the tokens that end inside the
+  // line to the pass's writer; the last one is written here.
   void ScanOne(TEdStream& Stream) {
     if (!FCheckpointNoted && !P.InContainer() && NoteCheckpoint()) return;
     const std::int32_t RunStart = Stream.GetPos();
