@@ -122,16 +122,6 @@ std::uint8_t TStyleStore::NewCode(std::uint8_t Value) {
   return Code;
 }
 
-// One run: its byte, the value when it has no code, the length when it does not fit.
-inline std::uint8_t* TStyleStore::PutRun(std::uint8_t* Out, std::uint8_t Value, std::int32_t Run) {
-  const std::uint8_t Code = FCodes[Value];
-  if (Code != NoCode && Run < 16) [[likely]] {
-    *Out = static_cast<std::uint8_t>(Code << 4 | Run);
-    return Out + 1;
-  }
-  return PutRareRun(Out, Value, Run);
-}
-
 std::uint8_t* TStyleStore::PutRareRun(std::uint8_t* Out, std::uint8_t Value, std::int32_t Run) {
   std::uint8_t Code = FCodes[Value];
   if (Code == NoCode) Code = NewCode(Value);
@@ -144,7 +134,7 @@ std::uint8_t* TStyleStore::PutRareRun(std::uint8_t* Out, std::uint8_t Value, std
 TStyleStore::TRef TStyleStore::Store(const std::uint8_t* Styles, std::int32_t Len,
                                      const TScanCheckpoint& Checkpoint) {
   const auto Bytes = static_cast<std::size_t>(Len);
-  // The runs are given up once they take as much room as the bytes, which is checked after
+  // The runs are given up once they take more room than the bytes, which is checked after
   // every sixty-four bytes: they never take more than this.
   const std::size_t Room = MaxCheckpointSize + Bytes + 65 * MaxRunSize;
   const bool InPool = Room <= TRefPool::MaxPooledSize;
@@ -152,27 +142,29 @@ TStyleStore::TRef TStyleStore::Store(const std::uint8_t* Styles, std::int32_t Le
   // Written where the block will stay when the pool has no released block of its size.
   std::uint8_t* const Start = InPool ? FBlocks.Room(Room) : FScratch.data();
   std::uint8_t* const Payload = PutCheckpoint(Start, Checkpoint);
-  std::uint8_t* Out = Payload;
+  TStyleRunWriter Runs(*this);
+  TStyleRunWriter::TCursor Out = {Payload, FShortRuns.data()};
+  const auto Written = [&] { return static_cast<std::size_t>(Out.Out - Payload); };
   // The runs' boundaries, sixty-four bytes at a time.
   std::int32_t RunStart = 0;
-  for (std::int32_t From = 1; From < Len && Out - Payload < Len; From += 64) {
+  for (std::int32_t From = 1; From < Len && !IsRaw(Written(), Len); From += 64) {
     std::uint64_t Changes = ChangesIn64(Styles, From);
     if (Len - From < 64) Changes &= (std::uint64_t{1} << (Len - From)) - 1;
     for (; Changes; Changes &= Changes - 1) {
       const std::int32_t At = From + std::countr_zero(Changes);
-      Out = PutRun(Out, Styles[RunStart], At - RunStart);
+      Runs.Put(Out, Styles[RunStart], At - RunStart);
       RunStart = At;
     }
   }
-  if (Len > 0) Out = PutRun(Out, Styles[RunStart], Len - RunStart);
-  // Runs that take as much room as the bytes give way to the bytes.
-  if (Out - Payload >= Len) {
+  if (Len > 0) Runs.Put(Out, Styles[RunStart], Len - RunStart);
+  std::uint8_t* End = Out.Out;
+  if (IsRaw(Written(), Len)) {
     Start[0] = RawMark;
-    Out = PutCheckpoint(Start + 1, Checkpoint);
-    std::memcpy(Out, Styles, Bytes);
-    Out += Bytes;
+    End = PutCheckpoint(Start + 1, Checkpoint);
+    std::memcpy(End, Styles, Bytes);
+    End += Bytes;
   }
-  const auto Size = static_cast<std::size_t>(Out - Start);
+  const auto Size = static_cast<std::size_t>(End - Start);
   if (InPool) return FBlocks.Keep(Size);
   const TRef Ref = FBlocks.Allocate(Size);
   std::memcpy(FBlocks.At(Ref), Start, Size);

@@ -114,8 +114,7 @@ private:
   std::size_t BlockSize(TRef Ref, std::int32_t Len) const;
   std::uint8_t NewCode(std::uint8_t Value);
   void ForgetCodes();
-  std::uint8_t* PutRun(std::uint8_t* Out, std::uint8_t Value, std::int32_t Run);
-  // PutRun for a value without a code yet or a run of sixteen or more.
+  // A run of a value without a code yet, or of sixteen or more.
   [[gnu::noinline]] std::uint8_t* PutRareRun(std::uint8_t* Out, std::uint8_t Value,
                                              std::int32_t Run);
 
