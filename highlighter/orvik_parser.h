@@ -164,8 +164,10 @@ private:
   // The main token table, or the table of the lowest active state that has one, and the
   // dispatch of the active states.
   void SelectTable();
-  // The states after a token of Value that changes them.
+  // The states after a token of Value that changes them; ChangeToNewStates when the dispatch
+  // has not met Value yet.
   void ChangeStates(std::uint8_t Value, const TTokenValueInfo& Info);
+  void ChangeToNewStates(std::uint8_t Value, const TTokenValueInfo& Info);
   // Settles which values need nothing after their characters in the active dispatch.
   void SettleFinalValues();
   // Settles the kind of Ch in the active dispatch.
@@ -175,17 +177,13 @@ private:
   bool TakesWholeIdentifiers(const TTokenEntry& Entry, std::uint8_t Ch,
                              std::uint64_t& WordLengths) const;
   // The end of the token at Offset of a line's text as Kind settles it inside the line, and
-  // its Value; -1 when it does not, RoutineToken for a Routine character.
-  static constexpr std::int32_t RoutineToken = -2;
+  // its Value; -1 when it does not.
   template <bool Runs>
   std::int32_t SettleInLine(TFirstChar Kind, const char* Text, std::int32_t Len,
                             std::int32_t Offset, std::uint8_t& Value) const;
   template <bool Runs>
   std::int32_t SettleEntryInLine(TFirstChar Kind, const char* Text, std::int32_t Len,
                                  std::int32_t Offset, std::uint8_t& Value) const;
-  // The token of a Routine character at the stream when it ends inside its line: its end
-  // offset in the line, and Value; -1 when it does not. The stream stays where it is.
-  std::int32_t RoutineInLine(TEdStream& Stream, std::uint8_t& Value);
   // The tokens from the stream's position that end inside its line and begin no container,
   // their values written to Styles (Styles[0] for the character at offset Base of the line)
   // and their state changes made; the stream is left at the first token that is not.

@@ -23,9 +23,83 @@ constexpr TCharTable UrlCharSet(Letters | Digits |
                                 TByteSet{'#', '&', '-', '.', '/', ':', '=', '?', '@', '\\', '_',
                                          '|', '~'});
 
-class TRoutineRun {
+// A line's text offered as the stream offers it, for a token that ends inside the line. A look
+// past the line's last character or before its first leaves the line: what the stream finds
+// there is not known here, and the routine's result is not used.
+class TLineCursor {
 public:
-  TRoutineRun(TEdStream& Stream, std::int32_t& Length) : S(Stream), L(Length) {}
+  TLineCursor(const char* Text, std::int32_t Len, std::int32_t Offset)
+      : FText(Text), FLen(Len), FOffset(Offset) {}
+
+  bool Left() const { return FLeft; }
+  void Leave() { FLeft = true; }
+
+  std::uint8_t CurrentChar() {
+    if (FOffset < FLen) return static_cast<std::uint8_t>(FText[FOffset]);
+    FLeft = true;
+    return TEdStream::EndOfText;
+  }
+  bool AtTextEnd() {
+    if (FOffset < FLen) return false;
+    FLeft = true;
+    return true;
+  }
+  void Next() {
+    if (FOffset < FLen)
+      ++FOffset;
+    else
+      FLeft = true;
+  }
+  void Prior() {
+    if (FOffset > 0)
+      --FOffset;
+    else
+      FLeft = true;
+  }
+  std::int32_t GetPos() const { return FOffset; }
+  void MoveTo(std::int32_t Pos) {
+    if (Pos < 0 || Pos > FLen)
+      FLeft = true;
+    else
+      FOffset = Pos;
+  }
+  template <class TPredicate> std::int32_t AdvanceWhile(TPredicate Accepts) {
+    std::int32_t I = FOffset;
+    while (I < FLen && Accepts(static_cast<std::uint8_t>(FText[I]))) ++I;
+    return Advance(I);
+  }
+  std::int32_t AdvanceToEither(char A, char B) {
+    return Advance(TEdStream::FindEitherIn(FText, FLen, FOffset, A, B));
+  }
+
+private:
+  // A run that reaches the line's end goes on in the next line for the stream.
+  std::int32_t Advance(std::int32_t To) {
+    if (To == FLen) FLeft = true;
+    const std::int32_t Stepped = To - FOffset;
+    FOffset = To;
+    return Stepped;
+  }
+
+  const char* FText;
+  std::int32_t FLen;
+  std::int32_t FOffset;
+  bool FLeft = false;
+};
+
+// Whether Pos starts the whole text: the stream knows; before a line's first character the line
+// cursor cannot look.
+bool IsTextStart(const TEdStream&, std::int32_t Pos) {
+  return Pos == 0;
+}
+bool IsTextStart(TLineCursor& Cursor, std::int32_t Pos) {
+  if (Pos == 0) Cursor.Leave();
+  return false;
+}
+
+template <class TCursor> class TRoutineRun {
+public:
+  TRoutineRun(TCursor& Cursor, std::int32_t& Length) : S(Cursor), L(Length) {}
 
   std::uint8_t Ch() const { return S.CurrentChar(); }
   // A character 255 of the text is consumed like any other; the end of the text is not.
@@ -78,7 +152,7 @@ public:
 
   bool RestOfLineAtLineStart() {
     const std::int32_t TokenStart = S.GetPos() - L;
-    if (TokenStart > 0) {
+    if (!IsTextStart(S, TokenStart)) {
       const std::int32_t Here = S.GetPos();
       S.MoveTo(TokenStart - 1);
       const bool AfterBreak = Ch() == CR;
@@ -202,14 +276,13 @@ public:
   }
 
 private:
-  TEdStream& S;
+  TCursor& S;
   std::int32_t& L;
 };
 
-} // namespace
-
-bool RunScanRoutine(std::int32_t Index, TEdStream& Stream, std::int32_t& Length) {
-  TRoutineRun Run(Stream, Length);
+template <class TCursor>
+bool RunRoutine(std::int32_t Index, TCursor& Cursor, std::int32_t& Length) {
+  TRoutineRun<TCursor> Run(Cursor, Length);
   switch (Index) {
   case 0:
     return Run.PascalStringChar();
@@ -242,6 +315,20 @@ bool RunScanRoutine(std::int32_t Index, TEdStream& Stream, std::int32_t& Length)
   default:
     return false;
   }
+}
+
+} // namespace
+
+bool RunScanRoutine(std::int32_t Index, TEdStream& Stream, std::int32_t& Length) {
+  return RunRoutine(Index, Stream, Length);
+}
+
+TRoutineInLine RunScanRoutineInLine(std::int32_t Index, const char* Text, std::int32_t Len,
+                                    std::int32_t Offset) {
+  TLineCursor Cursor(Text, Len, Offset);
+  std::int32_t Length = 0;
+  const bool Matches = RunRoutine(Index, Cursor, Length);
+  return {Cursor.Left() ? -1 : Cursor.GetPos(), Matches};
 }
 
 } // namespace orvik

@@ -42,4 +42,15 @@ inline bool IsStandardRoutineNumber(std::int32_t Value) {
 // and leaves the stream alone.
 bool RunScanRoutine(std::int32_t Index, TEdStream& Stream, std::int32_t& Length);
 
+// Where RunScanRoutine stops on a line's text, and whether it matched.
+struct TRoutineInLine {
+  // The offset in the line; -1 when the routine looks past the line's last character or before
+  // its first, where only the stream can go on.
+  std::int32_t End = -1;
+  bool Matches = false;
+};
+// RunScanRoutine from offset Offset of a line's text of Len characters.
+TRoutineInLine RunScanRoutineInLine(std::int32_t Index, const char* Text, std::int32_t Len,
+                                    std::int32_t Offset);
+
 } // namespace orvik

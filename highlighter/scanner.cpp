@@ -84,14 +84,19 @@ void TOrvikParser::SelectTable() {
 
 // The states a token of Value leaves depend on the states before it alone: the dispatch
 // remembers where each value led.
-void TOrvikParser::ChangeStates(std::uint8_t Value, const TTokenValueInfo& Info) {
-  TTokenDispatch* const Before = FDispatch;
-  if (TTokenDispatch* After = Before->After[Value]) {
+[[gnu::always_inline]] inline void TOrvikParser::ChangeStates(std::uint8_t Value,
+                                                              const TTokenValueInfo& Info) {
+  if (TTokenDispatch* After = FDispatch->After[Value]) {
     FKeywords->FStates = After->States;
     FDispatch = After;
     FActiveTable = After->Table;
     return;
   }
+  ChangeToNewStates(Value, Info);
+}
+
+void TOrvikParser::ChangeToNewStates(std::uint8_t Value, const TTokenValueInfo& Info) {
+  TTokenDispatch* const Before = FDispatch;
   FKeywords->FStates = (FKeywords->FStates | Info.AddStates) - Info.RemoveStates;
   SelectTable();
   Before->After[Value] = FDispatch;
@@ -329,7 +334,7 @@ TOrvikParser::SettleInLine(TFirstChar Kind, const char* Text, std::int32_t Len, 
     return WordEnd < Len && !FTables->Handlers[Value].Used ? WordEnd : -1;
   }
   if (WordEnd < 0) return -1;
-  return SettleEntryInLine<false>(WithoutWords(Kind), Text, Len, Offset, Value);
+  return SettleEntryInLine<Runs>(WithoutWords(Kind), Text, Len, Offset, Value);
 }
 
 // SettleInLine for a kind that tries no words.
@@ -344,10 +349,18 @@ TOrvikParser::SettleEntryInLine(TFirstChar Kind, const char* Text, std::int32_t 
   switch (Kind) {
   case TFirstChar::Single:
     Value = 0;
-    // Characters that start nothing follow each other in plain text; like every token here
-    // the run ends before the line's last character.
+    // Characters that start nothing follow each other in plain text, and so do those that
+    // could start a word but not with the character after them; like every token here the run
+    // ends before the line's last character.
     if (Runs && FDispatch->Effects[0] == TTokenEffect::Final)
-      while (End + 1 < Len && FDispatch->Kinds[At(End)] == TFirstChar::Single) ++End;
+      while (End + 1 < Len) {
+        const TFirstChar Next = FDispatch->Kinds[At(End)];
+        if (Next != TFirstChar::Single &&
+            (Next != TFirstChar::WordsOrSingle ||
+             !FKeywords->StartsNoWord(At(End), At(End + 1), CaseSensitive)))
+          break;
+        ++End;
+      }
     break;
   case TFirstChar::Word:
     Value = FDispatch->Values[First];
@@ -411,8 +424,19 @@ TOrvikParser::SettleEntryInLine(TFirstChar Kind, const char* Text, std::int32_t 
         Word ? static_cast<std::uint8_t>(Word->Value & 0xFF) : (*FActiveTable)[First].TokenValue;
     break;
   }
-  case TFirstChar::Routine:
-    return RoutineToken;
+  case TFirstChar::Routine: {
+    const TTokenEntry& Entry = (*FActiveTable)[First];
+    const TRoutineInLine Routine =
+        RunScanRoutineInLine(Entry.Start.Value - StandardRoutineOffset, Text, Len, Offset);
+    if (Routine.End < 0) return -1;
+    // A routine that fails, or takes nothing, leaves the first character alone.
+    Value = 0;
+    if (Routine.Matches && Routine.End > Offset) {
+      End = Routine.End;
+      Value = Entry.TokenValue;
+    }
+    break;
+  }
   default:
     return -1;
   }
@@ -486,26 +510,6 @@ std::uint8_t TOrvikParser::ScanToken(TObject* Sender, TEdStream& Stream, std::in
   return Value;
 }
 
-std::int32_t TOrvikParser::RoutineInLine(TEdStream& Stream, std::uint8_t& Value) {
-  const TLineNode* Line = Stream.Node();
-  const std::int32_t Start = Stream.GetPos();
-  const std::int32_t Offset = Stream.Offset();
-  const TTokenEntry& Entry = (*FActiveTable)[static_cast<std::uint8_t>(Line->Text[Offset])];
-  std::int32_t Length = 0;
-  const bool Matched = RunRoutine(Entry.Start.Value - StandardRoutineOffset, Stream, Length);
-  const bool InLine = Stream.Node() == Line && Stream.Offset() < Line->Len;
-  const std::int32_t End = Stream.Offset();
-  Stream.MoveTo(Start);
-  if (!InLine) return -1;
-  // A routine that fails, or takes nothing, leaves the first character alone.
-  if (!Matched || End == Offset) {
-    Value = 0;
-    return Offset + 1;
-  }
-  Value = Entry.TokenValue;
-  return End;
-}
-
 [[gnu::always_inline]] inline void TOrvikParser::ScanInLine(TEdStream& Stream,
                                                             TStyleRunWriter& Runs) {
   const TLineNode* Line = Stream.Node();
@@ -519,13 +523,8 @@ std::int32_t TOrvikParser::RoutineInLine(TEdStream& Stream, std::uint8_t& Value)
     const TTokenDispatch& Dispatch = *FDispatch;
     const TFirstChar Kind = Dispatch.Kinds[static_cast<std::uint8_t>(Text[Offset])];
     std::uint8_t Value = 0;
-    std::int32_t End = SettleInLine<true>(Kind, Text, Len, Offset, Value);
-    if (End < 0) {
-      if (End != RoutineToken) break;
-      Stream.MoveTo(FromPos + Offset - From);
-      End = RoutineInLine(Stream, Value);
-      if (End < 0) break;
-    }
+    const std::int32_t End = SettleInLine<true>(Kind, Text, Len, Offset, Value);
+    if (End < 0) break;
     const TTokenEffect Effect = Dispatch.Effects[Value];
     if (Effect == TTokenEffect::Final) {
       Runs.Put(At, Value, End - Offset);

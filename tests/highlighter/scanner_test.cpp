@@ -2,8 +2,10 @@
 #include "highlighter/scan_routines.h"
 #include "scanner_test_support.h"
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <string>
 
 namespace orvik::testing {
@@ -215,6 +217,46 @@ INSTANTIATE_TEST_SUITE_P(
         TRoutineCase{12, "// a - b -- c\nx", 0, true, 13},
         TRoutineCase{13, "'a\\'b' x", 0, true, 6}, TRoutineCase{14, "abc", 0, false, 0},
         TRoutineCase{-1, "abc", 0, false, 0}));
+
+// Every routine from the characters of lines made at random, every other one so long that the
+// text store cuts it and its first segment goes on in the next node: where the line's text alone
+// settles the routine, it stops where the stream does and matches as the stream does.
+TEST_F(ScannerTest, RoutinesOverALineStopWhereTheStreamStops) {
+  const std::string Alphabet = "ab_Z09.eE+-'\"\\@:/~ \t<>\xff";
+  std::mt19937 Random(5);
+  const auto Piece = [&](unsigned Longest) {
+    std::string Text;
+    for (auto Count = Random() % (Longest + 1); Count > 0; --Count)
+      Text += Alphabet[Random() % Alphabet.size()];
+    return Text;
+  };
+  int SettledInLine = 0;
+  for (int Round = 0; Round < 200; ++Round) {
+    const std::string Long = Round % 2 ? std::string(2030 + Random() % 15, 'x') : "";
+    const std::string Text = Piece(12) + "\r\n" + Long + Piece(30) + "\r\n" + Piece(12);
+    Load(Text);
+    std::int32_t NodeStart = 0;
+    for (const TLineNode* Node = Editor.FirstLine(); Node;
+         NodeStart += Node->Len, Node = Node->Next)
+      for (std::int32_t Offset = std::max(0, Node->Len - 40); Offset < Node->Len; ++Offset)
+        for (int Index = -1; Index <= ScanRoutineCount; ++Index) {
+          const TRoutineInLine InLine = RunScanRoutineInLine(Index, Node->Text, Node->Len, Offset);
+          Stream.MoveTo(NodeStart + Offset);
+          std::int32_t Length = 0;
+          const bool Matches = RunScanRoutine(Index, Stream, Length);
+          if (InLine.End < 0 || InLine.End >= Node->Len) continue;
+          ++SettledInLine;
+          EXPECT_TRUE(Stream.Node() == Node && Stream.Offset() == InLine.End &&
+                      Matches == InLine.Matches)
+              << "routine " << Index << " from " << Offset << " of " << Node->Len << " stops at "
+              << InLine.End << " in the line, at " << Stream.Offset()
+              << " of the stream's node; matches " << InLine.Matches << " / " << Matches << " in "
+              << ::testing::PrintToString(Text);
+        }
+  }
+  // Most of them are settled by the line.
+  EXPECT_GT(SettledInLine, 30000);
+}
 
 } // namespace
 } // namespace orvik::testing

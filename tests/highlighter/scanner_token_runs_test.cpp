@@ -252,6 +252,15 @@ TEST_F(TokenRunTest, RoutineEntriesAndWordsBeforeClassRuns) {
   ExpectRuns("ab \"" + std::string(2100, 'a') + "\" x", "20:2 0:1 2:2046\n2:56 0:2\n");
 }
 
+// Plain text runs on over characters that could start a word but not with the character after
+// them; where a word could go on, it is tried, and found or not.
+TEST_F(TokenRunTest, PlainTextOverCharactersThatStartNoWordThere) {
+  Compile("%%language case = __insensitive\n"
+          "%%words 'http://' '' 18\n'ab' '' 5\n'a' '[x]' 6\n'<' '' 7\n'Hz' '' 9 [1]");
+  ExpectRuns("shoe ht HTtp hat http://q cab ax Ay a< <a hz\r\n",
+             "0:17 18:7 0:3 5:2 0:1 6:1 0:6 7:1 0:1 7:1 0:5\n");
+}
+
 // Tokens that change the states in the middle of a line, and what the new states take.
 TEST_F(TokenRunTest, StatesChangedInsideALine) {
   Compile("%%words '<' '' 6\n'>' '' 8 [1]\n%%tokens 20 '[a-z]' '[a-z]' '[^a-z]' _discard_ [1]\n"
