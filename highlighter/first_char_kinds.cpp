@@ -56,6 +56,7 @@ TFirstChar TOrvikParser::ClassifyFirstChar(std::uint8_t Ch) {
              IsStandardRoutineNumber(Entry.Start.Value) && !Words)
       Kind = TFirstChar::Routine;
   }
+  if (TriesWordsFirst(Kind)) FDispatch->WordSeconds[Ch] = FKeywords->WordSeconds(Ch, CaseSensitive);
   FDispatch->Kinds[Ch] = Kind;
   return Kind;
 }

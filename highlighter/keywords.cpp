@@ -139,6 +139,24 @@ const TKeywordData* TKeywords::SettledWord(std::uint8_t Ch, bool CaseSensitive) 
   return Node && !HasValidChild(*Node) ? FirstValidWord(*Node, FStates.Word(0)) : nullptr;
 }
 
+TByteSet TKeywords::WordSeconds(std::uint8_t Ch, bool CaseSensitive) const {
+  const TMatchNode* Node = ValidFirstNode(Ch, CaseSensitive);
+  if (!Node) return {};
+  const std::uint64_t ActiveLow = FStates.Word(0);
+  const TMatchWord* Words = FMatchWords.data() + Node->FirstWord;
+  for (std::uint32_t I = 0; I < Node->WordCount; ++I)
+    if (Words[I].States.Meets(ActiveLow, FStates)) return TByteSet::All();
+  TByteSet Seconds;
+  const auto Children = static_cast<std::uint32_t>(Node->ChildChars.Count());
+  for (std::uint32_t Child = Node->FirstChild; Child < Node->FirstChild + Children; ++Child) {
+    if (!FMatchNodes[Child].States.Meets(ActiveLow, FStates)) continue;
+    for (int Text = 0; Text < 256; ++Text)
+      if (KeywordFolding(CaseSensitive)[Text] == FMatchNodeChars[Child])
+        Seconds.Include(static_cast<std::uint8_t>(Text));
+  }
+  return Seconds;
+}
+
 bool TKeywords::WordPairs(std::uint8_t Ch, bool CaseSensitive, const TKeywordData*& Single) const {
   const TMatchNode* Node = ValidFirstNode(Ch, CaseSensitive);
   if (!Node) return false;

@@ -113,9 +113,10 @@ public:
   // for a run of which WordsAreWholeRuns holds; null when there is none.
   const TKeywordData* MatchWholeRun(std::string_view Run, std::uint8_t Next,
                                     bool CaseSensitive) const;
-  // True when Match finds no word for Ch followed by Next, as their two characters alone show:
-  // no word of Ch alone admits Next and no longer one goes on with it, in FStates.
-  bool StartsNoWord(std::uint8_t Ch, std::uint8_t Next, bool CaseSensitive) const;
+  // The characters, as the text has them, with which a word valid in FStates that starts with
+  // Ch may go on after it; every character when a word of Ch alone is valid in FStates. Any
+  // other character after Ch settles that Match finds no word there.
+  TByteSet WordSeconds(std::uint8_t Ch, bool CaseSensitive) const;
 
   const TKeywordNode* Root() const { return FRoot; }
   const TKeywordNode* IndexNode(std::uint8_t Ch) const { return FIndex[Ch]; }
@@ -220,19 +221,6 @@ inline const TKeywordData* TKeywords::MatchWholeRun(std::string_view Run, std::u
     if (I == Run.size()) return Node.WordCount != 0 ? MatchWordAt(Node, Next, ActiveLow) : nullptr;
     Index = MatchChild(Node, Folded[static_cast<std::uint8_t>(Run[I])]);
   }
-}
-
-inline bool TKeywords::StartsNoWord(std::uint8_t Ch, std::uint8_t Next, bool CaseSensitive) const {
-  if (!FMatchNodesValid) return false;
-  const std::array<std::uint8_t, 256>& Folded = KeywordFolding(CaseSensitive);
-  const std::uint32_t Index = FMatchFirst[Folded[Ch]];
-  if (Index == NoMatchNode) return true;
-  const TMatchNode& Node = FMatchNodes[Index];
-  const std::uint64_t ActiveLow = FStates.Word(0);
-  if (!Node.States.Meets(ActiveLow, FStates)) return true;
-  if (Node.WordCount != 0 && MatchWordAt(Node, Next, ActiveLow)) return false;
-  const std::uint32_t Child = MatchChild(Node, Folded[Next]);
-  return Child == NoMatchNode || !FMatchNodes[Child].States.Meets(ActiveLow, FStates);
 }
 
 inline const TKeywordData* TKeywords::MatchInLine(const char* Text, std::int32_t Len,

@@ -326,6 +326,10 @@ template <bool Runs>
 TOrvikParser::SettleInLine(TFirstChar Kind, const char* Text, std::int32_t Len, std::int32_t Offset,
                            std::uint8_t& Value) const {
   if (!TriesWordsFirst(Kind)) return SettleEntryInLine<Runs>(Kind, Text, Len, Offset, Value);
+  // Most words are ruled out by the character after the first.
+  if (Offset + 1 < Len && !FDispatch->WordSeconds[static_cast<std::uint8_t>(Text[Offset])].Contains(
+                              static_cast<std::uint8_t>(Text[Offset + 1])))
+    return SettleEntryInLine<Runs>(WithoutWords(Kind), Text, Len, Offset, Value);
   std::int32_t WordEnd = -1;
   if (const TKeywordData* Word =
           FKeywords->MatchInLine(Text, Len, Offset, FLanguage.CaseSensitive != 0, WordEnd)) {
@@ -355,9 +359,8 @@ TOrvikParser::SettleEntryInLine(TFirstChar Kind, const char* Text, std::int32_t 
     if (Runs && FDispatch->Effects[0] == TTokenEffect::Final)
       while (End + 1 < Len) {
         const TFirstChar Next = FDispatch->Kinds[At(End)];
-        if (Next != TFirstChar::Single &&
-            (Next != TFirstChar::WordsOrSingle ||
-             !FKeywords->StartsNoWord(At(End), At(End + 1), CaseSensitive)))
+        if (Next != TFirstChar::Single && (Next != TFirstChar::WordsOrSingle ||
+                                           FDispatch->WordSeconds[At(End)].Contains(At(End + 1))))
           break;
         ++End;
       }

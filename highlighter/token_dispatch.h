@@ -82,6 +82,9 @@ struct TTokenDispatch {
   // The lengths of the words that an Identifier character starts, as bits (bit 63 for 63
   // characters and more): an identifier of another length is no word.
   std::array<std::uint64_t, 256> WordLengths{};
+  // For a character that tries words first, the characters after it that a word may go on
+  // with (TKeywords::WordSeconds).
+  std::array<TByteSet, 256> WordSeconds{};
   std::array<TTokenEffect, 256> Effects{};
 };
 

@@ -195,9 +195,11 @@ TEST_F(KeywordMatch, WordAtTheEndOfTheTextSeesTheEndMarkAfterIt) {
 }
 
 // Matching on a line's text, as the scanner does for the tokens inside a line, finds what
-// matching through the stream finds, unless the walk would leave the line.
+// matching through the stream finds, unless the walk would leave the line; where the character
+// after the first is none that a word may go on with, there is no word.
 TEST_F(KeywordMatch, MatchInALineAgreesWithMatchOnTheStream) {
   std::mt19937 Random(7);
+  int RuledOut = 0;
   const std::string Alphabet = "abAB<-\r ";
   const auto Pick = [&](int Count) { return static_cast<int>(Random() % Count); };
   for (int Round = 0; Round < 60; ++Round) {
@@ -225,6 +227,12 @@ TEST_F(KeywordMatch, MatchInALineAgreesWithMatchOnTheStream) {
         std::int32_t End = 0;
         const TKeywordData* InLine =
             Words.MatchInLine(Node->Text, Node->Len, Offset, CaseSensitive, End);
+        if (Offset + 1 < Node->Len &&
+            !Words.WordSeconds(static_cast<std::uint8_t>(Node->Text[Offset]), CaseSensitive)
+                 .Contains(static_cast<std::uint8_t>(Node->Text[Offset + 1]))) {
+          ++RuledOut;
+          EXPECT_EQ(InLine, nullptr) << "at " << LineStart + Offset;
+        }
         // Left to the stream: the walk would go on into the next line.
         if (End < 0) continue;
         Stream.SetStart(Node, Offset, LineStart);
@@ -237,6 +245,7 @@ TEST_F(KeywordMatch, MatchInALineAgreesWithMatchOnTheStream) {
       LineStart += Node->Len;
     }
   }
+  EXPECT_GT(RuledOut, 500);
 }
 
 } // namespace
