@@ -150,9 +150,7 @@ private:
       KeepRuns(0, Index);
       return;
     }
-    const auto Room = static_cast<std::size_t>(Node->Len + TLineList::StyleReadAhead);
-    if (FBuffer.size() < Room) FBuffer.resize(Room);
-    FOut = FBuffer.data();
+    FOut = ByteRoom();
     if (FHadStyles) {
       // The old bytes, kept to compare with, are where the new ones are written over.
       const std::uint8_t* Old = E.FLineList.StylesOf(*Node, FOld);
@@ -272,10 +270,16 @@ private:
   // The styles of FLine's characters before FWrite are those it had.
   bool PrefixUnchanged() {
     if (!FInRuns) return std::memcmp(FOld.data(), FOut, FWrite) == 0;
+    std::uint8_t* const New = ByteRoom();
+    E.FLineList.ReadStyleRuns(FRuns, FWrite, New);
+    return std::memcmp(E.FLineList.StylesOf(*FLine, FOld), New, FWrite) == 0;
+  }
+
+  // FBuffer with room for FLine's style bytes and the read-ahead of the list's readers.
+  std::uint8_t* ByteRoom() {
     const auto Room = static_cast<std::size_t>(FLine->Len + TLineList::StyleReadAhead);
     if (FBuffer.size() < Room) FBuffer.resize(Room);
-    E.FLineList.ReadStyleRuns(FRuns, FWrite, FBuffer.data());
-    return std::memcmp(E.FLineList.StylesOf(*FLine, FOld), FBuffer.data(), FWrite) == 0;
+    return FBuffer.data();
   }
 
   // The tokens up to the end of the line, or up to one that begins a container, which is

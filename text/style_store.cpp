@@ -137,10 +137,7 @@ TStyleStore::TRef TStyleStore::Store(const std::uint8_t* Styles, std::int32_t Le
   // The runs are given up once they take more room than the bytes, which is checked after
   // every sixty-four bytes: they never take more than this.
   const std::size_t Room = MaxCheckpointSize + Bytes + 65 * MaxRunSize;
-  const bool InPool = Room <= TRefPool::MaxPooledSize;
-  if (!InPool && FScratch.size() < Room) FScratch.resize(Room);
-  // Written where the block will stay when the pool has no released block of its size.
-  std::uint8_t* const Start = InPool ? FBlocks.Room(Room) : FScratch.data();
+  std::uint8_t* const Start = BlockRoom(Room);
   std::uint8_t* const Payload = PutCheckpoint(Start, Checkpoint);
   TStyleRunWriter Runs(*this);
   TStyleRunWriter::TCursor Out = {Payload, FShortRuns.data()};
@@ -164,8 +161,19 @@ TStyleStore::TRef TStyleStore::Store(const std::uint8_t* Styles, std::int32_t Le
     std::memcpy(End, Styles, Bytes);
     End += Bytes;
   }
-  const auto Size = static_cast<std::size_t>(End - Start);
-  if (InPool) return FBlocks.Keep(Size);
+  return KeepBlock(Start, Room, static_cast<std::size_t>(End - Start));
+}
+
+std::uint8_t* TStyleStore::BlockRoom(std::size_t Room) {
+  // Written where the block will stay when the pool has no released block of its size.
+  if (Room <= TRefPool::MaxPooledSize) return FBlocks.Room(Room);
+  if (FScratch.size() < Room) FScratch.resize(Room);
+  return FScratch.data();
+}
+
+TStyleStore::TRef TStyleStore::KeepBlock(const std::uint8_t* Start, std::size_t Room,
+                                         std::size_t Size) {
+  if (Room <= TRefPool::MaxPooledSize) return FBlocks.Keep(Size);
   const TRef Ref = FBlocks.Allocate(Size);
   std::memcpy(FBlocks.At(Ref), Start, Size);
   return Ref;
@@ -215,10 +223,7 @@ TStyleStore::TRef TStyleStore::StoreRuns(const std::uint8_t* Runs, std::size_t S
   const std::size_t Body = Raw ? static_cast<std::size_t>(Len) : Size;
   // Room for the runs copied sixteen bytes at a time.
   const std::size_t Room = MaxCheckpointSize + Body + RunsPadding;
-  const bool InPool = Room <= TRefPool::MaxPooledSize;
-  if (!InPool && FScratch.size() < Room) FScratch.resize(Room);
-  // Written where the block will stay when the pool has no released block of its size.
-  std::uint8_t* const Start = InPool ? FBlocks.Room(Room) : FScratch.data();
+  std::uint8_t* const Start = BlockRoom(Room);
   std::uint8_t* Out = Start;
   if (Raw) *Out++ = RawMark;
   Out = PutCheckpoint(Out, Checkpoint);
@@ -227,11 +232,7 @@ TStyleStore::TRef TStyleStore::StoreRuns(const std::uint8_t* Runs, std::size_t S
   } else {
     for (std::size_t I = 0; I < Size; I += RunsPadding) std::memcpy(Out + I, Runs + I, RunsPadding);
   }
-  const auto BlockSize = static_cast<std::size_t>(Out - Start) + Body;
-  if (InPool) return FBlocks.Keep(BlockSize);
-  const TRef Ref = FBlocks.Allocate(BlockSize);
-  std::memcpy(FBlocks.At(Ref), Start, BlockSize);
-  return Ref;
+  return KeepBlock(Start, Room, static_cast<std::size_t>(Out - Start) + Body);
 }
 
 bool TStyleStore::HoldsRunsAnyway(TRef Ref, std::int32_t Len, const std::uint8_t* Runs,

@@ -112,6 +112,11 @@ private:
   // kept as bytes.
   const std::uint8_t* StylesOf(TRef Ref, bool& Raw) const;
   std::size_t BlockSize(TRef Ref, std::int32_t Len) const;
+  // Where a block of at most Room bytes is written before its size is known: the pool's room,
+  // or the scratch for a block too large for the pool.
+  std::uint8_t* BlockRoom(std::size_t Room);
+  // The block of Size bytes written at Start, which BlockRoom gave for Room.
+  TRef KeepBlock(const std::uint8_t* Start, std::size_t Room, std::size_t Size);
   std::uint8_t NewCode(std::uint8_t Value);
   void ForgetCodes();
   // A run of a value without a code yet, or of sixteen or more.
