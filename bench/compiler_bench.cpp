@@ -3,7 +3,7 @@
 #include "highlighter/orvik_parser.h"
 #include "highlighter/orvscript_lexer.h"
 #include "lexer/input_stream.h"
-#include "platform/streams.h"
+#include "runtime/streams.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>

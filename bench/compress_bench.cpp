@@ -1,7 +1,7 @@
 // The compressor's two methods on 64 MiB of Pascal sources and on incompressible bytes,
 // beside zlib (levels 1 and 6) and LZ4 measured in the same run when the build found them.
 #include "compress/compressor.h"
-#include "platform/streams.h"
+#include "runtime/streams.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>

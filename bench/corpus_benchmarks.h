@@ -4,7 +4,7 @@
 
 #include "bench/editor_corpus.h"
 #include "editor/orvik.h"
-#include "platform/sysutils.h"
+#include "runtime/sysutils.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>

@@ -7,7 +7,7 @@
 #include "bench/editor_corpus.h"
 #include "editor/orvik.h"
 #include "highlighter/orvik_parser.h"
-#include "platform/sysutils.h"
+#include "runtime/sysutils.h"
 #include "testing/memory_window_host.h"
 
 #include <benchmark/benchmark.h>

@@ -2,8 +2,8 @@
 // and beside writing the same bytes from memory.
 #include "bench/corpus_benchmarks.h"
 #include "editor/orvik.h"
-#include "platform/streams.h"
-#include "platform/sysutils.h"
+#include "runtime/streams.h"
+#include "runtime/sysutils.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>

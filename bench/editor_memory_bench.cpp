@@ -5,7 +5,7 @@
 #include "bench/editor_corpus.h"
 #include "editor/orvik.h"
 #include "highlighter/orvik_parser.h"
-#include "platform/sysutils.h"
+#include "runtime/sysutils.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

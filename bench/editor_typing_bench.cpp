@@ -3,7 +3,7 @@
 // iteration types into the same line.
 #include "editor/orvik.h"
 #include "editor_corpus.h"
-#include "platform/sysutils.h"
+#include "runtime/sysutils.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>

@@ -4,7 +4,7 @@
 #include "bench/editor_corpus.h"
 #include "editor/orvik.h"
 #include "highlighter/orvik_parser.h"
-#include "platform/sysutils.h"
+#include "runtime/sysutils.h"
 #include "text/ed_stream.h"
 
 #include <algorithm>

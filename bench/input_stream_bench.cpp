@@ -1,7 +1,7 @@
 // Reading 64 MiB character by character through TInputStream beside a plain loop over memory.
 // Both loops fold every byte into a rolling hash, which keeps them byte by byte.
 #include "lexer/input_stream.h"
-#include "platform/streams.h"
+#include "runtime/streams.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Scanning a generated script of several MiB with the preprocessor, beside a plain byte loop.
 #include "lexer/lexer_preproc.h"
-#include "platform/streams.h"
+#include "runtime/streams.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdint>

@@ -5,8 +5,8 @@
 #include "bench/offscreen_application.h"
 #include "editor/orvik.h"
 #include "highlighter/orvik_parser.h"
-#include "platform/sysutils.h"
 #include "qt/qt_canvas.h"
+#include "runtime/sysutils.h"
 #include "testing/memory_window_host.h"
 
 #include <QImage>

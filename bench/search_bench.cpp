@@ -3,8 +3,8 @@
 // a common word beside the same replacement done on a string and by sed.
 #include "bench/corpus_benchmarks.h"
 #include "editor/orvik.h"
-#include "platform/streams.h"
-#include "platform/sysutils.h"
+#include "runtime/streams.h"
+#include "runtime/sysutils.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

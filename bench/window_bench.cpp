@@ -5,7 +5,7 @@
 #include "bench/offscreen_application.h"
 #include "demo/main_form.h"
 #include "editor/orvik.h"
-#include "platform/sysutils.h"
+#include "runtime/sysutils.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,7 +2,7 @@
 // window width, beside loading the same text; typing into a long wrapped paragraph.
 #include "bench/corpus_benchmarks.h"
 #include "editor/orvik.h"
-#include "platform/sysutils.h"
+#include "runtime/sysutils.h"
 #include "testing/memory_window_host.h"
 
 #include <benchmark/benchmark.h>

@@ -5,7 +5,7 @@
 #include "compress/compressor_session.h"
 #include "compress/kh_coder.h"
 #include "compress/lzh_coder.h"
-#include "platform/sysutils.h"
+#include "runtime/sysutils.h"
 
 #include <limits>
 

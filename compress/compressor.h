@@ -2,8 +2,8 @@
 #pragma once
 
 #include "compress/compressor_exceptions.h"
-#include "platform/object.h"
-#include "platform/streams.h"
+#include "runtime/object.h"
+#include "runtime/streams.h"
 
 #include <cstdint>
 #include <string>

@@ -3,7 +3,7 @@
 #include "compress/compressor_exceptions.h"
 #include "compress/compressor_session.h"
 #include "compress/kh_coder.h"
-#include "platform/sysutils.h"
+#include "runtime/sysutils.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,7 +1,7 @@
 // The compressor's exception classes and the texts of its messages.
 #pragma once
 
-#include "platform/exceptions.h"
+#include "runtime/exceptions.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // The compressor's verified reads and writes and the buffered byte paths of its coders.
 #pragma once
 
-#include "platform/streams.h"
+#include "runtime/streams.h"
 
 #include <cstddef>
 #include <cstdint>

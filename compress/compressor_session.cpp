@@ -2,8 +2,8 @@
 #include "compress/compressor_session.h"
 
 #include "compress/compressor_exceptions.h"
-#include "platform/file_input.h"
-#include "platform/sysutils.h"
+#include "runtime/file_input.h"
+#include "runtime/sysutils.h"
 
 #include <new>
 

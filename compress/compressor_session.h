@@ -3,7 +3,7 @@
 
 #include "compress/compressor.h"
 #include "compress/compressor_io.h"
-#include "platform/file_output.h"
+#include "runtime/file_output.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
 // Encoding one block of the fast method: one hash probe per position, runs as single items.
 #include "compress/kh_block.h"
-#include "platform/byte_words.h"
+#include "runtime/byte_words.h"
 
 #include <algorithm>
 #include <bit>

@@ -3,7 +3,7 @@
 
 #include "editor/editor_text.h"
 #include "editor/undo_stack.h"
-#include "platform/text_file_format.h"
+#include "runtime/text_file_format.h"
 
 #include <QString>
 #include <cstdint>

@@ -2,8 +2,8 @@
 #include "demo/file_loading.h"
 
 #include "demo/window_error.h"
-#include "platform/string_table.h"
 #include "qt/windows1252.h"
+#include "runtime/string_table.h"
 
 #include <QFile>
 #include <QFileInfo>

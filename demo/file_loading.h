@@ -1,7 +1,7 @@
 // Reading a file for a page, and the highlighter a file gets.
 #pragma once
 
-#include "platform/text_file_format.h"
+#include "runtime/text_file_format.h"
 
 #include <QString>
 #include <cstdint>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "editor/orvik.h"
-#include "platform/text_file_format.h"
+#include "runtime/text_file_format.h"
 
 #include <QString>
 

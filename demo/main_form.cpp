@@ -4,11 +4,11 @@
 #include "demo/main_form_description.h"
 #include "demo/toolbar_icons.h"
 #include "editor/form_properties.h"
-#include "platform/format.h"
 #include "platform/settings_store.h"
-#include "platform/strings.h"
 #include "qt/key_mapping.h"
 #include "qt/windows1252.h"
+#include "runtime/format.h"
+#include "runtime/strings.h"
 
 #include <QAction>
 #include <QApplication>

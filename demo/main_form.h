@@ -6,8 +6,8 @@
 #include "demo/form_dialogs.h"
 #include "highlighter/orvik_parser.h"
 #include "highlighter/properties_dialog.h"
-#include "platform/form_description.h"
 #include "qt/orvik_widget.h"
+#include "runtime/form_description.h"
 
 #include <QMainWindow>
 #include <QStringList>

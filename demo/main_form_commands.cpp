@@ -3,8 +3,8 @@
 #include "demo/run_and_wait.h"
 #include "demo/window_error.h"
 #include "editor/orvik_strings.h"
-#include "platform/string_table.h"
 #include "qt/windows1252.h"
+#include "runtime/string_table.h"
 
 #include <QAction>
 #include <QApplication>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "highlighter/orvik_parser.h"
-#include "platform/form_description.h"
+#include "runtime/form_description.h"
 
 #include <memory>
 #include <string_view>

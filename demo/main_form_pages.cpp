@@ -4,8 +4,8 @@
 #include "demo/main_form.h"
 #include "demo/window_error.h"
 #include "editor/orvik_strings.h"
-#include "platform/string_table.h"
 #include "qt/windows1252.h"
+#include "runtime/string_table.h"
 
 #include <QFileInfo>
 #include <QStatusBar>

@@ -2,8 +2,8 @@
 // window carries from page to page, and Show All, which marks every match.
 #include "demo/main_form.h"
 #include "editor/orvik_strings.h"
-#include "platform/string_table.h"
 #include "qt/windows1252.h"
+#include "runtime/string_table.h"
 
 #include <QAction>
 

@@ -1,7 +1,7 @@
 // TForm1's status: which commands a page offers, the caption, the status panels and the
 // flash panel's short messages.
 #include "demo/main_form.h"
-#include "platform/text_file_format.h"
+#include "runtime/text_file_format.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -2,7 +2,7 @@
 // spells them.
 #pragma once
 
-#include "platform/exceptions.h"
+#include "runtime/exceptions.h"
 
 #include <QString>
 

@@ -5,8 +5,8 @@
 
 #include "editor/buffered_writer.h"
 #include "editor/export.h"
-#include "platform/streams.h"
-#include "platform/worker_threads.h"
+#include "runtime/streams.h"
+#include "runtime/worker_threads.h"
 #include "text/line_list.h"
 #include "text/line_parts.h"
 

@@ -1,6 +1,6 @@
 // TOrvik bookmarks: ten numbered line bookmarks in the gutter bits, with their columns.
 #include "editor/orvik.h"
-#include "platform/string_table.h"
+#include "runtime/string_table.h"
 
 namespace orvik {
 

@@ -1,7 +1,7 @@
 // TBufferedWriter: pieces of output gathered into large blocks before they reach a stream.
 #pragma once
 
-#include "platform/streams.h"
+#include "runtime/streams.h"
 
 #include <array>
 #include <cstring>

@@ -1,6 +1,6 @@
 // TOrvik clipboard: copy and cut of the selection as CR LF text and RTF, paste of text.
 #include "editor/orvik.h"
-#include "platform/string_table.h"
+#include "runtime/string_table.h"
 
 #include <new>
 

@@ -1,7 +1,7 @@
 // TOrvik drag and drop: the selection dragged out, text dropped in from anywhere (moved
 // inside the control, copied with Ctrl), and the drop caret that follows a drag over it.
 #include "editor/orvik.h"
-#include "platform/code_page.h"
+#include "runtime/code_page.h"
 
 namespace orvik {
 

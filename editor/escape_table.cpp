@@ -1,7 +1,7 @@
 // What the HTML and RTF writers share: the escape tables' writing, the look of each style code
 // and the font-style marks.
 #include "editor/export.h"
-#include "platform/byte_words.h"
+#include "runtime/byte_words.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "editor/batched_export.h"
 #include "editor/export.h"
 #include "editor/orvik.h"
-#include "platform/date_stamp.h"
+#include "runtime/date_stamp.h"
 
 namespace orvik {
 

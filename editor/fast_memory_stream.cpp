@@ -1,8 +1,8 @@
 // TFastMemoryStream: reads a buffer without copying it.
 #include "editor/fast_memory_stream.h"
 
-#include "platform/exceptions.h"
-#include "platform/string_table.h"
+#include "runtime/exceptions.h"
+#include "runtime/string_table.h"
 
 #include <cstring>
 

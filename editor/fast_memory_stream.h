@@ -1,7 +1,7 @@
 // TFastMemoryStream: a read-only stream over a caller's buffer.
 #pragma once
 
-#include "platform/streams.h"
+#include "runtime/streams.h"
 
 #include <string_view>
 

@@ -2,8 +2,8 @@
 // time with the confirmation question or all at once.
 #include "editor/orvik.h"
 #include "editor/search_state.h"
-#include "platform/exceptions.h"
-#include "platform/string_table.h"
+#include "runtime/exceptions.h"
+#include "runtime/string_table.h"
 
 #include <algorithm>
 

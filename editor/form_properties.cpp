@@ -2,8 +2,8 @@
 #include "editor/form_properties.h"
 
 #include "editor/orvik.h"
-#include "platform/format.h"
-#include "platform/strings.h"
+#include "runtime/format.h"
+#include "runtime/strings.h"
 
 #include <array>
 #include <cmath>

@@ -1,7 +1,7 @@
 // The control's stored properties read from a form description, as streaming sets them.
 #pragma once
 
-#include "platform/form_description.h"
+#include "runtime/form_description.h"
 
 #include <functional>
 #include <string_view>

@@ -1,8 +1,8 @@
 // TOrvik's highlighter slots and the take-over of the active highlighter's tables.
 #include "editor/orvik.h"
 #include "language/custom_parser.h"
-#include "platform/exceptions.h"
-#include "platform/string_table.h"
+#include "runtime/exceptions.h"
+#include "runtime/string_table.h"
 
 namespace orvik {
 

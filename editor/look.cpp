@@ -2,7 +2,7 @@
 // the write-through of each to the active highlighter.
 #include "editor/orvik.h"
 #include "language/custom_parser.h"
-#include "platform/string_table.h"
+#include "runtime/string_table.h"
 
 namespace orvik {
 

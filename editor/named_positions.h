@@ -1,7 +1,7 @@
 // TCustomBookmarks: text offsets stored under names, moved and dropped by edits.
 #pragma once
 
-#include "platform/strings.h"
+#include "runtime/strings.h"
 
 #include <cstdint>
 #include <map>

@@ -2,7 +2,7 @@
 #include "editor/orvik_strings.h"
 
 #include "editor/orvik.h"
-#include "platform/streams.h"
+#include "runtime/streams.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 // TOrvikStrings: the Lines view of the editor text, carried out through edit-control messages.
 #pragma once
 
-#include "platform/strings.h"
+#include "runtime/strings.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 // Types the editor control shares with its callers: options, save formats, change reasons.
 #pragma once
 
-#include "platform/exceptions.h"
 #include "platform/graphics.h"
+#include "runtime/exceptions.h"
 
 #include <cstdint>
 #include <functional>

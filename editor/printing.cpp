@@ -1,9 +1,9 @@
 // TOrvik printing: the whole text cut into rows, paged with header, footer and line numbers,
 // and painted by the screen's line painter with the printer's fonts and metrics.
 #include "editor/line_painter.h"
-#include "platform/date_stamp.h"
-#include "platform/format.h"
 #include "platform/printer.h"
+#include "runtime/date_stamp.h"
+#include "runtime/format.h"
 #include "text/word_wrap.h"
 
 #include <cstring>

@@ -1,8 +1,8 @@
 // TREParser's compiler: two passes of one recursive parser, the first counting the program's
 // size, the second writing its nodes.
 #include "editor/re_parser.h"
-#include "platform/escape_digits.h"
-#include "platform/exceptions.h"
+#include "runtime/escape_digits.h"
+#include "runtime/exceptions.h"
 
 #include <cstring>
 

@@ -1,8 +1,8 @@
 // TREParser's state: its error messages and the positions recorded by the last match.
 #include "editor/re_parser.h"
 
-#include "platform/exceptions.h"
-#include "platform/string_table.h"
+#include "runtime/exceptions.h"
+#include "runtime/string_table.h"
 
 namespace orvik {
 

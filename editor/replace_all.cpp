@@ -2,9 +2,9 @@
 // selection replacement; and the expansion of a replacement text against a match.
 #include "editor/orvik.h"
 #include "editor/search_state.h"
-#include "platform/escape_digits.h"
-#include "platform/exceptions.h"
-#include "platform/string_table.h"
+#include "runtime/escape_digits.h"
+#include "runtime/exceptions.h"
+#include "runtime/string_table.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 #include "editor/orvik.h"
 #include "language/language_settings.h"
 #include "language/tab_columns.h"
-#include "platform/string_table.h"
+#include "runtime/string_table.h"
 
 namespace orvik {
 

@@ -1,6 +1,6 @@
 // TOrvik undo and redo: transactions in the undo log and their replay.
 #include "editor/orvik.h"
-#include "platform/string_table.h"
+#include "runtime/string_table.h"
 
 namespace orvik {
 

@@ -1,8 +1,8 @@
 // TStack: the cursor moves between done and undone items.
 #include "editor/undo_stack.h"
 
-#include "platform/exceptions.h"
-#include "platform/string_table.h"
+#include "runtime/exceptions.h"
+#include "runtime/string_table.h"
 
 namespace orvik {
 

@@ -1,8 +1,8 @@
 // TStack and TUndoStack: the undo log with its done/undone cursor, and its records.
 #pragma once
 
-#include "platform/object.h"
-#include "platform/streams.h"
+#include "runtime/object.h"
+#include "runtime/streams.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,8 +1,8 @@
 // Fuzz target: compiles arbitrary bytes as a script; a failure must leave the reset tables.
 #include "highlighter/orvik_parser.h"
 #include "highlighter/table_compare.h"
-#include "platform/exceptions.h"
-#include "platform/streams.h"
+#include "runtime/exceptions.h"
+#include "runtime/streams.h"
 
 #include <cstdint>
 #include <cstdlib>

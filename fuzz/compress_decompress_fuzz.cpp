@@ -1,7 +1,7 @@
 // Fuzz target: TCompressor::Decompress of arbitrary containers of both methods.
 #include "compress/compressor.h"
-#include "platform/exceptions.h"
-#include "platform/streams.h"
+#include "runtime/exceptions.h"
+#include "runtime/streams.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Fuzz target: whatever TCompressor::Compress packs, Decompress gives back unchanged.
 #include "compress/compressor.h"
-#include "platform/streams.h"
+#include "runtime/streams.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,9 +4,9 @@
 #include "editor/orvik.h"
 #include "highlighter/orvik_parser.h"
 #include "highlighter/table_compare.h"
-#include "platform/exceptions.h"
-#include "platform/form_description.h"
-#include "platform/streams.h"
+#include "runtime/exceptions.h"
+#include "runtime/form_description.h"
+#include "runtime/streams.h"
 
 #include <cstdint>
 #include <cstdlib>

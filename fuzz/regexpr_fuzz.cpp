@@ -5,7 +5,7 @@
 // inside the text, and Replace All leaves a sound text.
 #include "editor/orvik.h"
 #include "editor/re_parser.h"
-#include "platform/exceptions.h"
+#include "runtime/exceptions.h"
 #include "text/ed_stream.h"
 
 #include <cstdint>

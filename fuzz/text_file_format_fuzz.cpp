@@ -2,7 +2,7 @@
 // the editor's text written back in the file's form must give the same bytes.
 #include "editor/fast_memory_stream.h"
 #include "editor/orvik.h"
-#include "platform/text_file_format.h"
+#include "runtime/text_file_format.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 // text stored must be what inserting the bytes stores, and saving, loading the saved text and
 // saving again must give the same bytes.
 #include "editor/orvik.h"
-#include "platform/streams.h"
+#include "runtime/streams.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // Reading character specifiers: single characters, ranges, classes and escapes.
 #include "highlighter/char_spec.h"
 
-#include "platform/escape_digits.h"
-#include "platform/string_table.h"
+#include "runtime/escape_digits.h"
+#include "runtime/string_table.h"
 
 namespace orvik {
 

@@ -3,7 +3,7 @@
 
 #include "highlighter/scanner_tables.h"
 #include "language/byte_set.h"
-#include "platform/exceptions.h"
+#include "runtime/exceptions.h"
 
 #include <array>
 #include <string_view>

@@ -1,8 +1,8 @@
 // Building the error report of a failed script compilation.
 #include "highlighter/error_report.h"
 
-#include "platform/string_table.h"
-#include "platform/sysutils.h"
+#include "runtime/string_table.h"
+#include "runtime/sysutils.h"
 
 namespace orvik {
 

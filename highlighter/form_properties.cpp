@@ -2,8 +2,8 @@
 #include "highlighter/form_properties.h"
 
 #include "highlighter/orvik_parser.h"
-#include "platform/format.h"
-#include "platform/strings.h"
+#include "runtime/format.h"
+#include "runtime/strings.h"
 
 namespace orvik {
 

@@ -1,7 +1,7 @@
 // The highlighter component's stored properties read from a form description.
 #pragma once
 
-#include "platform/form_description.h"
+#include "runtime/form_description.h"
 
 namespace orvik {
 

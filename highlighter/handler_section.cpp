@@ -1,7 +1,7 @@
 // The %%handler section, and the bodies and ends that handlers and tokens share.
 #include "highlighter/char_spec.h"
 #include "highlighter/script_compiler.h"
-#include "platform/strings.h"
+#include "runtime/strings.h"
 
 namespace orvik {
 

@@ -1,7 +1,7 @@
 // The %%keys section: the language's key table, and the check for conflicting keys.
 #include "highlighter/error_report.h"
 #include "highlighter/script_compiler.h"
-#include "platform/string_table.h"
+#include "runtime/string_table.h"
 
 namespace orvik {
 

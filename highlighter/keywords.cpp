@@ -1,7 +1,7 @@
 // The keyword trie: adding words, prefix lookup and freeing the nodes.
 #include "highlighter/keywords.h"
 
-#include "platform/string_table.h"
+#include "runtime/string_table.h"
 
 #include <algorithm>
 #include <utility>

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "language/byte_set.h"
-#include "platform/exceptions.h"
-#include "platform/object.h"
-#include "platform/strings.h"
+#include "runtime/exceptions.h"
+#include "runtime/object.h"
+#include "runtime/strings.h"
 #include "text/ed_stream.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 // The %%language section: the language's editor settings.
 #include "highlighter/script_compiler.h"
 #include "language/tab_columns.h"
-#include "platform/string_table.h"
+#include "runtime/string_table.h"
 
 #include <vector>
 

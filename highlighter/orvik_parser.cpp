@@ -3,7 +3,7 @@
 
 #include "highlighter/script_compiler.h"
 #include "lexer/script_file.h"
-#include "platform/sysutils.h"
+#include "runtime/sysutils.h"
 
 namespace orvik {
 

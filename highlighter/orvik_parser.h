@@ -7,8 +7,8 @@
 #include "highlighter/token_dispatch.h"
 #include "language/byte_set.h"
 #include "language/custom_parser.h"
-#include "platform/events.h"
-#include "platform/streams.h"
+#include "runtime/events.h"
+#include "runtime/streams.h"
 
 #include <array>
 #include <cstdint>

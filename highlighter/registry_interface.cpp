@@ -5,7 +5,7 @@
 #include "highlighter/properties_dialog.h"
 #include "highlighter/saved_settings.h"
 #include "platform/settings_store.h"
-#include "platform/string_table.h"
+#include "runtime/string_table.h"
 
 #include <algorithm>
 #include <utility>

@@ -2,8 +2,8 @@
 #include "highlighter/saved_settings.h"
 
 #include "language/tab_columns.h"
-#include "platform/format.h"
 #include "platform/graphics.h"
+#include "runtime/format.h"
 
 #include <algorithm>
 #include <limits>

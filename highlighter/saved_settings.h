@@ -5,7 +5,7 @@
 #include "language/key_map.h"
 #include "language/language_settings.h"
 #include "language/style_slot.h"
-#include "platform/exceptions.h"
+#include "runtime/exceptions.h"
 
 #include <array>
 #include <cstddef>

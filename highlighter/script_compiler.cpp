@@ -4,7 +4,7 @@
 #include "highlighter/error_report.h"
 #include "highlighter/orvscript_lexer.h"
 #include "lexer/input_stream.h"
-#include "platform/string_table.h"
+#include "runtime/string_table.h"
 
 namespace orvik {
 

@@ -5,7 +5,7 @@
 #include "highlighter/scanner_tables.h"
 #include "highlighter/script_tokens.h"
 #include "language/byte_set.h"
-#include "platform/string_table.h"
+#include "runtime/string_table.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 // The stored form of a highlighter's tables: the "Parser" property data and its payload.
 #include "highlighter/orvik_parser.h"
-#include "platform/format.h"
-#include "platform/string_table.h"
+#include "runtime/format.h"
+#include "runtime/string_table.h"
 
 #include <cstring>
 

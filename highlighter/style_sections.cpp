@@ -1,6 +1,6 @@
 // The %%map and %%effects sections: token values to style slots, and the slots' looks.
 #include "highlighter/script_compiler.h"
-#include "platform/strings.h"
+#include "runtime/strings.h"
 
 namespace orvik {
 

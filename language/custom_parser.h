@@ -8,8 +8,8 @@
 #include "language/key_map.h"
 #include "language/language_settings.h"
 #include "language/style_slot.h"
-#include "platform/component.h"
-#include "platform/events.h"
+#include "runtime/component.h"
+#include "runtime/events.h"
 #include "text/ed_stream.h"
 #include "text/style_store.h"
 

@@ -1,7 +1,7 @@
 // THighlighterClient: what a highlighter sees of an editor that uses it.
 #pragma once
 
-#include "platform/component.h"
+#include "runtime/component.h"
 
 namespace orvik {
 

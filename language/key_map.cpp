@@ -1,8 +1,8 @@
 // The command identifiers and the default key map.
 #include "language/key_map.h"
 
-#include "platform/messages.h"
-#include "platform/string_table.h"
+#include "runtime/messages.h"
+#include "runtime/string_table.h"
 
 namespace orvik {
 

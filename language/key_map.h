@@ -1,9 +1,9 @@
 // The editor's commands, shortcut values and the key map that binds keys to commands.
 #pragma once
 
-#include "platform/shift_state.h"
-#include "platform/short_string.h"
-#include "platform/string_table.h"
+#include "runtime/shift_state.h"
+#include "runtime/short_string.h"
+#include "runtime/string_table.h"
 
 #include <array>
 #include <cstddef>

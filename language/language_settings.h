@@ -2,7 +2,7 @@
 #pragma once
 
 #include "language/byte_set.h"
-#include "platform/short_string.h"
+#include "runtime/short_string.h"
 
 #include <array>
 #include <cstddef>

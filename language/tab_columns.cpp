@@ -1,9 +1,9 @@
 // Reading and writing the text form of a tab stop table.
 #include "language/tab_columns.h"
 
-#include "platform/exceptions.h"
-#include "platform/format.h"
-#include "platform/string_table.h"
+#include "runtime/exceptions.h"
+#include "runtime/format.h"
+#include "runtime/string_table.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // THashTable: the preprocessor's macro table.
 #include "lexer/hash_table.h"
 
-#include "platform/strings.h"
+#include "runtime/strings.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,7 +1,7 @@
 // THashTable: a 128-bucket symbol table keyed by case-insensitive names of up to 64 characters.
 #pragma once
 
-#include "platform/object.h"
+#include "runtime/object.h"
 
 #include <array>
 #include <memory>

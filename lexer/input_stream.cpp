@@ -2,8 +2,8 @@
 #include "lexer/input_stream.h"
 
 #include "lexer/script_file.h"
-#include "platform/exceptions.h"
-#include "platform/sysutils.h"
+#include "runtime/exceptions.h"
+#include "runtime/sysutils.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,8 +1,8 @@
 // TInputStream: a character source over any TStream for a backtracking lexer.
 #pragma once
 
-#include "platform/object.h"
-#include "platform/streams.h"
+#include "runtime/object.h"
+#include "runtime/streams.h"
 
 #include <array>
 #include <cstdint>

@@ -3,7 +3,7 @@
 
 #include "lexer/lexer_errors.h"
 #include "lexer/preproc.h"
-#include "platform/string_table.h"
+#include "runtime/string_table.h"
 
 #include <cstring>
 

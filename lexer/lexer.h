@@ -5,7 +5,7 @@
 #include "lexer/lex_buffer.h"
 #include "lexer/lexer_kinds.h"
 #include "lexer/word_trie.h"
-#include "platform/object.h"
+#include "runtime/object.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 // TLexer: the five comment styles.
 #include "lexer/lexer.h"
 #include "lexer/lexer_errors.h"
-#include "platform/string_table.h"
+#include "runtime/string_table.h"
 
 namespace orvik {
 

@@ -1,7 +1,7 @@
 // The exception classes of the lexer engine.
 #pragma once
 
-#include "platform/exceptions.h"
+#include "runtime/exceptions.h"
 
 namespace orvik {
 

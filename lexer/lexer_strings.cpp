@@ -1,7 +1,7 @@
 // TLexer: string constants with their escapes and continuation, and character values.
 #include "lexer/lexer.h"
 #include "lexer/lexer_errors.h"
-#include "platform/string_table.h"
+#include "runtime/string_table.h"
 
 namespace orvik {
 

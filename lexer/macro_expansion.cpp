@@ -1,8 +1,8 @@
 // TPreProc: macro calls, their arguments, substitution and pasting.
 #include "lexer/preproc.h"
 #include "lexer/preproc_errors.h"
-#include "platform/format.h"
-#include "platform/string_table.h"
+#include "runtime/format.h"
+#include "runtime/string_table.h"
 
 namespace orvik {
 

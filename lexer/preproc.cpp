@@ -3,9 +3,9 @@
 
 #include "lexer/lexer_errors.h"
 #include "lexer/preproc_errors.h"
-#include "platform/format.h"
-#include "platform/string_table.h"
-#include "platform/sysutils.h"
+#include "runtime/format.h"
+#include "runtime/string_table.h"
+#include "runtime/sysutils.h"
 
 namespace orvik {
 

@@ -4,8 +4,8 @@
 #include "lexer/hash_table.h"
 #include "lexer/input_stream.h"
 #include "lexer/lexer.h"
-#include "platform/events.h"
-#include "platform/strings.h"
+#include "runtime/events.h"
+#include "runtime/strings.h"
 
 #include <cstdint>
 #include <memory>

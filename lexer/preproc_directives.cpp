@@ -2,8 +2,8 @@
 #include "lexer/lexer_errors.h"
 #include "lexer/preproc.h"
 #include "lexer/preproc_errors.h"
-#include "platform/string_table.h"
-#include "platform/sysutils.h"
+#include "runtime/string_table.h"
+#include "runtime/sysutils.h"
 
 namespace orvik {
 

@@ -3,8 +3,8 @@
 
 #include "lexer/input_stream.h"
 #include "lexer/lexer_errors.h"
-#include "platform/file_input.h"
-#include "platform/format.h"
+#include "runtime/file_input.h"
+#include "runtime/format.h"
 
 #include <cstring>
 

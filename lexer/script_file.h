@@ -1,7 +1,7 @@
 // Reading a script file whole, refusing what the front end cannot read.
 #pragma once
 
-#include "platform/streams.h"
+#include "runtime/streams.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 // TsyColorGrid: the cells, their marks, and the mouse and keys that pick colours.
 #include "options/color_grid.h"
 
-#include "platform/string_table.h"
 #include "qt/qt_image.h"
+#include "runtime/string_table.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -4,10 +4,10 @@
 #include "highlighter/orvik_parser.h"
 #include "options/color_grid.h"
 #include "options/options_dialog.h"
-#include "platform/format.h"
-#include "platform/string_table.h"
 #include "qt/orvik_widget.h"
 #include "qt/windows1252.h"
+#include "runtime/format.h"
+#include "runtime/string_table.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,8 +2,8 @@
 #include "options/hot_key_box.h"
 
 #include "options/shortcut_text.h"
-#include "platform/messages.h"
 #include "qt/key_mapping.h"
+#include "runtime/messages.h"
 
 #include <QKeyEvent>
 

@@ -7,11 +7,11 @@
 #include "highlighter/properties_dialog.h"
 #include "options/color_grid.h"
 #include "options/tab_list_box.h"
-#include "platform/messages.h"
-#include "platform/string_table.h"
 #include "qt/key_mapping.h"
 #include "qt/orvik_widget.h"
 #include "qt/windows1252.h"
+#include "runtime/messages.h"
+#include "runtime/string_table.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -3,10 +3,10 @@
 #include "editor/orvik.h"
 #include "options/options_dialog.h"
 #include "options/spin_button.h"
-#include "platform/format.h"
-#include "platform/string_table.h"
 #include "qt/orvik_widget.h"
 #include "qt/windows1252.h"
+#include "runtime/format.h"
+#include "runtime/string_table.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 // TTabListbox: its tab stops and the item delegate that draws lines at them.
 #include "options/tab_list_box.h"
 
-#include "platform/string_table.h"
+#include "runtime/string_table.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // TTabListbox: a list box whose lines are laid out at tab stops given in pixels.
 #pragma once
 
-#include "platform/exceptions.h"
+#include "runtime/exceptions.h"
 
 #include <QListWidget>
 #include <vector>

@@ -1,7 +1,7 @@
 // The clipboard's open bracket and the process-wide table of registered format names.
 #include "platform/clipboard.h"
 
-#include "platform/strings.h"
+#include "runtime/strings.h"
 
 #include <mutex>
 #include <vector>

@@ -1,7 +1,7 @@
 // TClipboard: the clipboard through which the editor exchanges text and RTF.
 #pragma once
 
-#include "platform/messages.h"
+#include "runtime/messages.h"
 
 #include <optional>
 #include <string>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/graphics.h"
-#include "platform/messages.h"
+#include "runtime/messages.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
 // TFindDialog: the system's non-modal Find or Replace dialog, as the editor control drives it.
 #pragma once
 
-#include "platform/events.h"
+#include "runtime/events.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 // Colours, points, rectangles, font styles and the in-core bitmap that every canvas draws.
 #pragma once
 
-#include "platform/exceptions.h"
+#include "runtime/exceptions.h"
 
 #include <cstdint>
 #include <vector>

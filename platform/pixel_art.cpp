@@ -1,7 +1,7 @@
 // BitmapFromArt: decodes character rows through a palette.
 #include "platform/pixel_art.h"
 
-#include "platform/format.h"
+#include "runtime/format.h"
 
 #include <algorithm>
 #include <string_view>

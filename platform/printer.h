@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/canvas.h"
-#include "platform/exceptions.h"
+#include "runtime/exceptions.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // TSettingsStore: the user's settings store, keys holding named string and binary values.
 #pragma once
 
-#include "platform/exceptions.h"
+#include "runtime/exceptions.h"
 
 #include <cstdint>
 #include <optional>

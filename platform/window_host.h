@@ -5,7 +5,7 @@
 #include "platform/drag_drop.h"
 #include "platform/find_dialog.h"
 #include "platform/graphics.h"
-#include "platform/strings.h"
+#include "runtime/strings.h"
 
 #include <cstdint>
 #include <functional>

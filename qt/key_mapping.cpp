@@ -2,7 +2,7 @@
 // keys by table.
 #include "qt/key_mapping.h"
 
-#include "platform/messages.h"
+#include "runtime/messages.h"
 
 #include <array>
 #include <utility>

@@ -1,7 +1,7 @@
 // Qt keys to the virtual-key codes and shift state the editor's key map is written in.
 #pragma once
 
-#include "platform/shift_state.h"
+#include "runtime/shift_state.h"
 
 #include <Qt>
 #include <cstdint>

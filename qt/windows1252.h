@@ -1,8 +1,8 @@
 // Windows-1252: how the editor's 8-bit characters map to Unicode on this host.
 #pragma once
 
-#include "platform/code_page.h"
-#include "platform/exceptions.h"
+#include "runtime/code_page.h"
+#include "runtime/exceptions.h"
 
 #include <QString>
 #include <string>

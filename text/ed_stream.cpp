@@ -1,8 +1,8 @@
 // TEdStream: reading a line list's text across node boundaries.
 #include "text/ed_stream.h"
 
-#include "platform/exceptions.h"
-#include "platform/string_table.h"
+#include "runtime/exceptions.h"
+#include "runtime/string_table.h"
 
 #include <algorithm>
 #include <cstring>

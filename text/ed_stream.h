@@ -1,8 +1,8 @@
 // TEdStream: a read-only stream that walks a line list's nodes character by character.
 #pragma once
 
-#include "platform/byte_words.h"
-#include "platform/streams.h"
+#include "runtime/byte_words.h"
+#include "runtime/streams.h"
 #include "text/line_list.h"
 
 #include <bit>

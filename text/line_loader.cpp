@@ -1,7 +1,7 @@
 // TLineLoader: pieces of raw text cut into lines and stored in the nodes at the list's end.
 #include "text/line_loader.h"
 
-#include "platform/byte_words.h"
+#include "runtime/byte_words.h"
 #include "text/text_normalizer.h"
 
 #include <cstring>

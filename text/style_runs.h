@@ -2,7 +2,7 @@
 // every token.
 #pragma once
 
-#include "platform/byte_words.h"
+#include "runtime/byte_words.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // checkpoint in one block named by a 32-bit reference.
 #pragma once
 
-#include "platform/byte_words.h"
+#include "runtime/byte_words.h"
 #include "text/pool_poison.h"
 #include "text/ref_pool.h"
 #include "text/scan_checkpoint.h"

@@ -1,7 +1,7 @@
 // TTextNormalizer: line breaks and control characters of inserted text.
 #include "text/text_normalizer.h"
 
-#include "platform/byte_words.h"
+#include "runtime/byte_words.h"
 
 #include <cstring>
 

@@ -5,18 +5,19 @@ set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root"
 
-core="platform lexer compress text language editor highlighter resources"
+core="runtime platform lexer compress text language editor highlighter resources"
 # The folders each folder may include from, itself included. Folders without an entry (tests/,
 # bench/, fuzz/) may include anything.
 declare -A allowed=(
-  [platform]="platform resources"
-  [lexer]="lexer platform resources"
-  [compress]="compress platform"
-  [text]="text platform resources"
-  [language]="language text platform resources"
-  [editor]="editor text language platform resources"
-  [highlighter]="highlighter language text lexer compress platform resources"
-  [testing]="testing platform"
+  [runtime]="runtime resources"
+  [platform]="platform runtime resources"
+  [lexer]="lexer runtime resources"
+  [compress]="compress runtime"
+  [text]="text runtime resources"
+  [language]="language text runtime resources"
+  [editor]="editor text language platform runtime resources"
+  [highlighter]="highlighter language text lexer compress platform runtime resources"
+  [testing]="testing platform runtime"
   [qt]="qt $core"
   [options]="options qt $core"
   [demo]="demo options qt $core"

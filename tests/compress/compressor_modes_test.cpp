@@ -1,7 +1,7 @@
 // Stream-mode and file-mode failures, the coding-phase error rules, and Advise.
 #include "compressor_test_support.h"
 #include "faulty_stream.h"
-#include "platform/sysutils.h"
+#include "runtime/sysutils.h"
 
 #include <filesystem>
 #include <fstream>

@@ -3,7 +3,7 @@
 
 #include "compress/compressor.h"
 #include "compress_test_inputs.h"
-#include "platform/exceptions.h"
+#include "runtime/exceptions.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // beyond a byte budget.
 #pragma once
 
-#include "platform/exceptions.h"
-#include "platform/streams.h"
+#include "runtime/exceptions.h"
+#include "runtime/streams.h"
 
 #include <algorithm>
 #include <limits>

@@ -2,7 +2,7 @@
 // batch size, the number of workers and where styled and unstyled parts fall; an error of
 // the output passes on.
 #include "editor/batched_export.h"
-#include "platform/exceptions.h"
+#include "runtime/exceptions.h"
 
 #include <gtest/gtest.h>
 #include <random>

@@ -3,7 +3,7 @@
 
 #include "editor/orvik.h"
 #include "editor/orvik_strings.h"
-#include "platform/streams.h"
+#include "runtime/streams.h"
 #include "testing/memory_window_host.h"
 #include "tests/text/line_list_checks.h"
 

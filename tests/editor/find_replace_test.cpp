@@ -3,7 +3,7 @@
 // error box.
 #include "editor/re_parser.h"
 #include "editor_fixture.h"
-#include "platform/exceptions.h"
+#include "runtime/exceptions.h"
 
 #include <gtest/gtest.h>
 #include <string>

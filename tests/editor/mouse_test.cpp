@@ -3,7 +3,7 @@
 // line, hyperlinks and the cursors.
 #include "editor/form_properties.h"
 #include "mouse_fixture.h"
-#include "platform/form_description.h"
+#include "runtime/form_description.h"
 #include "test_highlighter.h"
 #include "text/ed_stream.h"
 

@@ -2,7 +2,7 @@
 // compile error with its position, and searches that must end instead of running away.
 #include "editor/orvik.h"
 #include "editor/re_parser.h"
-#include "platform/exceptions.h"
+#include "runtime/exceptions.h"
 #include "text/ed_stream.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // back, whenever reading it changed nothing.
 #include "editor/fast_memory_stream.h"
 #include "editor/orvik.h"
-#include "platform/text_file_format.h"
+#include "runtime/text_file_format.h"
 
 #include <gtest/gtest.h>
 #include <random>

@@ -1,9 +1,9 @@
 // The editor's text: loading with every line-end kind, over-long lines, the line messages, saving.
 #include "editor/fast_memory_stream.h"
 #include "editor_fixture.h"
-#include "platform/exceptions.h"
-#include "platform/sysutils.h"
-#include "tests/platform/file_test_support.h"
+#include "runtime/exceptions.h"
+#include "runtime/sysutils.h"
+#include "tests/runtime/file_test_support.h"
 
 #include <cstring>
 #include <filesystem>

@@ -1,6 +1,6 @@
 // Character specifiers: characters, ranges, classes, escapes and end sequences.
 #include "highlighter/char_spec.h"
-#include "platform/string_table.h"
+#include "runtime/string_table.h"
 
 #include <gtest/gtest.h>
 

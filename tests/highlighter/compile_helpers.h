@@ -2,8 +2,8 @@
 #pragma once
 
 #include "highlighter/orvik_parser.h"
-#include "platform/exceptions.h"
-#include "platform/streams.h"
+#include "runtime/exceptions.h"
+#include "runtime/streams.h"
 
 #include <gtest/gtest.h>
 #include <string>

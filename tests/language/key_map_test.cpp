@@ -1,7 +1,7 @@
 // The key map's shortcuts, command identifiers and default entries, as keys and scripts use them.
 #include "language/key_map.h"
-#include "platform/messages.h"
-#include "platform/string_table.h"
+#include "runtime/messages.h"
+#include "runtime/string_table.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -1,6 +1,6 @@
 // The text form of the tab stop table, read by the editor and by the script compiler alike.
 #include "language/tab_columns.h"
-#include "platform/exceptions.h"
+#include "runtime/exceptions.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,6 +1,6 @@
 // TInputStream: the window, stepping back, positions and the line history.
 #include "lexer/input_stream.h"
-#include "platform/exceptions.h"
+#include "runtime/exceptions.h"
 
 #include <algorithm>
 #include <cstring>

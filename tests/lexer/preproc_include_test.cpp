@@ -2,7 +2,7 @@
 #include "lexer/lexer_errors.h"
 #include "lexer/preproc_errors.h"
 #include "lexer_test_support.h"
-#include "platform/sysutils.h"
+#include "runtime/sysutils.h"
 
 #include <filesystem>
 #include <fstream>

@@ -7,9 +7,9 @@
 #include "options/options_dialog.h"
 #include "options/spin_button.h"
 #include "options/tab_list_box.h"
-#include "platform/messages.h"
 #include "qt/orvik_widget.h"
 #include "qt/qt_image.h"
+#include "runtime/messages.h"
 #include "testing/memory_settings_store.h"
 
 #include <QCheckBox>

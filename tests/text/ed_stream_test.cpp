@@ -1,7 +1,7 @@
 // TEdStream's direct moves and runs: every result equals stepping the stream one character at a
 // time.
 #include "line_list_checks.h"
-#include "platform/exceptions.h"
+#include "runtime/exceptions.h"
 #include "text/ed_stream.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // orvscript check and dump: exit statuses, the language name, and error reports on stderr.
-#include "platform/sysutils.h"
+#include "runtime/sysutils.h"
 #include "tools_test_support.h"
 
 #include <cstdio>

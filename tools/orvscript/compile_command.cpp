@@ -1,9 +1,9 @@
 // orvscript compile and form: stored tables of a script, and the form of several highlighters.
 #include "highlighter/orvik_parser.h"
-#include "platform/form_description.h"
-#include "platform/streams.h"
-#include "platform/strings.h"
-#include "platform/sysutils.h"
+#include "runtime/form_description.h"
+#include "runtime/streams.h"
+#include "runtime/strings.h"
+#include "runtime/sysutils.h"
 #include "tools/orvscript/command.h"
 #include "tools/orvscript/output_file.h"
 #include "tools/orvscript/script_file.h"

@@ -2,9 +2,9 @@
 // text, as the editor's HTML, RTF or plain text, or coloured for a terminal.
 #include "editor/orvik.h"
 #include "highlighter/orvik_parser.h"
-#include "platform/file_output.h"
-#include "platform/streams.h"
-#include "platform/sysutils.h"
+#include "runtime/file_output.h"
+#include "runtime/streams.h"
+#include "runtime/sysutils.h"
 #include "tools/orvscript/ansi_format.h"
 #include "tools/orvscript/command.h"
 #include "tools/orvscript/ostream_stream.h"

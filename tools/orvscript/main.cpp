@@ -1,5 +1,5 @@
 // orvscript: the command-line tool over the script compiler, stored tables and compressor.
-#include "platform/exceptions.h"
+#include "runtime/exceptions.h"
 #include "tools/orvscript/command.h"
 #include "tools/orvscript/standard_output.h"
 

@@ -1,7 +1,7 @@
 // TOStreamStream: a write-only TStream over a C++ output stream (standard output, a file).
 #pragma once
 
-#include "platform/streams.h"
+#include "runtime/streams.h"
 
 #include <ostream>
 

@@ -2,8 +2,8 @@
 #include "tools/orvscript/output_file.h"
 
 #include "compress/compressor_exceptions.h"
-#include "platform/file_output.h"
-#include "platform/sysutils.h"
+#include "runtime/file_output.h"
+#include "runtime/sysutils.h"
 
 namespace orvscript {
 

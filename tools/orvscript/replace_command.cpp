@@ -1,6 +1,6 @@
 // orvscript replace: Replace All from the start of the text, as the Replace dialog does it,
 // written in the line-end form of the input.
-#include "platform/text_file_format.h"
+#include "runtime/text_file_format.h"
 #include "tools/orvscript/command.h"
 #include "tools/orvscript/output_file.h"
 #include "tools/orvscript/search_args.h"

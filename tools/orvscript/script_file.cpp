@@ -2,9 +2,9 @@
 #include "tools/orvscript/script_file.h"
 
 #include "highlighter/orvik_parser.h"
-#include "platform/exceptions.h"
-#include "platform/string_table.h"
-#include "platform/sysutils.h"
+#include "runtime/exceptions.h"
+#include "runtime/string_table.h"
+#include "runtime/sysutils.h"
 
 namespace orvscript {
 

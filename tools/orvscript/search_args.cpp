@@ -2,9 +2,9 @@
 #include "tools/orvscript/search_args.h"
 
 #include "editor/re_parser.h"
-#include "platform/exceptions.h"
-#include "platform/file_input.h"
-#include "platform/streams.h"
+#include "runtime/exceptions.h"
+#include "runtime/file_input.h"
+#include "runtime/streams.h"
 
 #include <iostream>
 #include <iterator>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "editor/orvik.h"
-#include "platform/streams.h"
+#include "runtime/streams.h"
 #include "tools/orvscript/command.h"
 
 #include <memory>

@@ -3,7 +3,7 @@
 
 #include "highlighter/orvik_parser.h"
 #include "language/key_map.h"
-#include "platform/format.h"
+#include "runtime/format.h"
 
 #include <string>
 

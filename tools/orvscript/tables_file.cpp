@@ -3,12 +3,12 @@
 
 #include "highlighter/orvik_parser.h"
 #include "lexer/script_file.h"
-#include "platform/file_input.h"
-#include "platform/form_description.h"
-#include "platform/format.h"
-#include "platform/string_table.h"
-#include "platform/sysutils.h"
 #include "resources/main_form.h"
+#include "runtime/file_input.h"
+#include "runtime/form_description.h"
+#include "runtime/format.h"
+#include "runtime/string_table.h"
+#include "runtime/sysutils.h"
 #include "tools/orvscript/command.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // Highlighter tables for orvscript: from a script, a tables file or the built-in languages.
 #pragma once
 
-#include "platform/form_description.h"
+#include "runtime/form_description.h"
 
 #include <string>
 

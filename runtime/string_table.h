@@ -1,7 +1,7 @@
 // The string table: message texts of the control and the compiler by id (4096 to 4307).
 #pragma once
 
-#include "platform/format.h"
+#include "runtime/format.h"
 
 #include <initializer_list>
 #include <string>

@@ -1,5 +1,5 @@
 // The string table: message texts by id.
-#include "platform/string_table.h"
+#include "runtime/string_table.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
 // TStream and its memory and file descendants.
-#include "platform/streams.h"
+#include "runtime/streams.h"
 
-#include "platform/exceptions.h"
-#include "platform/file_input.h"
-#include "platform/file_output.h"
+#include "runtime/exceptions.h"
+#include "runtime/file_input.h"
+#include "runtime/file_output.h"
 
 #include <algorithm>
 #include <cerrno>

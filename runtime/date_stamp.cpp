@@ -1,5 +1,5 @@
 // The document date: the current local time, or the fixed moment of SOURCE_DATE_EPOCH.
-#include "platform/date_stamp.h"
+#include "runtime/date_stamp.h"
 
 #include <charconv>
 #include <cstdlib>

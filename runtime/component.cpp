@@ -1,7 +1,7 @@
 // TComponent: ownership and notifications.
-#include "platform/component.h"
+#include "runtime/component.h"
 
-#include "platform/strings.h"
+#include "runtime/strings.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // Text files: the encoding, line ends and changed bytes found in a file, and the bytes its
 // text is written back as.
-#include "platform/text_file_format.h"
+#include "runtime/text_file_format.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Writing a file so that a failure leaves it as it was: a new copy renamed over the old one.
-#include "platform/file_output.h"
+#include "runtime/file_output.h"
 
-#include "platform/exceptions.h"
-#include "platform/sysutils.h"
+#include "runtime/exceptions.h"
+#include "runtime/sysutils.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // TComponent: owner and owned components, names, component state and notifications.
 #pragma once
 
-#include "platform/object.h"
+#include "runtime/object.h"
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
 // Reading and writing form descriptions.
-#include "platform/form_description.h"
+#include "runtime/form_description.h"
 
-#include "platform/format.h"
-#include "platform/strings.h"
+#include "runtime/format.h"
+#include "runtime/strings.h"
 
 namespace orvik {
 

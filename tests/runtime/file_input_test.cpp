@@ -1,7 +1,7 @@
 // Reading files to their end: pipes and /proc files that report no size, limits, errors.
-#include "platform/exceptions.h"
-#include "platform/file_input.h"
-#include "tests/platform/file_test_support.h"
+#include "runtime/exceptions.h"
+#include "runtime/file_input.h"
+#include "tests/runtime/file_test_support.h"
 
 #include <filesystem>
 #include <fstream>

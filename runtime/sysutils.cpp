@@ -1,5 +1,5 @@
 // File-name and file-system helpers.
-#include "platform/sysutils.h"
+#include "runtime/sysutils.h"
 
 #include <filesystem>
 #include <system_error>

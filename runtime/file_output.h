@@ -1,7 +1,7 @@
 // Writing a file so that a failure leaves it as it was: a new copy renamed over the old one.
 #pragma once
 
-#include "platform/streams.h"
+#include "runtime/streams.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 // Form descriptions: a small text format for components, their properties and binary data.
 #pragma once
 
-#include "platform/exceptions.h"
+#include "runtime/exceptions.h"
 
 #include <cstdint>
 #include <string>

@@ -1,10 +1,10 @@
 // TStrings and TStringList.
-#include "platform/strings.h"
+#include "runtime/strings.h"
 
-#include "platform/exceptions.h"
-#include "platform/file_output.h"
-#include "platform/format.h"
-#include "platform/streams.h"
+#include "runtime/exceptions.h"
+#include "runtime/file_output.h"
+#include "runtime/format.h"
+#include "runtime/streams.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 // Windows-1252 to Unicode and back.
-#include "platform/code_page.h"
+#include "runtime/code_page.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // TStream and its memory and file descendants.
 #pragma once
 
-#include "platform/object.h"
+#include "runtime/object.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,5 +1,5 @@
 // Components: ownership, free notification and the loading state.
-#include "platform/component.h"
+#include "runtime/component.h"
 
 #include <gtest/gtest.h>
 #include <vector>

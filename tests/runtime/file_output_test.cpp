@@ -1,7 +1,7 @@
 // TOutputFile: a target replaced only by a complete copy, links, devices, pipes, full disks.
-#include "platform/exceptions.h"
-#include "platform/file_output.h"
-#include "tests/platform/file_test_support.h"
+#include "runtime/exceptions.h"
+#include "runtime/file_output.h"
+#include "tests/runtime/file_test_support.h"
 
 #include <algorithm>
 #include <fcntl.h>

@@ -1,7 +1,7 @@
 // Event types in the component style: callables that are empty until assigned.
 #pragma once
 
-#include "platform/object.h"
+#include "runtime/object.h"
 
 #include <functional>
 

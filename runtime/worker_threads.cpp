@@ -1,4 +1,4 @@
-#include "platform/worker_threads.h"
+#include "runtime/worker_threads.h"
 
 namespace orvik {
 

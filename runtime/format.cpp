@@ -1,7 +1,7 @@
 // Format: printf-style text formatting for messages of the string table.
-#include "platform/format.h"
+#include "runtime/format.h"
 
-#include "platform/exceptions.h"
+#include "runtime/exceptions.h"
 
 #include <charconv>
 #include <cstdint>

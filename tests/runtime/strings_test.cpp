@@ -1,7 +1,7 @@
 // String lists: text round trip, sorted lists, objects, and case folding.
-#include "platform/exceptions.h"
-#include "platform/streams.h"
-#include "platform/strings.h"
+#include "runtime/exceptions.h"
+#include "runtime/streams.h"
+#include "runtime/strings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Reading files to their end, whatever size they reported when they were opened.
 #pragma once
 
-#include "platform/streams.h"
+#include "runtime/streams.h"
 
 #include <cstdint>
 #include <limits>

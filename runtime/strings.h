@@ -1,8 +1,8 @@
 // TStrings and TStringList: lists of strings, each with an associated object.
 #pragma once
 
-#include "platform/events.h"
-#include "platform/object.h"
+#include "runtime/events.h"
+#include "runtime/object.h"
 
 #include <memory>
 #include <string>

@@ -1,5 +1,5 @@
 // The document date: SOURCE_DATE_EPOCH read strictly, a fixed moment written in UTC.
-#include "platform/date_stamp.h"
+#include "runtime/date_stamp.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // TWorkerThreads: every task runs once and its result or error reaches its future, also the
 // tasks still queued when the threads go.
-#include "platform/worker_threads.h"
+#include "runtime/worker_threads.h"
 
 #include <atomic>
 #include <gtest/gtest.h>

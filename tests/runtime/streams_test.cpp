@@ -1,7 +1,7 @@
 // Stream positions, verified reads and writes, and file open errors.
-#include "platform/exceptions.h"
-#include "platform/streams.h"
-#include "platform/sysutils.h"
+#include "runtime/exceptions.h"
+#include "runtime/streams.h"
+#include "runtime/sysutils.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

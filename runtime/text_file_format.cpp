@@ -1,8 +1,8 @@
 // Finding a text file's encoding and line ends, and writing the editor's text back in them.
-#include "platform/text_file_format.h"
+#include "runtime/text_file_format.h"
 
-#include "platform/byte_words.h"
-#include "platform/code_page.h"
+#include "runtime/byte_words.h"
+#include "runtime/code_page.h"
 
 #include <cstring>
 

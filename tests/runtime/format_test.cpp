@@ -1,7 +1,7 @@
 // Message formatting, number reading and the string table.
-#include "platform/exceptions.h"
-#include "platform/format.h"
-#include "platform/string_table.h"
+#include "runtime/exceptions.h"
+#include "runtime/format.h"
+#include "runtime/string_table.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Reading files to their end, whatever size they reported when they were opened.
-#include "platform/file_input.h"
+#include "runtime/file_input.h"
 
-#include "platform/exceptions.h"
+#include "runtime/exceptions.h"
 
 #include <algorithm>
 #include <cerrno>
