@@ -1,7 +1,9 @@
 // Reading text files for pages: the checks a user is told about, then the decoding.
 #include "demo/file_loading.h"
 
+#include "demo/main_form_description.h"
 #include "demo/window_error.h"
+#include "language/file_languages.h"
 #include "qt/windows1252.h"
 #include "runtime/string_table.h"
 
@@ -51,12 +53,17 @@ TDecodedText ReadTextFile(const QString& FileName, TLineEnd DefaultLineEnd) {
 }
 
 std::int32_t HighlighterIndexForFile(const QString& FileName) {
-  const QString Extension = QFileInfo(FileName).suffix().toLower();
-  for (const char* Pascal : {"pas", "pp", "inc", "dpr", "dpk", "lpr", "dfm"})
-    if (Extension == QLatin1String(Pascal)) return 1;
-  if (Extension == QLatin1String("htm") || Extension == QLatin1String("html")) return 2;
-  if (Extension == QLatin1String("eml")) return 4;
-  return 5;
+  // Enough of the file for its first line to say what it holds.
+  constexpr qint64 FirstBytes = 256;
+  QFile File(FileName);
+  // Only a plain file is read here: a pipe or device would wait or lose what it gives.
+  const QByteArray Head = QFileInfo(FileName).isFile() && File.open(QIODevice::ReadOnly)
+                              ? File.read(FirstBytes)
+                              : QByteArray();
+  const TLanguageChoice Choice = ChooseFileLanguage(QFile::encodeName(FileName).toStdString(),
+                                                    std::string_view(Head.data(), Head.size()));
+  const std::int32_t Slot = SlotOfHighlighter(Choice.Language->Component);
+  return Slot > 0 ? Slot : SlotOfHighlighter(PlainTextLanguage().Component);
 }
 
 std::int32_t HighlighterIndexForFilter(int FilterIndex) {

@@ -29,11 +29,26 @@ std::unique_ptr<TOrvikParser> LoadFormHighlighter(std::string_view Name) {
   return Parser;
 }
 
-std::unique_ptr<TOrvikParser> LoadSlotHighlighter(std::int32_t Slot) {
+namespace {
+const TFormProperty* SlotProperty(std::int32_t Slot) {
   const TFormObject* Editor = MainFormDescription().FindChild("Orvik1");
   const TFormProperty* Name =
       Editor ? Editor->FindProperty("Parser" + std::to_string(Slot)) : nullptr;
-  return Name && Name->Kind == TFormProperty::fpString ? LoadFormHighlighter(Name->Text) : nullptr;
+  return Name && Name->Kind == TFormProperty::fpString ? Name : nullptr;
+}
+} // namespace
+
+std::unique_ptr<TOrvikParser> LoadSlotHighlighter(std::int32_t Slot) {
+  const TFormProperty* Name = SlotProperty(Slot);
+  return Name ? LoadFormHighlighter(Name->Text) : nullptr;
+}
+
+std::int32_t SlotOfHighlighter(std::string_view Name) {
+  constexpr std::int32_t Slots = 6;
+  for (std::int32_t Slot = 1; Slot <= Slots; ++Slot)
+    if (const TFormProperty* Property = SlotProperty(Slot); Property && Property->Text == Name)
+      return Slot;
+  return 0;
 }
 
 } // namespace orvik::demo

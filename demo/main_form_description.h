@@ -21,5 +21,7 @@ std::unique_ptr<TOrvikParser> LoadFormHighlighter(std::string_view Name);
 // The highlighter the form puts in the editor's slot Slot (1 to 6), loaded; null for an empty
 // slot.
 std::unique_ptr<TOrvikParser> LoadSlotHighlighter(std::int32_t Slot);
+// The editor's slot (1 to 6) the form gives the highlighter component Name; 0 for none.
+std::int32_t SlotOfHighlighter(std::string_view Name);
 
 } // namespace orvik::demo

@@ -59,6 +59,21 @@ TEST_F(MainFormTest, NewPageIsUntitledWithoutHighlighterBlackOnWhite) {
   EXPECT_GT(Dark, 10) << "the text is black";
 }
 
+TEST_F(MainFormTest, AFileNamedOnTheCommandLineGetsTheHighlighterOfItsNameOrFirstLine) {
+  const struct {
+    const char* Name;
+    const char* Bytes;
+    std::int32_t Slot;
+  } Cases[] = {
+      {"unit.PAS", "begin end.", 1}, {"page.htm", "text", 2}, {"page", "<!DOCTYPE html>\n<p>", 2},
+      {"mail.eml", "From: a", 4},    {"notes", "plain", 5},
+  };
+  for (const auto& C : Cases) {
+    Form->OpenFiles({WriteFile(C.Name, C.Bytes)});
+    EXPECT_EQ(Editor().ActiveParser(), C.Slot) << C.Name;
+  }
+}
+
 TEST_F(MainFormTest, OpenFilterAndLanguageMenuChooseTheHighlighter) {
   const QString File = WriteFile("sample.txt", "text\n");
   const std::pair<int, std::int32_t> Filters[] = {{1, 1}, {2, 2}, {3, 4}, {4, 3}, {5, 5}, {6, 6}};

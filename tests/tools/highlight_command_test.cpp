@@ -174,13 +174,55 @@ TEST(HighlightCommand, FormatsOutputAndEmptyText) {
   std::remove(Empty.c_str());
 }
 
+// Without a highlighter named, the input's name or first line chooses one, as the window does.
+TEST(HighlightCommand, ChoosesTheLanguageByTheFileNameOrFirstLine) {
+  const std::string Page = TestTempPath("page");
+  std::ofstream(Page, std::ios::binary) << "<!DOCTYPE html>\n<p>{ x }</p>\n";
+  const struct {
+    std::string Arguments;
+    std::string Language;
+    std::string Said;
+  } Cases[] = {
+      {Samples + "pascal_comments.pas", "pascal",
+       Samples + "pascal_comments.pas: pascal (extension .pas)"},
+      {Page, "html", Page + ": html (first line <!DOCTYPE html>)"},
+      {"- <" + Page, "html", "standard input: html (first line <!DOCTYPE html>)"},
+      {"<" + Samples + "pascal_comments.pas", "text",
+       "standard input: text (nothing else matched)"},
+  };
+  for (const auto& C : Cases) {
+    const auto Chosen = RunOrvscript("highlight --verbose " + C.Arguments);
+    EXPECT_EQ(Chosen.Status, 0) << C.Arguments << Chosen.Err;
+    EXPECT_EQ(Chosen.Err, "orvscript highlight: " + C.Said + "\n");
+    EXPECT_EQ(Chosen.Out, RunOrvscript("highlight --lang " + C.Language + " " + C.Arguments).Out)
+        << C.Arguments;
+    EXPECT_EQ(RunOrvscript("highlight " + C.Arguments).Err, "") << "said only on --verbose";
+  }
+  std::remove(Page.c_str());
+}
+
+// Each language listed is built in, and the list names how a file comes to it.
+TEST(HighlightCommand, ListsTheBuiltInLanguages) {
+  const auto Listed = RunOrvscript("languages");
+  ASSERT_EQ(Listed.Status, 0);
+  EXPECT_EQ(RunOrvscript("highlight --lang list").Out, Listed.Out);
+  EXPECT_NE(Listed.Out.find("pascal  *.pas *.pp"), std::string::npos) << Listed.Out;
+  std::istringstream Lines(Listed.Out);
+  for (std::string Line; std::getline(Lines, Line);) {
+    const std::string Name = Line.substr(0, Line.find(' '));
+    const auto Highlighted =
+        RunOrvscript("highlight --lang " + Name + " " + Samples + "text_lines.txt");
+    EXPECT_EQ(Highlighted.Status, 0) << Name << ": " << Highlighted.Err;
+  }
+}
+
 TEST(HighlightCommand, UsageAndDataErrors) {
   struct Case {
     const char* Arguments;
     int Status;
   };
   const Case Cases[] = {
-      {"highlight", 2},
+      {"highlight --lang", 2},
       {"highlight --lang cobol x", 2},
       {"highlight --lang text --format pdf x", 2},
       {"highlight --lang text --script a b", 2},

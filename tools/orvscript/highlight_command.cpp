@@ -2,11 +2,14 @@
 // text, as the editor's HTML, RTF or plain text, or coloured for a terminal.
 #include "editor/orvik.h"
 #include "highlighter/orvik_parser.h"
+#include "language/file_languages.h"
 #include "runtime/file_output.h"
 #include "runtime/streams.h"
 #include "runtime/sysutils.h"
 #include "tools/orvscript/ansi_format.h"
 #include "tools/orvscript/command.h"
+#include "tools/orvscript/input_text.h"
+#include "tools/orvscript/languages_command.h"
 #include "tools/orvscript/ostream_stream.h"
 #include "tools/orvscript/output_file.h"
 #include "tools/orvscript/script_file.h"
@@ -14,7 +17,6 @@
 
 #include <algorithm>
 #include <iostream>
-#include <iterator>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -41,6 +43,7 @@ struct THighlightArgs {
   std::string Format = "runs";
   std::optional<std::string> Output;
   std::optional<std::string> Input;
+  bool Verbose = false;
 };
 
 THighlightArgs ParseArgs(const CommandArgs& Args) {
@@ -56,6 +59,8 @@ THighlightArgs ParseArgs(const CommandArgs& Args) {
     } else if (A == "--format") {
       if (!HasValue) throw UsageError{"--format expects " + std::string(FormatNames)};
       R.Format = Args[++I];
+    } else if (A == "--verbose") {
+      R.Verbose = true;
     } else if (A == "-o") {
       if (!HasValue) throw UsageError{"-o expects OUT"};
       R.Output = Args[++I];
@@ -66,33 +71,30 @@ THighlightArgs ParseArgs(const CommandArgs& Args) {
       R.Input = A;
     }
   }
-  if (R.SourceKind.empty()) throw UsageError{"expects --lang, --script or --tables"};
+  // A language the table does not know is refused before anything is read.
+  if (R.SourceKind == "--lang" && R.Source != "list") BuiltInLanguage(R.Source);
   if (R.Format != "runs" && R.Format != "styled" && R.Format != "none" && R.Format != "ansi" &&
       !SaveFormats().count(R.Format))
     throw UsageError{"unknown format '" + R.Format + "' (" + FormatNames + ")"};
   return R;
 }
 
-void LoadSource(TOrvikParser& Parser, const THighlightArgs& A) {
-  if (A.SourceKind == "--lang")
+// The highlighter the arguments name, or the one the input's name and first line choose.
+void LoadSource(TOrvikParser& Parser, const THighlightArgs& A, TStream& Text) {
+  if (A.SourceKind.empty()) {
+    const std::string Name = IsStandardStream(A.Input) ? "" : *A.Input;
+    const TLanguageChoice Choice = ChooseFileLanguage(Name, InputHead(Text));
+    if (A.Verbose)
+      std::cerr << "orvscript highlight: " << (Name.empty() ? "standard input" : Name) << ": "
+                << Choice.Language->Name << " (" << Choice.Reason << ")\n";
+    LoadBuiltInLanguage(Parser, std::string(Choice.Language->Name));
+  } else if (A.SourceKind == "--lang") {
     LoadBuiltInLanguage(Parser, A.Source);
-  else if (A.SourceKind == "--script")
+  } else if (A.SourceKind == "--script") {
     CompileScriptFile(Parser, A.Source);
-  else
+  } else {
     LoadTablesFile(Parser, A.Source);
-}
-
-void LoadText(TOrvik& Editor, const std::optional<std::string>& Input) {
-  if (Input) {
-    Editor.LoadFromFile(*Input);
-    return;
   }
-  const std::string Text((std::istreambuf_iterator<char>(std::cin)),
-                         std::istreambuf_iterator<char>());
-  TMemoryStream Stream;
-  Stream.WriteBuffer(Text.data(), static_cast<std::int64_t>(Text.size()));
-  Stream.SetPosition(0);
-  Editor.LoadFromStream(Stream);
 }
 
 // The token values of Node's characters in Scratch, all 0 for a line without styles.
@@ -143,8 +145,8 @@ void WriteStyled(const TOrvik& Editor, std::ostream& Out) {
 // The files the command reads, none of which it may write.
 std::vector<std::string> InputFiles(const THighlightArgs& A) {
   std::vector<std::string> Files;
-  if (A.SourceKind != "--lang") Files.push_back(A.Source);
-  if (A.Input) Files.push_back(*A.Input);
+  if (A.SourceKind == "--script" || A.SourceKind == "--tables") Files.push_back(A.Source);
+  if (!IsStandardStream(A.Input)) Files.push_back(*A.Input);
   return Files;
 }
 
@@ -170,19 +172,25 @@ void WriteFormat(TOrvik& Editor, const std::string& Format, std::ostream* Out, T
 
 int Highlight(const CommandArgs& Args) {
   const THighlightArgs A = ParseArgs(Args);
-  if (A.Output) RefuseInputAsOutput(*A.Output, InputFiles(A));
+  if (A.SourceKind == "--lang" && A.Source == "list") {
+    ListLanguages(std::cout);
+    return ExitOk;
+  }
+  const bool ToStandardOutput = IsStandardStream(A.Output);
+  if (!ToStandardOutput) RefuseInputAsOutput(*A.Output, InputFiles(A));
+  const std::unique_ptr<TStream> Text = OpenInputText(A.Input);
   TOrvikParser Parser(nullptr);
-  LoadSource(Parser, A);
+  LoadSource(Parser, A, *Text);
   TOrvik Editor(nullptr);
   // The highlighter first: its settings apply to an empty text, and the loaded text is
   // highlighted once.
   Editor.SetParser(1, &Parser);
   Editor.SetActiveParser(1);
-  LoadText(Editor, A.Input);
-  Editor.SetDocumentTitle(A.Input ? ExtractFileName(*A.Input) : "stdin");
+  Editor.LoadFromStream(*Text);
+  Editor.SetDocumentTitle(IsStandardStream(A.Input) ? "stdin" : ExtractFileName(*A.Input));
   Editor.RescanAll();
   if (A.Format == "none") return ExitOk;
-  if (!A.Output) {
+  if (ToStandardOutput) {
     TOStreamStream Stream(std::cout);
     WriteFormat(Editor, A.Format, &std::cout, Stream);
     return ExitOk;
@@ -195,8 +203,8 @@ int Highlight(const CommandArgs& Args) {
 
 const bool Registered = RegisterCommand(
     {"highlight",
-     "(--lang L|--script FILE|--tables FILE) [--format runs|styled|html|rtf|ansi|text|unix|none] "
-     "[-o OUT] [INPUT]",
+     "[--lang L|--lang list|--script FILE|--tables FILE] "
+     "[--format runs|styled|html|rtf|ansi|text|unix|none] [--verbose] [-o OUT] [INPUT]",
      Highlight});
 
 } // namespace

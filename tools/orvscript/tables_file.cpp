@@ -2,6 +2,7 @@
 #include "tools/orvscript/tables_file.h"
 
 #include "highlighter/orvik_parser.h"
+#include "language/file_languages.h"
 #include "lexer/script_file.h"
 #include "resources/main_form.h"
 #include "runtime/file_input.h"
@@ -40,14 +41,6 @@ void LoadTablesData(TOrvikParser& Parser, TMemoryStream& Stream) {
 
 } // namespace
 
-const char* BuiltInComponent(const std::string& Language) {
-  if (Language == "pascal") return "PascalParser";
-  if (Language == "html") return "HTMLParser";
-  if (Language == "email") return "eMailParser";
-  if (Language == "text") return "TextParser";
-  return nullptr;
-}
-
 void LoadScriptOrTablesFile(TOrvikParser& Parser, const std::string& FileName) {
   TMemoryStream Data;
   ReadWholeFile(FileName, Data);
@@ -76,17 +69,24 @@ TFormObject ReadFormFile(const std::string& FileName) {
                                               static_cast<std::size_t>(Text.Size())));
 }
 
+const TFileLanguage& BuiltInLanguage(const std::string& Name) {
+  if (const TFileLanguage* Known = FindFileLanguage(Name)) return *Known;
+  std::string Names;
+  for (const TFileLanguage& Each : FileLanguages())
+    Names += (Names.empty() ? "" : ", ") + std::string(Each.Name);
+  throw UsageError{"unknown language '" + Name + "' (" + Names +
+                   "; orvscript languages lists them)"};
+}
+
 void LoadBuiltInLanguage(TOrvikParser& Parser, const std::string& Language) {
-  const char* Component = BuiltInComponent(Language);
-  if (!Component)
-    throw UsageError{"unknown language '" + Language + "' (pascal, html, email or text)"};
+  const std::string Component(BuiltInLanguage(Language).Component);
   const std::string_view FormText = MainFormText();
   if (FormText.empty()) throw EReadError("this orvscript was built without its languages");
   const TFormObject Form = ReadFormDescription(FormText);
   const TFormObject* Object = Form.FindChild(Component);
   const TFormProperty* Tables = Object ? Object->FindProperty("Parser") : nullptr;
   if (!Tables || Tables->Kind != TFormProperty::fpBinary)
-    throw EReadError(std::string("the built-in form has no \"Parser\" data of ") + Component);
+    throw EReadError("the built-in form has no \"Parser\" data of " + Component);
   Parser.SetName(Component);
   TMemoryStream Data;
   Data.WriteBuffer(Tables->Data.data(), static_cast<std::int64_t>(Tables->Data.size()));

@@ -7,7 +7,8 @@
 
 namespace orvik {
 class TOrvikParser;
-}
+struct TFileLanguage;
+} // namespace orvik
 
 namespace orvscript {
 
@@ -18,10 +19,9 @@ void LoadTablesFile(orvik::TOrvikParser& Parser, const std::string& FileName);
 void LoadScriptOrTablesFile(orvik::TOrvikParser& Parser, const std::string& FileName);
 // The form description in FileName.
 orvik::TFormObject ReadFormFile(const std::string& FileName);
-// The built-in demonstration highlighter pascal, html, email or text; other names are
-// usage errors.
+// The language table's row called Name; other names are usage errors.
+const orvik::TFileLanguage& BuiltInLanguage(const std::string& Name);
+// The built-in highlighter of the language table's Language; other names are usage errors.
 void LoadBuiltInLanguage(orvik::TOrvikParser& Parser, const std::string& Language);
-// The component names of the built-in languages in the generated form.
-const char* BuiltInComponent(const std::string& Language);
 
 } // namespace orvscript

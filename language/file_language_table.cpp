@@ -1,0 +1,27 @@
+// The table of languages by file name and first line: one row per language.
+#include "language/file_languages.h"
+
+#include <array>
+
+namespace orvik {
+
+namespace {
+constexpr std::array Table{
+    //           name      component       extensions, file names, first lines
+    TFileLanguage{"pascal", "PascalParser", "pas pp inc dpr dpk lpr dfm", "", ""},
+    TFileLanguage{"html", "HTMLParser", "htm html xhtml shtml", "",
+                  "<?xml|<!DOCTYPE html|<html"},
+    TFileLanguage{"email", "eMailParser", "eml", "", ""},
+    TFileLanguage{"text", "TextParser", "txt text", "", ""},
+};
+} // namespace
+
+std::span<const TFileLanguage> FileLanguages() {
+  return Table;
+}
+
+const TFileLanguage& PlainTextLanguage() {
+  return *FindFileLanguage("text");
+}
+
+} // namespace orvik
