@@ -9,8 +9,7 @@ namespace {
 constexpr std::array Table{
     //           name      component       extensions, file names, first lines
     TFileLanguage{"pascal", "PascalParser", "pas pp inc dpr dpk lpr dfm", "", ""},
-    TFileLanguage{"html", "HTMLParser", "htm html xhtml shtml", "",
-                  "<?xml|<!DOCTYPE html|<html"},
+    TFileLanguage{"html", "HTMLParser", "htm html xhtml shtml", "", "<?xml|<!DOCTYPE html|<html"},
     TFileLanguage{"email", "eMailParser", "eml", "", ""},
     TFileLanguage{"text", "TextParser", "txt text", "", ""},
 };

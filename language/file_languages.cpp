@@ -16,8 +16,7 @@ bool SameLetters(std::string_view A, std::string_view B) {
 }
 
 // Calls Visit with each entry of List, entries separated by Separator, until it returns true.
-template <typename TVisit>
-bool AnyEntry(std::string_view List, char Separator, TVisit Visit) {
+template <typename TVisit> bool AnyEntry(std::string_view List, char Separator, TVisit Visit) {
   while (!List.empty()) {
     const std::size_t End = std::min(List.find(Separator), List.size());
     const std::string_view Entry = List.substr(0, End);
@@ -64,8 +63,7 @@ std::string_view ScriptProgram(std::string_view Line) {
   if (!Line.starts_with("#!")) return {};
   Line.remove_prefix(2);
   std::string_view Program = BaseName(NextWord(Line));
-  if (Program == "env")
-    do
+  if (Program == "env") do
       Program = NextWord(Line);
     while (Program.starts_with('-') || Program.find('=') != std::string_view::npos);
   const std::size_t Version = Program.find_last_not_of("0123456789.");

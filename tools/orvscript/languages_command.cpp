@@ -15,8 +15,8 @@ namespace {
 using namespace orvik;
 
 // Writes each entry of List, separated by Separator, as Prefix + entry.
-void WriteEntries(std::ostream& Out, std::string_view List, char Separator,
-                  std::string_view Prefix, std::string_view Between) {
+void WriteEntries(std::ostream& Out, std::string_view List, char Separator, std::string_view Prefix,
+                  std::string_view Between) {
   bool First = true;
   while (!List.empty()) {
     const std::size_t End = std::min(List.find(Separator), List.size());
