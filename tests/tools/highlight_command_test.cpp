@@ -127,6 +127,29 @@ TEST(HighlightCommand, StyledTextAndRunsAgree) {
   }
 }
 
+// The tokens form places each token in the file as read: line ends of one or two bytes count
+// as they are, the tokens follow one another without a gap and the last ends with the file.
+TEST(HighlightCommand, TokensGiveTheirOffsetsInTheInputAndTheirSlotNames) {
+  const std::string Input = TestTempPath("tokens.pas");
+  const std::string Text = "x := 1;\r\n{ a }\n\r'b'\n// c";
+  std::ofstream(Input, std::ios::binary) << Text;
+  const std::string Expected = "0 1 2 Identifier\n1 1 0 Default\n2 2 10 Symbols\n"
+                               "4 1 0 Default\n5 1 4 Number\n6 1 10 Symbols\n"
+                               "7 2 0 Default\n9 5 5 Comment\n14 2 0 Default\n"
+                               "16 3 3 String\n19 1 0 Default\n20 4 5 Comment\n";
+  const auto FromFile = RunOrvscript("highlight --lang pascal --format tokens " + Input);
+  EXPECT_EQ(FromFile.Status, 0) << FromFile.Err;
+  EXPECT_EQ(FromFile.Out, Expected);
+  EXPECT_EQ(RunOrvscript("highlight --lang pascal --format tokens < " + Input).Out, Expected);
+  std::remove(Input.c_str());
+  // A slot the language leaves unnamed ends its line with the slot number.
+  const auto Unnamed =
+      RunOrvscript("highlight --lang html --format tokens " + Samples + "html_tags.html");
+  EXPECT_EQ(Unnamed.Status, 0) << Unnamed.Err;
+  EXPECT_NE(Unnamed.Out.find("\n42 6 3\n"), std::string::npos) << Unnamed.Out;
+  EXPECT_EQ(RunOrvscript("highlight --lang text --format tokens missing-file.txt").Status, 1);
+}
+
 TEST(HighlightCommand, SameRunsFromScriptTablesAndBuiltInForm) {
   const std::string Tables = TestTempPath("pascal.tables");
   ASSERT_EQ(RunOrvscript("compile " + Languages + "pascal.orv -o " + Tables).Status, 0);

@@ -14,6 +14,7 @@
 #include "tools/orvscript/output_file.h"
 #include "tools/orvscript/script_file.h"
 #include "tools/orvscript/tables_file.h"
+#include "tools/orvscript/token_format.h"
 
 #include <algorithm>
 #include <iostream>
@@ -28,7 +29,7 @@ namespace {
 
 using namespace orvik;
 
-constexpr const char* FormatNames = "runs, styled, html, rtf, ansi, text, unix or none";
+constexpr const char* FormatNames = "runs, tokens, styled, html, rtf, ansi, text, unix or none";
 
 // The formats the editor itself writes when it saves.
 const std::map<std::string, TSaveFormat>& SaveFormats() {
@@ -73,8 +74,8 @@ THighlightArgs ParseArgs(const CommandArgs& Args) {
   }
   // A language the table does not know is refused before anything is read.
   if (R.SourceKind == "--lang" && R.Source != "list") BuiltInLanguage(R.Source);
-  if (R.Format != "runs" && R.Format != "styled" && R.Format != "none" && R.Format != "ansi" &&
-      !SaveFormats().count(R.Format))
+  if (R.Format != "runs" && R.Format != "tokens" && R.Format != "styled" && R.Format != "none" &&
+      R.Format != "ansi" && !SaveFormats().count(R.Format))
     throw UsageError{"unknown format '" + R.Format + "' (" + FormatNames + ")"};
   return R;
 }
@@ -97,20 +98,11 @@ void LoadSource(TOrvikParser& Parser, const THighlightArgs& A, TStream& Text) {
   }
 }
 
-// The token values of Node's characters in Scratch, all 0 for a line without styles.
-const std::uint8_t* ValuesOf(const TOrvik& Editor, const TLineNode& Node,
-                             std::vector<std::uint8_t>& Scratch) {
-  if (Scratch.size() < Node.Len) Scratch.resize(Node.Len);
-  if (!Editor.LineList().ReadStyles(Node, Scratch.data()))
-    std::fill_n(Scratch.begin(), Node.Len, 0);
-  return Scratch.data();
-}
-
 void WriteRuns(const TOrvik& Editor, std::ostream& Out) {
   std::vector<std::uint8_t> Scratch;
   for (const TLineNode* Node = Editor.FirstLine(); Node; Node = Node->Next) {
     if (Node->Len == 0) continue;
-    const std::uint8_t* Values = ValuesOf(Editor, *Node, Scratch);
+    const std::uint8_t* Values = TokenValuesOf(Editor, *Node, Scratch);
     std::string Line;
     for (std::int32_t I = 0; I < Node->Len;) {
       const std::uint8_t Value = Values[I];
@@ -130,7 +122,7 @@ void WriteStyled(const TOrvik& Editor, std::ostream& Out) {
   int Current = -1;
   std::vector<std::uint8_t> Scratch;
   for (const TLineNode* Node = Editor.FirstLine(); Node; Node = Node->Next) {
-    const std::uint8_t* Values = ValuesOf(Editor, *Node, Scratch);
+    const std::uint8_t* Values = TokenValuesOf(Editor, *Node, Scratch);
     for (std::int32_t I = 0; I < Node->Len; ++I) {
       const std::uint8_t Value = Values[I];
       if (Value != Current) {
@@ -140,6 +132,14 @@ void WriteStyled(const TOrvik& Editor, std::ostream& Out) {
       Out << (Node->Text[I] == '\r' ? '\n' : Node->Text[I]);
     }
   }
+}
+
+// The bytes of Text, read once already, for the forms that place tokens in them.
+std::string ReadAgain(TStream& Text) {
+  std::string Bytes(static_cast<std::size_t>(Text.Size()), '\0');
+  Text.SetPosition(0);
+  Text.ReadBuffer(Bytes.data(), static_cast<std::int64_t>(Bytes.size()));
+  return Bytes;
 }
 
 // The files the command reads, none of which it may write.
@@ -152,7 +152,8 @@ std::vector<std::string> InputFiles(const THighlightArgs& A) {
 
 // The runs, the styled text and the terminal form are written by the tool, the others by the
 // editor straight into the output's stream.
-void WriteFormat(TOrvik& Editor, const std::string& Format, std::ostream* Out, TStream& Stream) {
+void WriteFormat(TOrvik& Editor, const TOrvikParser& Parser, const std::string& Format,
+                 std::string_view Input, std::ostream* Out, TStream& Stream) {
   const auto Save = SaveFormats().find(Format);
   if (Save != SaveFormats().end()) {
     Editor.SetSaveFormat(Save->second);
@@ -163,6 +164,8 @@ void WriteFormat(TOrvik& Editor, const std::string& Format, std::ostream* Out, T
   std::ostream& Target = Out ? *Out : Text;
   if (Format == "runs")
     WriteRuns(Editor, Target);
+  else if (Format == "tokens")
+    WriteTokens(Editor, Parser, Input, Target);
   else if (Format == "styled")
     WriteStyled(Editor, Target);
   else
@@ -187,16 +190,17 @@ int Highlight(const CommandArgs& Args) {
   Editor.SetParser(1, &Parser);
   Editor.SetActiveParser(1);
   Editor.LoadFromStream(*Text);
+  const std::string Input = A.Format == "tokens" ? ReadAgain(*Text) : std::string();
   Editor.SetDocumentTitle(IsStandardStream(A.Input) ? "stdin" : ExtractFileName(*A.Input));
   Editor.RescanAll();
   if (A.Format == "none") return ExitOk;
   if (ToStandardOutput) {
     TOStreamStream Stream(std::cout);
-    WriteFormat(Editor, A.Format, &std::cout, Stream);
+    WriteFormat(Editor, Parser, A.Format, Input, &std::cout, Stream);
     return ExitOk;
   }
   TOutputFile File(*A.Output);
-  WriteFormat(Editor, A.Format, nullptr, File.Stream());
+  WriteFormat(Editor, Parser, A.Format, Input, nullptr, File.Stream());
   File.Commit();
   return ExitOk;
 }
@@ -204,7 +208,7 @@ int Highlight(const CommandArgs& Args) {
 const bool Registered = RegisterCommand(
     {"highlight",
      "[--lang L|--lang list|--script FILE|--tables FILE] "
-     "[--format runs|styled|html|rtf|ansi|text|unix|none] [--verbose] [-o OUT] [INPUT]",
+     "[--format runs|tokens|styled|html|rtf|ansi|text|unix|none] [--verbose] [-o OUT] [INPUT]",
      Highlight});
 
 } // namespace
