@@ -12,6 +12,8 @@ constexpr std::array Table{
     TFileLanguage{"html", "HTMLParser", "htm html xhtml shtml", "", "<?xml|<!DOCTYPE html|<html"},
     TFileLanguage{"email", "eMailParser", "eml", "", ""},
     TFileLanguage{"text", "TextParser", "txt text", "", ""},
+    TFileLanguage{"c", "CParser", "c h cc cpp cxx c++ hh hpp hxx h++ ipp tpp", "", ""},
+    TFileLanguage{"python", "PythonParser", "py pyw pyi", "", "#!python"},
 };
 } // namespace
 

@@ -1,4 +1,4 @@
-// Seeded random edits under the Pascal, HTML and e-mail highlighters: after the lazy lines are
+// Seeded random edits under the demonstration and library highlighters: after the lazy lines are
 // rescanned, every style byte equals a full highlight of the final text. For a longer soak,
 // ORVIK_REHIGHLIGHT_SEED (first seed), ORVIK_REHIGHLIGHT_SEEDS (how many) and
 // ORVIK_REHIGHLIGHT_EDITS (edits per seed) widen the run.
@@ -159,7 +159,17 @@ INSTANTIATE_TEST_SUITE_P(
                                     "email.orv",
                                     {"> quoted", ">> older", ">:|", "http://plans.example/v2",
                                      "www.x.example", "bob@mail.example", "\r\n", ":", "|", ">",
-                                     "plain words", "ftp.files"}}),
+                                     "plain words", "ftp.files"}},
+                      TLanguageCase{"C",
+                                    "c.orv",
+                                    {"/*", "*/", "//", "#", "#define X \\", "\\", "\"", "'", "\r\n",
+                                     "R\"(", ")\"", "u8\"s\"", "0x1Fu", "1'000", "int x = 1;",
+                                     "if (a) return b;", "/* c */", "#include <a.h>", "\xff"}},
+                      TLanguageCase{"Python",
+                                    "python.orv",
+                                    {"\"\"\"", "\'\'\'", "#", "\"", "'", "r'", "f\"{x}\"", "@deco",
+                                     "\r\n", "def f(self):", "return None", "x = 0x1F + 1.5e3",
+                                     "print(len(a))", "\\", "\xff"}}),
     [](const ::testing::TestParamInfo<TLanguageCase>& Info) {
       return std::string(Info.param.Name);
     });

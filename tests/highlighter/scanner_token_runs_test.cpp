@@ -304,6 +304,12 @@ TEST_F(TokenRunTest, DemonstrationLanguagesInRunsAsTokenByToken) {
       {"email.orv",
        {"> quoted", ">> older", "http://p.example/v2", "www.x.example", "bob@mail.example", "\r\n",
         ":", "|", "plain words"}},
+      {"c.orv",
+       {"/* c */", "// c", "#include <a.h>", "#define X \\", "\"s\\\"t\"", "'c'", "R\"(r)\"",
+        "0x1Fu", "1'000", "int x = 1;", "\r\n", "nullptr", "\xff", "/*", "\""}},
+      {"python.orv",
+       {"\"\"\"d\"\"\"", "\'\'\'", "# c", "'s'", "\"s\"", "rb'x'", "@deco", "\r\n",
+        "def f(self):", "0x1F", "True", "print", "\xff", "\"", "  "}},
   };
   std::mt19937 Random(11);
   for (const auto& Language : Languages) {

@@ -5,6 +5,7 @@
 #include "language/file_languages.h"
 #include "lexer/script_file.h"
 #include "resources/main_form.h"
+#include "resources/stored_languages.h"
 #include "runtime/file_input.h"
 #include "runtime/form_description.h"
 #include "runtime/format.h"
@@ -79,7 +80,15 @@ const TFileLanguage& BuiltInLanguage(const std::string& Name) {
 }
 
 void LoadBuiltInLanguage(TOrvikParser& Parser, const std::string& Language) {
-  const std::string Component(BuiltInLanguage(Language).Component);
+  const TFileLanguage& Known = BuiltInLanguage(Language);
+  if (const TStoredLanguage* Stored = FindStoredLanguage(Known.Name)) {
+    TMemoryStream Data;
+    Data.WriteBuffer(Stored->Tables.data(), static_cast<std::int64_t>(Stored->Tables.size()));
+    Data.SetPosition(0);
+    LoadTablesData(Parser, Data);
+    return;
+  }
+  const std::string Component(Known.Component);
   const std::string_view FormText = MainFormText();
   if (FormText.empty()) throw EReadError("this orvscript was built without its languages");
   const TFormObject Form = ReadFormDescription(FormText);
