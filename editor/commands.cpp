@@ -47,7 +47,8 @@ void TOrvik::VerticalMove(int Code, bool Extend) {
   MoveCaret(Pos, Extend);
 }
 
-void TOrvik::ExecuteCommand(int Code, bool Extend) {
+// The caret movements; the caret stays where a movement finds no place to go.
+void TOrvik::MoveByCommand(int Code, bool Extend) {
   switch (Code) {
   case caLEFT:
     MoveCaret(std::max(FCaretPos - 1, 0), Extend);
@@ -65,12 +66,6 @@ void TOrvik::ExecuteCommand(int Code, bool Extend) {
     if (Hit.Node && Hit.Line < FLineList.Count()) MoveCaret(Hit.Start + Hit.Node->RowEnd(), Extend);
     return;
   }
-  case caUP:
-  case caDOWN:
-  case caPAGEUP:
-  case caPAGEDOWN:
-    VerticalMove(Code, Extend);
-    return;
   case caWORDLEFT:
     if (const std::int32_t P = WordBefore(); P >= 0) MoveCaret(P, Extend);
     return;
@@ -83,6 +78,21 @@ void TOrvik::ExecuteCommand(int Code, bool Extend) {
   case caDOCEND:
     if (FCaretPos != FLineList.TextLength()) MoveCaret(FLineList.TextLength(), Extend);
     return;
+  default:
+    VerticalMove(Code, Extend);
+    return;
+  }
+}
+
+void TOrvik::ExecuteCommand(int Code, bool Extend) {
+  if (Code <= caDOCEND) {
+    MoveByCommand(Code, Extend);
+    // A movement without Shift ends the selection even where the caret could not move, so
+    // that the next key typed does not replace it.
+    if (!Extend && FSelAnchor != FCaretPos) MoveCaret(FCaretPos, false);
+    return;
+  }
+  switch (Code) {
   case caCUT:
   case caPASTE:
     if (FReadOnly) return;

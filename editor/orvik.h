@@ -629,6 +629,7 @@ private:
   void TakeKeyMap(const TKeyMap* Map);
   void MoveCaret(std::int32_t Pos, bool Extend);
   void VerticalMove(int Code, bool Extend);
+  void MoveByCommand(int Code, bool Extend);
   void TrackTemplateName(char Key);
   bool ExpandTemplate();
 

@@ -176,6 +176,41 @@ TEST_F(KeyboardTest, MovementCommandsStopAtTheTextsEdges) {
   }
 }
 
+TEST_F(KeyboardTest, MovementWithoutShiftEndsTheSelectionEvenWhereTheCaretCannotMove) {
+  Load("ab cd\r\nefg\r\n");
+  struct TCase {
+    std::int32_t Anchor;
+    std::int32_t Caret;
+    int Code;
+  };
+  // Each caret stands where its command cannot take it any further.
+  const TCase Cases[] = {
+      {10, 0, caLEFT},    {0, 10, caRIGHT},    {0, 10, caLINEHOME}, {0, 10, caLINEEND},
+      {6, 1, caUP},       {0, 10, caDOWN},     {6, 1, caPAGEUP},    {0, 10, caPAGEDOWN},
+      {6, 0, caWORDLEFT}, {0, 9, caWORDRIGHT}, {10, 0, caDOCSTART}, {0, 10, caDOCEND},
+  };
+  for (const TCase& C : Cases) {
+    SCOPED_TRACE(CommandIdentifier(C.Code));
+    Select(C.Anchor, C.Caret);
+    Editor.ExecuteCommand(C.Code, false);
+    EXPECT_EQ(std::make_pair(Editor.SelAnchor(), Editor.CaretOffset()),
+              std::make_pair(C.Caret, C.Caret));
+    Select(C.Anchor, C.Caret);
+    Editor.ExecuteCommand(C.Code, true);
+    EXPECT_EQ(std::make_pair(Editor.SelAnchor(), Editor.CaretOffset()),
+              std::make_pair(C.Anchor, C.Caret))
+        << "with Shift the selection stays";
+  }
+}
+
+TEST_F(KeyboardTest, SelectAllThenCtrlEndThenTypingKeepsTheText) {
+  Load("one\r\ntwo");
+  Editor.SelectAll();
+  Key(VK_END, ssCtrl);
+  Key('Q');
+  EXPECT_EQ(StoredText(Editor), "one\rtwoq");
+}
+
 TEST_F(KeyboardTest, UpAndDownKeepTheGoalColumnUnlessExtending) {
   Load("abcdef\r\nab\r\nabcdef");
   Select(5, 5);
