@@ -317,15 +317,22 @@ void TLineList::Delete(std::int32_t S, std::int32_t E, std::int32_t RestyledNode
   std::size_t Kept = static_cast<std::size_t>(Head);
   std::int32_t NodeStart = Hit.Start;
   TLineNode* Current = Node;
+  bool EndedALine = false;
   while (Current && E >= NodeStart + Current->Len) {
     TLineNode* Following = Current->Next;
     NodeStart += Current->Len;
+    EndedALine = Current->EndsWithCR();
     Unlink(Current);
     FreeNode(Current);
     Current = Following;
   }
   TLineNode* Next = nullptr;
   if (Current) {
+    // Whole lines went: the line that stays keeps its own icons and colours.
+    if (Head == 0 && E == NodeStart && EndedALine) {
+      GutterIcons = Current->GutterIcons;
+      Decoration = this->Decoration(*Current);
+    }
     std::size_t Tail = static_cast<std::size_t>(NodeStart + Current->Len - E);
     if (FSpliceBuffer.size() < Kept + Tail) FSpliceBuffer.resize(Kept + Tail);
     std::memcpy(FSpliceBuffer.data() + Kept, Current->Text + (E - NodeStart), Tail);

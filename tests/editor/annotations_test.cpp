@@ -80,12 +80,25 @@ TEST_F(BookmarkTest, DeletedLineTakesItsBookmarkAlong) {
   EXPECT_EQ(SetEvents.size(), 2u);
 }
 
-TEST_F(BookmarkTest, DeletingALineFromItsStartHandsTheBookmarkOn) {
-  Load("abc\r\ndef\r\nghi");
-  Select(5, 5);
-  Editor.SetBookmark(7);
+TEST_F(BookmarkTest, DeletingALineKeepsTheBookmarksOfTheLineThatStays) {
+  Load("aa\r\nbb\r\ncc");
+  Editor.SetBookmark(1);
+  Select(3, 3);
+  Editor.SetBookmark(2);
+  Select(0, 0);
   Editor.DeleteLine();
-  EXPECT_EQ(IconsOfLine(1), 1u << 7) << "the joined line keeps the first line's bits";
+  EXPECT_EQ(Editor.Text(), "bb\r\ncc");
+  EXPECT_EQ(IconsOfLine(0), 1u << 2);
+  Select(6, 6);
+  Editor.GotoBookmark(2);
+  EXPECT_EQ(Editor.CaretOffset(), 0) << "bookmark 2 stays on its line";
+  Select(4, 4);
+  Editor.GotoBookmark(1);
+  EXPECT_EQ(Editor.CaretOffset(), 4) << "bookmark 1 went with its line";
+  Select(3, 3);
+  Editor.DeleteLine();
+  EXPECT_EQ(Editor.Text(), "bb\r\n");
+  EXPECT_EQ(IconsOfLine(0), 1u << 2) << "deleting the line below leaves the line above alone";
 }
 
 TEST_F(BookmarkTest, ColumnIsKeptWithinTheLineWhenItShrank) {

@@ -160,10 +160,44 @@ TEST(LineList, TheFirstNodeOfARebuiltLineKeepsItsIconsAndDecoration) {
   EXPECT_EQ(Split.LineFore, 0x0000FF);
   EXPECT_EQ(Head->Next->GutterIcons, 0);
   // Deleting across lines keeps the values of the line the deletion starts in.
-  Lines.Delete(0, 4, 0);
+  Lines.Delete(1, 4, 0);
+  EXPECT_EQ(StoredText(Lines), "acd");
   EXPECT_EQ(Lines.Decoration(*Lines.First()).MarkIcons, 3);
   Lines.SetDecoration(*Lines.First(), {});
   EXPECT_FALSE(Lines.First()->Flags & lfDecorated);
+}
+
+TEST(LineList, DeletingWholeLinesLeavesTheNextLineItsOwnIconsAndDecoration) {
+  struct TCase {
+    const char* Text;
+    std::int32_t Start, End;
+    const char* Left;
+    std::uint16_t Icons;
+    std::int32_t MarkIcons;
+  };
+  // Lines "aa", "bb", "cc" carry icons 1, 2, 4 and mark icons 10, 20, 30.
+  const TCase Cases[] = {
+      {"aa\rbb\rcc", 0, 3, "bb\rcc", 2, 20},  // the first line
+      {"aa\rbb\rcc", 3, 6, "aa\rcc", 4, 30},  // a middle line
+      {"aa\rbb\rcc", 0, 6, "cc", 4, 30},      // two lines
+      {"aa\rbb\rcc", 0, 4, "b\rcc", 1, 10},   // into the next line: the first line's values
+      {"aa\rbb\rcc", 1, 3, "abb\rcc", 1, 10}, // a line break joins two lines
+  };
+  for (const TCase& C : Cases) {
+    SCOPED_TRACE(std::to_string(C.Start) + ".." + std::to_string(C.End));
+    TLineList Lines;
+    Fill(Lines, C.Text);
+    std::int32_t Index = 0;
+    for (TLineNode* N = Lines.First(); N; N = N->Next, ++Index) {
+      N->GutterIcons = static_cast<std::uint16_t>(1 << Index);
+      Lines.SetDecoration(*N, {static_cast<std::uint16_t>(10 * (Index + 1)), -1, -1});
+    }
+    Lines.Delete(C.Start, C.End, 0);
+    EXPECT_EQ(StoredText(Lines), C.Left);
+    const TLineNode* Stays = Lines.Locate(C.Start).Node;
+    EXPECT_EQ(Stays->GutterIcons, C.Icons);
+    EXPECT_EQ(Lines.Decoration(*Stays).MarkIcons, C.MarkIcons);
+  }
 }
 
 // Random splices and deletions against a plain string: the stored text, the counts and the
