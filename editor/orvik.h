@@ -607,6 +607,7 @@ private:
   void BeginTransaction(std::uint8_t Kind, const char* SourceText, TStream* SourceStream,
                         bool ExplicitLength);
   void EndTransaction(std::uint8_t Kind);
+  bool TransactionChangedNothing();
   void AbandonTransaction();
   [[noreturn]] void LogError();
   void ReplayUndo();
@@ -805,6 +806,7 @@ private:
   std::uint8_t FTransactionKind = 0;
   std::int32_t FBeforeAnchor = 0;
   std::int32_t FBeforeCaret = 0;
+  std::int32_t FBeforeLength = 0;
   std::optional<std::string> FBeforeText;
   std::optional<std::string> FSourceText;
   std::unique_ptr<TMemoryStream> FSourceStream;

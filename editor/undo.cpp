@@ -1,6 +1,7 @@
 // TOrvik undo and redo: transactions in the undo log and their replay.
 #include "editor/orvik.h"
 #include "runtime/string_table.h"
+#include "text/ed_stream.h"
 
 namespace orvik {
 
@@ -57,6 +58,7 @@ void TOrvik::BeginTransaction(std::uint8_t Kind, const char* SourceText, TStream
   if (FTransactionOpen) LogError();
   FBeforeAnchor = FSelAnchor;
   FBeforeCaret = FCaretPos;
+  FBeforeLength = FLineList.TextLength();
   FBeforeText.reset();
   if (FSelAnchor != FCaretPos) FBeforeText = StoredSelText();
   FSourceText.reset();
@@ -74,8 +76,28 @@ void TOrvik::BeginTransaction(std::uint8_t Kind, const char* SourceText, TStream
   FTransactionOpen = true;
 }
 
+// The open transaction's edit put back exactly the characters it took away, or none for none.
+bool TOrvik::TransactionChangedNothing() {
+  if (FLineList.TextLength() != FBeforeLength) return false;
+  if (!FBeforeText || FBeforeText->empty()) return true;
+  const std::int32_t Start = std::min(FBeforeAnchor, FBeforeCaret);
+  const TLinePos Hit = Locate(Start);
+  TEdStream Stream(FLineList);
+  Stream.SetStart(Hit.Node, Start - Hit.Start, Hit.Start);
+  for (const char C : *FBeforeText) {
+    if (Stream.CurrentChar() != static_cast<std::uint8_t>(C)) return false;
+    Stream.Next();
+  }
+  return true;
+}
+
 void TOrvik::EndTransaction(std::uint8_t Kind) {
   if (!FTransactionOpen || FTransactionKind != Kind) LogError();
+  // An edit that changed no character is no step to undo, and leaves Modified as it was.
+  if (TransactionChangedNothing()) {
+    AbandonTransaction();
+    return;
+  }
   FTransactionOpen = false;
   FUndoLog->PushRecord(Marker(Kind));
   FUndoLog->PushRecord(Positions(FBeforeAnchor, FBeforeCaret));

@@ -1,6 +1,7 @@
 // Undo and redo: the log cursor, each transaction kind, Modified and swapped logs.
 #include "editor_fixture.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace orvik;
@@ -167,6 +168,55 @@ TEST_F(UndoTest, AutoIndentIsASecondStep) {
   Select(1, 1);
   Type("\r");
   EXPECT_EQ(Editor.UndoLog()->Count(), 6) << "without indentation Enter is one step";
+}
+
+TEST_F(UndoTest, AnEditThatChangesNoCharacterRecordsNothing) {
+  struct TCase {
+    const char* Name;
+    std::function<void()> Edit;
+  };
+  const TCase Cases[] = {
+      {"nothing replaces nothing", [&] { Send(EM_REPLACESEL, 0, Param("")); }},
+      {"a clipboard holding only a NUL",
+       [&] {
+         Host.MemoryClipboard().PutBlock(CF_TEXT, std::string(1, '\0'));
+         Editor.PasteFromClipboard();
+       }},
+      {"an empty stream",
+       [&] {
+         TMemoryStream Empty;
+         Send(EDM_STREAMIN, StreamInExplicitLength, Param(static_cast<TStream*>(&Empty)));
+       }},
+      {"a selection replaced by the same characters",
+       [&] {
+         Select(0, 4);
+         Send(EM_REPLACESEL, 0, Param("ab\r\nc"));
+       }},
+      {"a character overwritten by itself",
+       [&] {
+         Editor.ToggleInsertMode();
+         Select(1, 1);
+         Type("b");
+         Editor.ToggleInsertMode();
+       }},
+  };
+  for (const TCase& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    Load("ab\r\ncd");
+    Select(2, 2);
+    C.Edit();
+    EXPECT_EQ(StoredText(Editor), "ab\rcd");
+    EXPECT_FALSE(Editor.Modified());
+    EXPECT_EQ(Send(EM_CANUNDO), 0);
+    Select(5, 5);
+    Type("e");
+    Select(2, 2);
+    C.Edit();
+    EXPECT_TRUE(Editor.Modified());
+    Send(EM_UNDO);
+    EXPECT_EQ(StoredText(Editor), "ab\rcd") << "the one undo step is the typed character";
+    EXPECT_FALSE(Editor.Modified());
+  }
 }
 
 TEST_F(UndoTest, NewEditDiscardsRedo) {
