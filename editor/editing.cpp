@@ -87,7 +87,8 @@ void TOrvik::TypeChar(char Key) {
       FromEnterLine = Blanks > 0 && FCaretPos - Hit.Start == Blanks;
     }
   }
-  if (!FInsertMode && FSelAnchor == FCaretPos && FCaretPos < FLineList.TextLength())
+  // A typed line break overwrites nothing, as in insert mode.
+  if (!FInsertMode && Key != '\r' && FSelAnchor == FCaretPos && FCaretPos < FLineList.TextLength())
     SetSelection(FCaretPos, FCaretPos + 1, false);
   const char Typed[2] = {Key, '\0'};
   ReplaceSel(Typed, !AutoIndent);

@@ -51,6 +51,23 @@ TEST_F(EditingTest, OverwriteReplacesTheNextCharacterAndJoinsAtALineEnd) {
   EXPECT_EQ(StoredText(Editor), "aXYZdef!") << "at the end of the text it appends";
 }
 
+TEST_F(EditingTest, EnterInOverwriteModeOverwritesNothing) {
+  for (const bool AutoIndent : {false, true}) {
+    SCOPED_TRACE(AutoIndent ? "with auto-indent" : "without auto-indent");
+    Editor.SetOptions(AutoIndent ? Editor.Options() | (1u << orvAutoIndent)
+                                 : Editor.Options() & ~(1u << orvAutoIndent));
+    Load("abcd\r\nef");
+    Editor.ToggleInsertMode();
+    Select(1, 1);
+    Type("\r");
+    EXPECT_EQ(StoredText(Editor), "a\rbcd\ref");
+    Select(5, 5);
+    Type("\r");
+    EXPECT_EQ(StoredText(Editor), "a\rbcd\r\ref") << "the line break after the caret stays";
+    Editor.ToggleInsertMode();
+  }
+}
+
 TEST_F(EditingTest, AutoIndentCopiesTheIndentationAsSpaces) {
   struct Case {
     const char* Name;

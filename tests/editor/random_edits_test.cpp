@@ -91,7 +91,8 @@ protected:
       char Key = Keys[Pick(0, std::size(Keys) - 2)];
       bool Clever = (Key == '\r' && Editor.HasOption(orvAutoIndent)) ||
                     (Key == '\t' && Editor.HasOption(orvTabToColumn));
-      if (!Editor.InsertMode() && Editor.SelAnchor() == Editor.CaretOffset() &&
+      // Overwrite mode replaces the next character, except with a line break.
+      if (!Editor.InsertMode() && Key != '\r' && Editor.SelAnchor() == Editor.CaretOffset() &&
           Editor.CaretOffset() < Length)
         Model.replace(static_cast<std::size_t>(Editor.CaretOffset()), 1, 1, Key);
       else
