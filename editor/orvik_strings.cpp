@@ -4,13 +4,7 @@
 #include "editor/orvik.h"
 #include "runtime/streams.h"
 
-#include <array>
-
 namespace orvik {
-
-namespace {
-constexpr std::size_t LineBufferSize = 4096;
-} // namespace
 
 std::string AdjustLineBreaks(std::string_view S) {
   std::string R;
@@ -36,9 +30,13 @@ int TOrvikStrings::Count() const {
 }
 
 std::string TOrvikStrings::Get(int Index) const {
-  std::array<char, LineBufferSize> Buffer{};
-  const std::int32_t N = FEditor.GetLine(Index, Buffer.data(), LineBufferSize);
-  return std::string(Buffer.data(), static_cast<std::size_t>(N));
+  if (Index < 0) return {};
+  const std::int32_t Start = FEditor.LineIndex(Index);
+  if (Start < 0) return {};
+  std::string Line(static_cast<std::size_t>(FEditor.LineLength(Start)), '\0');
+  Line.resize(static_cast<std::size_t>(
+      FEditor.GetLine(Index, Line.data(), static_cast<std::int32_t>(Line.size()))));
+  return Line;
 }
 
 void TOrvikStrings::Put(int Index, const std::string& S) {

@@ -54,7 +54,7 @@ TEST_F(LinesTest, ASingleEmptyLineWithABreakCountsAsOneLine) {
   EXPECT_EQ(Editor.Lines().Get(0), "");
 }
 
-TEST_F(LinesTest, LongLinesShowAsSegmentsAndGetCutsAfter4096Characters) {
+TEST_F(LinesTest, LongLinesShowAsSegmentsAndGetReturnsTheWholeLine) {
   std::string Long(3000, 'x');
   Editor.ReplaceSel(Long.c_str());
   ASSERT_EQ(Editor.Lines().Count(), 2) << "stored as two segments, shown as two lines";
@@ -64,7 +64,11 @@ TEST_F(LinesTest, LongLinesShowAsSegmentsAndGetCutsAfter4096Characters) {
   Select(1, 1);
   for (int I = 0; I < 3000; ++I) Editor.ReplaceSel("y");
   EXPECT_EQ(Editor.FirstLine()->Len, 5049);
-  EXPECT_EQ(Editor.Lines().Get(0).size(), 4096u);
+  const std::string Whole = "x" + std::string(3000, 'y') + std::string(2048, 'x');
+  EXPECT_EQ(Editor.Lines().Get(0), Whole);
+  const std::string Before = Editor.Text();
+  Editor.Lines().Put(0, Editor.Lines().Get(0));
+  EXPECT_EQ(Editor.Text(), Before) << "putting back what Get gave loses nothing";
 }
 
 TEST_F(LinesTest, AddStringsReplacesTheText) {
