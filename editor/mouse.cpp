@@ -65,6 +65,17 @@ void TOrvik::DoubleClick(TShiftState Shift, int X, int Y) {
   if (!TakesMouse() || X < TextStart() || !HasOption(orvWordSelect)) return;
   FMouse.DoubleClickTimer = true;
   if (FHost) FHost->SetTimer(DoubleClickTimerId, DoubleClickMilliseconds);
+  // The press put the caret at the boundary nearer the pointer, which for the left half of a
+  // word's first letter lies before the word; from just after the letter hit, the word before
+  // the caret is the word under the pointer.
+  const TCharUnder Hit = CharUnder(X, Y);
+  if (Hit.Index >= 0) {
+    const char C = Hit.Node->Text[Hit.Index];
+    if (CharIsInWord(C) || CharStartsWord(C)) {
+      const std::int32_t After = Hit.Start + Hit.Index + 1;
+      SelectByMouse(After, After);
+    }
+  }
   SelectWord();
 }
 

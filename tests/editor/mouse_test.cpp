@@ -112,6 +112,29 @@ TEST_F(MouseTest, DoubleClickSelectsTheWordAndTheNextClickInsidePlacesTheCaret) 
   EXPECT_EQ(Host.DraggedText(), "second");
 }
 
+TEST_F(MouseTest, DoubleClickSelectsTheWordUnderThePointerWhicheverHalfIsHit) {
+  Load("x := 1; { comment }");
+  struct TCase {
+    int Column;
+    std::int32_t Start, End;
+  };
+  // The first, a middle and the last letter of "comment", the one-digit word "1", and "x"
+  // at the start of the text.
+  const TCase Cases[] = {{10, 10, 17}, {13, 10, 17}, {16, 10, 17}, {5, 5, 6}, {0, 0, 1}};
+  for (const TCase& C : Cases) {
+    for (const int Within : {1, 5}) {
+      SCOPED_TRACE("column " + std::to_string(C.Column) + (Within == 1 ? " left" : " right"));
+      const TPoint P{Cell(C.Column, 0).X - 1 + Within, Cell(C.Column, 0).Y};
+      Click(P);
+      Editor.DoubleClick(ssLeft, P.X, P.Y);
+      Release(P);
+      EXPECT_EQ(std::make_pair(Editor.SelAnchor(), Editor.CaretOffset()),
+                std::make_pair(C.Start, C.End));
+      Tick();
+    }
+  }
+}
+
 TEST_F(MouseTest, DoubleClickMessageAndWordSelectOption) {
   Load("first second");
   Send(WM_LBUTTONDBLCLK, MK_LBUTTON, (Cell(8, 0).Y << 16) | Cell(8, 0).X);
