@@ -596,6 +596,7 @@ private:
   void WrapDeleted(std::int32_t Start, std::int32_t End);
   void RewrapText(std::int32_t From, std::int32_t To);
   void RewrapAll();
+  bool CaretLineShown();
   void BeginWrapDeferral() { ++FWrapDeferral; }
   void EndWrapDeferral();
   void RewrapPending();

@@ -80,8 +80,26 @@ void TOrvik::Rewrap(std::optional<std::int32_t> FromLine, std::optional<std::int
   UpdateScrollBars();
 }
 
+bool TOrvik::CaretLineShown() {
+  const std::int32_t Line = FindLine(FCaretPos).Line;
+  return Line >= FTopLine && Line < FTopLine + std::max(FVisibleLines, 1);
+}
+
+// The row at the top keeps the text it began with, and a caret that was in view stays in view.
 void TOrvik::RewrapAll() {
+  if (!FLineList.First()) return Rewrap();
+  const bool CaretShown = CaretLineShown();
+  const std::int32_t TopText = LineByIndex(std::clamp(FTopLine, 0, FLineList.Count() - 1)).Start;
   Rewrap();
+  const std::int32_t Top = std::min(FindLine(TopText).Line, FLineList.Count() - 1);
+  if (Top != FTopLine) {
+    FTopLine = Top;
+    RebuildTopNode();
+    FChangeFlags |= crScroll;
+    FFullRepaint = true;
+  }
+  if (CaretShown && !CaretLineShown()) ScrollCaretIntoView();
+  UpdateScrollBars();
 }
 
 void TOrvik::RewrapText(std::int32_t From, std::int32_t To) {

@@ -243,6 +243,50 @@ TEST_F(WordWrapTest, ABookmarkOnAContinuationLineGoesToItsParagraphAndFindsItsCh
     EXPECT_FALSE(Node->GutterIcons & giBookmarkMask);
 }
 
+TEST_F(WordWrapTest, ResizingKeepsTheTextAtTheTopAndAVisibleCaretInView) {
+  std::string Text;
+  for (int I = 0; I < 80; ++I) Text += "paragraph " + std::to_string(I) + " " + Paragraphs + "\r\n";
+  Load(Text);
+  SizeColumns(40);
+  Editor.SetWordWrap(true);
+  const auto LineOf = [&](std::int32_t Pos) {
+    return static_cast<std::int32_t>(Send(EM_LINEFROMCHAR, static_cast<WPARAM>(Pos)));
+  };
+  const auto CaretShown = [&] {
+    const std::int32_t Line = LineOf(Editor.CaretOffset());
+    return Line >= Editor.TopLine() && Line < Editor.TopLine() + Editor.VisibleLines();
+  };
+  Editor.SetTopLine(180);
+  const std::int32_t TopText = Editor.LineIndex(180);
+  const std::int32_t NearTop = Editor.LineIndex(181) + 3;
+  struct TCase {
+    const char* Name;
+    std::int32_t Caret;
+    bool TopTextStays;
+  };
+  const TCase Cases[] = {
+      {"caret near the top", NearTop, true},
+      {"caret on the last row in view", Editor.LineIndex(180 + Editor.VisibleLines() - 1) + 3,
+       false},
+      {"caret out of view", 0, true},
+  };
+  for (const TCase& C : Cases) {
+    for (const int Columns : {60, 25, 90, 33}) {
+      SCOPED_TRACE(std::string(C.Name) + ", " + std::to_string(Columns) + " columns");
+      SizeColumns(40);
+      Select(C.Caret, C.Caret);
+      Editor.SetTopLine(LineOf(TopText));
+      const bool WasShown = CaretShown();
+      SizeColumns(Columns);
+      ExpectWrappedAt(static_cast<std::size_t>(Columns - 4));
+      EXPECT_EQ(CaretShown(), WasShown);
+      if (C.TopTextStays) {
+        EXPECT_EQ(Editor.TopLine(), LineOf(TopText));
+      }
+    }
+  }
+}
+
 TEST_F(WordWrapTest, TheCaretStaysOnTheWrappedRowItMovesTo) {
   // Rows of the first paragraph at width 20: "The quick brown fox ", "jumps over the lazy ",
   // "dog and runs far ", "away.\r".
