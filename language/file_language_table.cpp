@@ -7,7 +7,7 @@ namespace orvik {
 
 namespace {
 constexpr std::array Table{
-    //           name      component       extensions, file names, first lines
+    // name, component, extensions, file names, first lines
     TFileLanguage{"pascal", "PascalParser", "pas pp inc dpr dpk lpr dfm", "", ""},
     TFileLanguage{"html", "HTMLParser", "htm html xhtml shtml", "", "<?xml|<!DOCTYPE html|<html"},
     TFileLanguage{"email", "eMailParser", "eml", "", ""},

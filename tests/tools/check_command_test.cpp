@@ -37,25 +37,29 @@ TEST(CheckCommand, PrintsTheReportNamingTheFileWithoutDirectory) {
   const RunResult R = RunOrvscript("check " + Scripts + "bad_name.orv");
   EXPECT_EQ(R.Status, 1);
   EXPECT_EQ(R.Out, "");
-  EXPECT_EQ(R.Err, "ERROR IN SCRIPT: bad_name.orv\r\n"
-                   "SECTION: %%Language - Name\r\n"
-                   "ERROR: '=' expected\r"
-                   // Only CR ends a line of the script history; this file has LF line ends.
-                   "\r\r\r\r\r%languagename 'Broken'\r\n");
+  // The report's words as the compiler wrote them, each of its line ends (CR LF, or CR alone
+  // in the script history) a line end of the terminal.
+  EXPECT_EQ(R.Err, "orvscript check: ERROR IN SCRIPT: bad_name.orv\n"
+                   "SECTION: %%Language - Name\n"
+                   "ERROR: '=' expected\n"
+                   "\n\n\n\n\n%languagename 'Broken'\n");
 }
 
 TEST(CheckCommand, ErrorsOutsideTheReportKeepTheirMessage) {
   const RunResult R = RunOrvscript("check " + Scripts + "bad_anchor.orv");
   EXPECT_EQ(R.Status, 1);
-  EXPECT_EQ(R.Err, "Range error, value outwith 0 .. 255\n");
+  EXPECT_EQ(R.Err, "orvscript check: Range error, value outwith 0 .. 255\n");
 }
 
 TEST(CheckCommand, MissingOrUnreadableScriptIsAnError) {
-  for (const std::string& Name : {Scripts + "no_such_script.orv", Scripts}) {
+  const std::pair<std::string, std::string> Cases[] = {
+      {Scripts + "no_such_script.orv", "No such file or directory"}, {Scripts, "Is a directory"}};
+  for (const auto& [Name, Reason] : Cases) {
     const RunResult R = RunOrvscript("check " + Name);
     EXPECT_EQ(R.Status, 1) << Name;
     EXPECT_EQ(R.Out, "");
-    EXPECT_EQ(R.Err, "File '" + Name + "' cannot be opened for reading\n");
+    EXPECT_EQ(R.Err, "orvscript check: File '" + Name +
+                         "' cannot be opened for reading: " + Reason + "\n");
   }
 }
 

@@ -264,8 +264,8 @@ TEST(HighlightCommand, DamagedOrOtherVersionTablesAreReported) {
   std::ofstream(Tables, std::ios::binary) << Data;
   const auto Old = RunOrvscript("dump " + Tables);
   EXPECT_EQ(Old.Status, 1);
-  EXPECT_EQ(Old.Err, ": DFM file saved by different version of TOrvikParser.\n\r"
-                     "Recompile script to update DFM file.\n\r"
+  EXPECT_EQ(Old.Err, "orvscript dump: : DFM file saved by different version of TOrvikParser.\n"
+                     "Recompile script to update DFM file.\n"
                      "Expected version was 24 read version was 23\n");
   Data[0] = 24;
   Data.resize(Data.size() / 2);

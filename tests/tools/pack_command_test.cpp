@@ -95,19 +95,20 @@ TEST_F(PackCommand, DamagedContainerExitsWith1AndLeavesNoOutput) {
 
   TRun R = Run("unpack " + Path("cut.pack") + " " + Path("out.pas"));
   EXPECT_EQ(R.Status, 1);
-  EXPECT_EQ(R.Err,
-            "Compressor (LZH decompression) : Original and compressed sizes do not match !\n");
+  EXPECT_EQ(R.Err, "orvscript unpack: " + Path("cut.pack") +
+                       ": Compressor (LZH decompression) : Original and compressed sizes do not "
+                       "match !\n");
   EXPECT_FALSE(fs::exists(Path("out.pas")));
 
   R = Run("unpack " + Path("junk.pack") + " " + Path("out.pas"));
   EXPECT_EQ(R.Status, 1);
-  EXPECT_EQ(R.Err,
-            Path("junk.pack") + " : Compressor decompression : this file has no valid header !\n");
+  EXPECT_EQ(R.Err, "orvscript unpack: " + Path("junk.pack") +
+                       " : Compressor decompression : this file has no valid header !\n");
   EXPECT_FALSE(fs::exists(Path("out.pas")));
 
   R = Run("pack " + Path("missing.pas") + " " + Path("out.pack"));
   EXPECT_EQ(R.Status, 1);
-  EXPECT_EQ(R.Err, "Compressor compression : Failed to obtain the size of : " +
+  EXPECT_EQ(R.Err, "orvscript pack: Compressor compression : Failed to obtain the size of : " +
                        Path("missing.pas") + "\n");
 }
 

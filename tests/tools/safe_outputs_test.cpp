@@ -134,14 +134,14 @@ TEST_F(SafeOutputs, AnOutputThatIsOneOfTheInputsIsRefused) {
           "form Languages -o " + Out + " Text=" + Languages + "text.orv Small=" + Path("small.orv"),
           "pack " + Path("small.orv") + " " + Out}) {
       const TRun R = Run(Command);
-      EXPECT_EQ(R.Status, 1) << Command;
-      EXPECT_EQ(R.Err, "Compressor (de)compression : Failed to open output file : " + Out + "\n")
-          << Command;
+      EXPECT_EQ(R.Status, 2) << Command << " is a usage error";
+      EXPECT_NE(R.Err.find(": the output '" + Out + "' is the input '"), std::string::npos)
+          << Command << ": " << R.Err;
       EXPECT_EQ(ReadFile(Path("small.orv")), Script) << Command;
     }
   }
   const TRun R = Run("highlight --lang text -o " + Path("in.txt") + " " + Path("in.txt"));
-  EXPECT_EQ(R.Status, 1);
+  EXPECT_EQ(R.Status, 2);
   EXPECT_EQ(ReadFile(Path("in.txt")), Text);
 }
 
@@ -150,8 +150,8 @@ TEST_F(SafeOutputs, AFailedUnpackLeavesAnExistingOutputByteForByte) {
   WriteWholeFile(Path("archive.bin"), Archive);
   const TRun R = Run("unpack " + Path("in.txt") + " " + Path("archive.bin"));
   EXPECT_EQ(R.Status, 1);
-  EXPECT_EQ(R.Err,
-            Path("in.txt") + " : Compressor decompression : this file has no valid header !\n");
+  EXPECT_EQ(R.Err, "orvscript unpack: " + Path("in.txt") +
+                       " : Compressor decompression : this file has no valid header !\n");
   EXPECT_EQ(ReadFile(Path("archive.bin")), Archive);
   EXPECT_EQ(ReadFile(Path("in.txt")), SampleText());
 }
@@ -166,7 +166,7 @@ TEST_F(SafeOutputs, AScriptOfTwoGigabytesIsRefusedBeforeItIsRead) {
     const TRun R = Run("check " + Script);
     EXPECT_EQ(R.Status, 1) << Script;
     EXPECT_EQ(R.Out, "") << Script;
-    EXPECT_EQ(R.Err, "File '" + Path("big.txt") +
+    EXPECT_EQ(R.Err, "orvscript check: File '" + Path("big.txt") +
                          "' is too large to be read as a script (2 GiB or more)\n")
         << Script;
   }
@@ -206,7 +206,8 @@ TEST_F(SafeOutputs, AByte255InAScriptIsReportedWithItsLine) {
        {"check " + Path("mark.orv"), "compile " + Path("mark.orv") + " -o " + Path("out")}) {
     const TRun R = Run(Command);
     EXPECT_EQ(R.Status, 1) << Command;
-    EXPECT_EQ(R.Err, "File '" + Path("mark.orv") +
+    EXPECT_EQ(R.Err, "orvscript " + Command.substr(0, Command.find(' ')) + ": File '" +
+                         Path("mark.orv") +
                          "', line 3: a byte 255 cannot stand in a script (write \\xFF in a "
                          "string)\n")
         << Command;

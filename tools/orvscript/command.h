@@ -23,6 +23,8 @@ struct Command {
   const char* Name;
   const char* Synopsis; // the arguments, as shown in the usage text
   CommandFunction Run;
+  const char* Help = ""; // what COMMAND --help adds to the usage line: the options, one a line
+  int ErrorStatus = ExitError; // the status of a failed run
 };
 
 // Registers a command; used through a file-level `const bool` in each command's file.

@@ -4,12 +4,16 @@
 #include "runtime/streams.h"
 #include "runtime/strings.h"
 #include "runtime/sysutils.h"
+#include "tools/orvscript/arguments.h"
 #include "tools/orvscript/command.h"
+#include "tools/orvscript/input_text.h"
 #include "tools/orvscript/output_file.h"
 #include "tools/orvscript/script_file.h"
 #include "tools/orvscript/tables_file.h"
 
 #include <algorithm>
+#include <iostream>
+#include <optional>
 
 namespace orvscript {
 
@@ -18,13 +22,21 @@ namespace {
 using namespace orvik;
 
 int Compile(const CommandArgs& Args) {
-  if (Args.size() != 3 || Args[1] != "-o") throw UsageError{"expects SCRIPT -o TABLES"};
-  RefuseInputAsOutput(Args[2], {Args[0]});
+  const TArguments Given(Args, {{"-o", true}});
+  if (Given.Rest().size() != 1 || !Given.Has("-o")) throw UsageError{"expects SCRIPT -o TABLES"};
+  const std::string& Script = Given.Rest().front();
+  const std::string Output = *Given.Value("-o");
+  if (!IsStandardStream(Output) && !IsStandardStream(Script)) RefuseInputAsOutput(Output, {Script});
   TOrvikParser Parser(nullptr);
-  CompileScriptFile(Parser, Args[0]);
+  CompileScriptFile(Parser, Script);
   TMemoryStream Tables;
   Parser.StoreTables(Tables);
-  Tables.SaveToFile(Args[2]);
+  const std::string_view Bytes(reinterpret_cast<const char*>(Tables.Memory()),
+                               static_cast<std::size_t>(Tables.Size()));
+  if (IsStandardStream(Output))
+    std::cout.write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
+  else
+    WriteOutputFile(Output, Bytes);
   return ExitOk;
 }
 
@@ -32,23 +44,25 @@ int Compile(const CommandArgs& Args) {
 // COMPONENT=SCRIPT argument: a component the base holds already takes the compiled tables and
 // the script's name and keeps its other properties.
 int WriteForm(const CommandArgs& Args) {
-  const bool HasBase = !Args.empty() && Args[0] == "--base";
-  const std::size_t Output = HasBase ? 2 : 1;
-  if (Args.size() < Output + 2 || Args[Output] != "-o")
+  const TArguments Given(Args, {{"--base", true}, {"-o", true}});
+  const std::optional<std::string> Base = Given.Value("--base");
+  const std::size_t First = Base ? 0 : 1;
+  if (!Given.Has("-o") || Given.Rest().size() < First + 1)
     throw UsageError{"expects (NAME | --base BASE) -o FORM COMPONENT=SCRIPT..."};
-  const std::string& FormFile = Args[Output + 1];
+  const std::string FormFile = *Given.Value("-o");
   std::vector<std::string> Components;
   std::vector<std::string> Inputs;
-  for (std::size_t I = Output + 2; I < Args.size(); ++I) {
-    const std::size_t Equals = Args[I].find('=');
+  for (std::size_t I = First; I < Given.Rest().size(); ++I) {
+    const std::string& A = Given.Rest()[I];
+    const std::size_t Equals = A.find('=');
     if (Equals == std::string::npos || Equals == 0)
-      throw UsageError{"expects COMPONENT=SCRIPT, not '" + Args[I] + "'"};
-    Components.push_back(Args[I].substr(0, Equals));
-    Inputs.push_back(Args[I].substr(Equals + 1));
+      throw UsageError{"expects COMPONENT=SCRIPT, not '" + A + "'"};
+    Components.push_back(A.substr(0, Equals));
+    Inputs.push_back(A.substr(Equals + 1));
   }
-  if (HasBase) Inputs.push_back(Args[1]);
+  if (Base) Inputs.push_back(*Base);
   RefuseInputAsOutput(FormFile, Inputs);
-  TFormObject Form = HasBase ? ReadFormFile(Args[1]) : TFormObject{Args[0], "TForm", {}, {}};
+  TFormObject Form = Base ? ReadFormFile(*Base) : TFormObject{Given.Rest()[0], "TForm", {}, {}};
   for (std::size_t I = 0; I < Components.size(); ++I) {
     const std::string& Script = Inputs[I];
     TOrvikParser Parser(nullptr);
@@ -76,9 +90,13 @@ int WriteForm(const CommandArgs& Args) {
   return ExitOk;
 }
 
-const bool CompileRegistered = RegisterCommand({"compile", "SCRIPT -o TABLES", Compile});
+const bool CompileRegistered = RegisterCommand(
+    {"compile", "SCRIPT -o TABLES", Compile,
+     "Writes the stored tables of SCRIPT (- standard input) to TABLES (- standard output).\n"});
 const bool FormRegistered =
-    RegisterCommand({"form", "(NAME | --base BASE) -o FORM COMPONENT=SCRIPT...", WriteForm});
+    RegisterCommand({"form", "(NAME | --base BASE) -o FORM COMPONENT=SCRIPT...", WriteForm,
+                     "Writes a form description with a highlighter component per "
+                     "COMPONENT=SCRIPT.\n"});
 
 } // namespace
 

@@ -1,9 +1,12 @@
 // orvscript find: every match of a pattern as the editor finds them, each search one character
 // after the previous match's start: the lines that hold a match start, the matches' offsets,
 // or their number.
+#include "editor/re_parser.h"
 #include "tools/orvscript/command.h"
+#include "tools/orvscript/input_text.h"
 #include "tools/orvscript/search_args.h"
 
+#include <algorithm>
 #include <iostream>
 
 namespace orvscript {
@@ -63,17 +66,19 @@ int FindMatches(TOrvik& Editor, const TSearchArgs& A) {
   for (bool Found = Editor.FindText(A.Pattern, Start, Flags); Found;
        Found = Editor.FindNext(Start)) {
     ++Count;
-    if (A.Output == TFindOutput::Lines) {
+    const std::int32_t End = A.RegExpr ? Editor.MatchPos(Editor.MatchCount())
+                                       : Start + static_cast<std::int32_t>(A.Pattern.size());
+    if (A.Output == TFindOutput::Lines)
       Lines.Add(Start);
-    } else if (A.Output == TFindOutput::Offsets) {
-      const std::int32_t End = A.RegExpr ? Editor.MatchPos(Editor.MatchCount())
-                                         : Start + static_cast<std::int32_t>(A.Pattern.size());
+    else if (A.Output == TFindOutput::Offsets)
       std::cout << Start << ' ' << End << '\n';
-    }
     // A match at the text end is the last: the next search would start there again.
     if (Start >= Editor.TextLength()) break;
-    Editor.SetSelection(Start + 1, Start + 1, false);
+    const std::int32_t Next = A.NoOverlap ? std::max(End, Start + 1) : Start + 1;
+    Editor.SetSelection(Next, Next, false);
   }
+  // A pattern that did not compile has its error box, and no count.
+  if (A.RegExpr && Editor.RegExpr().ErrorCode() != reNoError) return ExitUsage;
   if (A.Output == TFindOutput::Count) std::cout << Count << '\n';
   return Count > 0 ? ExitOk : ExitError;
 }
@@ -84,14 +89,29 @@ int Find(const CommandArgs& Args) {
   return RunSearchCommand(
       Editor,
       [](TOrvik& E, const TSearchArgs& S) {
-        LoadInput(E, S.Input);
+        E.LoadFromStream(*OpenInputText(S.Input));
         return FindMatches(E, S);
       },
       A);
 }
 
 const bool Registered = RegisterCommand(
-    {"find", "[--regex] [--match-case] [--whole-word] [--count|--offsets] PATTERN [FILE]", Find});
+    {"find",
+     "[--regex] [--match-case] [--whole-word] [--count|--offsets] [--no-overlap] PATTERN [FILE]",
+     Find,
+     "  --regex       PATTERN is a regular expression\n"
+     "  --match-case  letters match only in the same case\n"
+     "  --whole-word  a plain PATTERN matches only a whole word\n"
+     "  --count       prints the number of matches\n"
+     "  --offsets     prints START END per match, as byte offsets into the editor's text\n"
+     "  --no-overlap  each search starts at the previous match's end\n"
+     "Without --count or --offsets, prints LINE:TEXT for each line that holds a match.\n"
+     "Matches are found as Show All walks them: each search starts one character after the\n"
+     "previous match's start, so matches may overlap (\"aa\" is found twice in \"aaa\") and\n"
+     "--count may be more than replace makes; --no-overlap counts what replace would replace.\n"
+     "FILE - or none is standard input.\n"
+     "exit status: 0 a match, 1 none, 2 an error\n",
+     ExitUsage});
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "runtime/streams.h"
 #include "runtime/sysutils.h"
 #include "tools/orvscript/ansi_format.h"
+#include "tools/orvscript/arguments.h"
 #include "tools/orvscript/command.h"
 #include "tools/orvscript/input_text.h"
 #include "tools/orvscript/languages_command.h"
@@ -48,30 +49,24 @@ struct THighlightArgs {
 };
 
 THighlightArgs ParseArgs(const CommandArgs& Args) {
+  const TArguments Given(Args, {{"--lang", true},
+                                {"--script", true},
+                                {"--tables", true},
+                                {"--format", true},
+                                {"--verbose"},
+                                {"-o", true}});
   THighlightArgs R;
-  for (std::size_t I = 0; I < Args.size(); ++I) {
-    const std::string& A = Args[I];
-    const bool HasValue = I + 1 < Args.size();
-    if (A == "--lang" || A == "--script" || A == "--tables") {
-      if (!R.SourceKind.empty()) throw UsageError{"expects one highlighter source"};
-      if (!HasValue) throw UsageError{A + " expects a value"};
-      R.SourceKind = A;
-      R.Source = Args[++I];
-    } else if (A == "--format") {
-      if (!HasValue) throw UsageError{"--format expects " + std::string(FormatNames)};
-      R.Format = Args[++I];
-    } else if (A == "--verbose") {
-      R.Verbose = true;
-    } else if (A == "-o") {
-      if (!HasValue) throw UsageError{"-o expects OUT"};
-      R.Output = Args[++I];
-    } else if (A.size() > 1 && A[0] == '-') {
-      throw UsageError{"unknown option '" + A + "'"};
-    } else {
-      if (R.Input) throw UsageError{"expects at most one INPUT"};
-      R.Input = A;
-    }
+  for (const auto& [Name, Value] : Given.Options()) {
+    if (Name != "--lang" && Name != "--script" && Name != "--tables") continue;
+    if (!R.SourceKind.empty()) throw UsageError{"expects one highlighter source"};
+    R.SourceKind = Name;
+    R.Source = Value;
   }
+  R.Format = Given.Value("--format").value_or("runs");
+  R.Output = Given.Value("-o");
+  R.Verbose = Given.Has("--verbose");
+  if (Given.Rest().size() > 1) throw UsageError{"expects at most one INPUT"};
+  if (!Given.Rest().empty()) R.Input = Given.Rest().front();
   // A language the table does not know is refused before anything is read.
   if (R.SourceKind == "--lang" && R.Source != "list") BuiltInLanguage(R.Source);
   if (R.Format != "runs" && R.Format != "tokens" && R.Format != "styled" && R.Format != "none" &&
@@ -209,7 +204,15 @@ const bool Registered = RegisterCommand(
     {"highlight",
      "[--lang L|--lang list|--script FILE|--tables FILE] "
      "[--format runs|tokens|styled|html|rtf|ansi|text|unix|none] [--verbose] [-o OUT] [INPUT]",
-     Highlight});
+     Highlight,
+     "  --lang L         a built-in language; --lang list lists them\n"
+     "  --script FILE    an ORVScript file, compiled first\n"
+     "  --tables FILE    stored tables written by orvscript compile\n"
+     "                   without one of these, INPUT's name or first line chooses the language\n"
+     "  --format F       runs (the default), tokens, styled, html, rtf, ansi, text, unix or none\n"
+     "  --verbose        says on standard error which language was chosen\n"
+     "  -o OUT           writes to OUT (- standard output, the default)\n"
+     "INPUT - or none is standard input.\n"});
 
 } // namespace
 

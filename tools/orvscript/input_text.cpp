@@ -4,9 +4,14 @@
 #include "runtime/exceptions.h"
 #include "runtime/file_input.h"
 #include "runtime/format.h"
+#include "runtime/string_table.h"
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <iostream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace orvscript {
 
@@ -20,7 +25,9 @@ std::string TooLargeMessage(const std::string& Name) {
   return Format("File '%s' is too large to be edited (2 GiB or more)", {Name});
 }
 
-std::unique_ptr<TStream> ReadStandardInput() {
+} // namespace
+
+std::unique_ptr<TMemoryStream> ReadStandardInput() {
   auto Bytes = std::make_unique<TMemoryStream>();
   std::array<char, 65536> Block;
   while (std::cin.read(Block.data(), Block.size()) || std::cin.gcount() > 0) {
@@ -32,7 +39,15 @@ std::unique_ptr<TStream> ReadStandardInput() {
   Bytes->SetPosition(0);
   return Bytes;
 }
-} // namespace
+
+void RequireReadable(const std::string& FileName) {
+  const auto Refuse = [&](int Cause) {
+    throw EFOpenError(FmtLoadStr(sCannotOpenForReading, {FileName}) + ": " + std::strerror(Cause));
+  };
+  if (::access(FileName.c_str(), R_OK) != 0) Refuse(errno);
+  struct stat Status {};
+  if (::stat(FileName.c_str(), &Status) == 0 && S_ISDIR(Status.st_mode)) Refuse(EISDIR);
+}
 
 bool IsStandardStream(const std::optional<std::string>& Name) {
   return !Name || *Name == "-";

@@ -17,6 +17,12 @@ bool IsStandardStream(const std::optional<std::string>& Name);
 // of it is read, when its size is known.
 std::unique_ptr<orvik::TStream> OpenInputText(const std::optional<std::string>& Input);
 
+// The whole of standard input, up to the editor's limit.
+std::unique_ptr<orvik::TMemoryStream> ReadStandardInput();
+
+// Raises EFOpenError naming FileName and the system's reason when it cannot be read.
+void RequireReadable(const std::string& FileName);
+
 // The first bytes of Stream, which is left where it was.
 std::string InputHead(orvik::TStream& Stream);
 

@@ -3,6 +3,7 @@
 #include "tools/orvscript/languages_command.h"
 
 #include "language/file_languages.h"
+#include "tools/orvscript/arguments.h"
 #include "tools/orvscript/command.h"
 
 #include <algorithm>
@@ -29,12 +30,15 @@ void WriteEntries(std::ostream& Out, std::string_view List, char Separator, std:
 }
 
 int Languages(const CommandArgs& Args) {
-  if (!Args.empty()) throw UsageError{"expects no arguments"};
+  if (!TArguments(Args, {}).Rest().empty()) throw UsageError{"expects no arguments"};
   ListLanguages(std::cout);
   return ExitOk;
 }
 
-const bool Registered = RegisterCommand({"languages", "", Languages});
+const bool Registered = RegisterCommand(
+    {"languages", "", Languages,
+     "Lists the built-in languages, one a line: the name --lang takes, then the file names,\n"
+     "extensions and first lines that choose it.\n"});
 
 } // namespace
 

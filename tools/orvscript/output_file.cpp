@@ -1,16 +1,16 @@
 // The outputs of orvscript's commands: never one of their inputs, and complete or untouched.
 #include "tools/orvscript/output_file.h"
 
-#include "compress/compressor_exceptions.h"
 #include "runtime/file_output.h"
 #include "runtime/sysutils.h"
+#include "tools/orvscript/command.h"
 
 namespace orvscript {
 
 void RefuseInputAsOutput(const std::string& Output, const std::vector<std::string>& Inputs) {
   for (const std::string& Input : Inputs)
     if (orvik::SameFile(Input, Output))
-      throw orvik::EFCreateError(orvik::compressor_text::CannotOpenOutput + Output);
+      throw UsageError{"the output '" + Output + "' is the input '" + Input + "'"};
 }
 
 void WriteOutputFile(const std::string& Output, std::string_view Bytes) {

@@ -7,8 +7,8 @@
 
 namespace orvscript {
 
-// Raises the error pack gives when Output is the same file as one of Inputs (also through
-// a hard or symbolic link).
+// Raises a usage error when Output is the same file as one of Inputs (also through a hard or
+// symbolic link).
 void RefuseInputAsOutput(const std::string& Output, const std::vector<std::string>& Inputs);
 
 // Writes Bytes to the file Output, which is replaced only when all of them were written.

@@ -9,7 +9,8 @@ class TOrvikParser;
 
 namespace orvscript {
 
-// Compiles FileName into Parser; a missing or unreadable file raises its error.
+// Compiles FileName (- standard input) into Parser; a missing or unreadable file raises its
+// error.
 void CompileScriptFile(orvik::TOrvikParser& Parser, const std::string& FileName);
 
 } // namespace orvscript

@@ -3,11 +3,10 @@
 
 #include "editor/re_parser.h"
 #include "runtime/exceptions.h"
-#include "runtime/file_input.h"
 #include "runtime/streams.h"
+#include "tools/orvscript/arguments.h"
 
 #include <iostream>
-#include <iterator>
 
 namespace orvscript {
 
@@ -20,33 +19,25 @@ constexpr std::size_t RegExprPatternLimit = 254;
 } // namespace
 
 TSearchArgs ParseSearchArgs(const CommandArgs& Args, bool Replace) {
+  const TArguments Given =
+      Replace ? TArguments(Args, {{"--regex"}, {"--match-case"}, {"--whole-word"}, {"-o", true}})
+              : TArguments(Args, {{"--regex"},
+                                  {"--match-case"},
+                                  {"--whole-word"},
+                                  {"--count"},
+                                  {"--offsets"},
+                                  {"--no-overlap"}});
   TSearchArgs R;
-  std::vector<std::string> Positional;
-  bool OptionsEnded = false;
-  bool CountOrOffsets = false;
-  for (std::size_t I = 0; I < Args.size(); ++I) {
-    const std::string& A = Args[I];
-    if (OptionsEnded || A.size() < 2 || A[0] != '-') {
-      Positional.push_back(A);
-    } else if (A == "--") {
-      OptionsEnded = true;
-    } else if (A == "--regex") {
-      R.RegExpr = true;
-    } else if (A == "--match-case") {
-      R.MatchCase = true;
-    } else if (A == "--whole-word") {
-      R.WholeWord = true;
-    } else if (!Replace && (A == "--count" || A == "--offsets")) {
-      if (CountOrOffsets) throw UsageError{"expects one of --count and --offsets"};
-      CountOrOffsets = true;
-      R.Output = A == "--count" ? TFindOutput::Count : TFindOutput::Offsets;
-    } else if (Replace && A == "-o") {
-      if (I + 1 == Args.size()) throw UsageError{"-o expects OUT"};
-      R.OutputFile = Args[++I];
-    } else {
-      throw UsageError{"unknown option '" + A + "'"};
-    }
-  }
+  R.RegExpr = Given.Has("--regex");
+  R.MatchCase = Given.Has("--match-case");
+  R.WholeWord = Given.Has("--whole-word");
+  R.NoOverlap = Given.Has("--no-overlap");
+  if (Given.Has("--count") && Given.Has("--offsets"))
+    throw UsageError{"expects one of --count and --offsets"};
+  if (Given.Has("--count")) R.Output = TFindOutput::Count;
+  if (Given.Has("--offsets")) R.Output = TFindOutput::Offsets;
+  R.OutputFile = Given.Value("-o");
+  const std::vector<std::string>& Positional = Given.Rest();
   const std::size_t Needed = Replace ? 2 : 1;
   if (Positional.size() < Needed)
     throw UsageError{Replace ? "expects PATTERN and REPLACEMENT" : "expects a PATTERN"};
@@ -64,36 +55,21 @@ TSearchArgs ParseSearchArgs(const CommandArgs& Args, bool Replace) {
   return R;
 }
 
-std::unique_ptr<TMemoryStream> LoadInput(TOrvik& Editor, const std::optional<std::string>& Input) {
-  auto Bytes = std::make_unique<TMemoryStream>();
-  if (Input) {
-    ReadFileToEnd(*Input, *Bytes);
-  } else {
-    const std::string Text((std::istreambuf_iterator<char>(std::cin)),
-                           std::istreambuf_iterator<char>());
-    Bytes->WriteBuffer(Text.data(), static_cast<std::int64_t>(Text.size()));
-  }
-  Bytes->SetPosition(0);
-  Editor.LoadFromStream(*Bytes);
-  return Bytes;
-}
-
 int RunSearchCommand(TOrvik& Editor, int (*Body)(TOrvik&, const TSearchArgs&),
                      const TSearchArgs& Args) {
+  const auto RegExprFailed = [&] {
+    if (!Args.RegExpr || Editor.RegExpr().ErrorCode() == reNoError) return false;
+    std::cerr << Editor.RegExprErrorText(Args.Pattern) << '\n';
+    return true;
+  };
   int Status = ExitUsage;
   try {
     Status = Body(Editor, Args);
-  } catch (const Exception& E) {
-    if (!Args.RegExpr || Editor.RegExpr().ErrorCode() == reNoError) {
-      std::cerr << E.Message() << '\n';
-      return ExitUsage;
-    }
-  }
-  if (Args.RegExpr && Editor.RegExpr().ErrorCode() != reNoError) {
-    std::cerr << Editor.RegExprErrorText(Args.Pattern) << '\n';
+  } catch (const Exception&) {
+    if (!RegExprFailed()) throw;
     return ExitUsage;
   }
-  return Status;
+  return RegExprFailed() ? ExitUsage : Status;
 }
 
 } // namespace orvscript

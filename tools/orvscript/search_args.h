@@ -1,5 +1,4 @@
-// What orvscript find and replace share: their options, and the text loaded as the editor
-// control loads it.
+// What orvscript find and replace share: their options and the report of their errors.
 #pragma once
 
 #include "editor/orvik.h"
@@ -18,6 +17,7 @@ struct TSearchArgs {
   bool RegExpr = false;
   bool MatchCase = false;
   bool WholeWord = false;
+  bool NoOverlap = false; // find: each search from the previous match's end, as replace does
   TFindOutput Output = TFindOutput::Lines;
   std::string Pattern;
   std::string Replacement;
@@ -28,12 +28,8 @@ struct TSearchArgs {
 // Reads find's arguments (Replace false) or replace's; raises UsageError.
 TSearchArgs ParseSearchArgs(const CommandArgs& Args, bool Replace);
 
-// Loads the input file, or standard input, into Editor; returns its bytes.
-std::unique_ptr<orvik::TMemoryStream> LoadInput(orvik::TOrvik& Editor,
-                                                const std::optional<std::string>& Input);
-
 // Runs a find or replace command: an error of the regular expression prints the engine's
-// error box, any other error its message, and both end with status 2.
+// error box and ends with status 2; any other error is raised.
 int RunSearchCommand(orvik::TOrvik& Editor, int (*Body)(orvik::TOrvik&, const TSearchArgs&),
                      const TSearchArgs& Args);
 

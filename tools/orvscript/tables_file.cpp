@@ -12,6 +12,7 @@
 #include "runtime/string_table.h"
 #include "runtime/sysutils.h"
 #include "tools/orvscript/command.h"
+#include "tools/orvscript/input_text.h"
 
 #include <algorithm>
 #include <cstring>
@@ -25,7 +26,12 @@ namespace {
 
 void ReadWholeFile(const std::string& FileName, TMemoryStream& Data) {
   constexpr std::int64_t Limit = std::int64_t{1} << 31;
-  if (!FileExists(FileName)) throw EFOpenError(FmtLoadStr(sCannotOpenForReading, {FileName}));
+  if (IsStandardStream(FileName)) {
+    Data.LoadFromStream(*ReadStandardInput());
+    Data.SetPosition(0);
+    return;
+  }
+  RequireReadable(FileName);
   ReadFileToEnd(FileName, Data, Limit,
                 Format("File '%s' is too large to be read (2 GiB or more)", {FileName}));
   Data.SetPosition(0);
