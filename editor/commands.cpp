@@ -63,7 +63,8 @@ void TOrvik::MoveByCommand(int Code, bool Extend) {
   }
   case caLINEEND: {
     const TLinePos Hit = FindLine(FCaretPos);
-    if (Hit.Node && Hit.Line < FLineList.Count()) MoveCaret(Hit.Start + Hit.Node->RowEnd(), Extend);
+    if (Hit.Node && Hit.Line < FLineList.Count())
+      MoveCaret(Hit.Start + TLineList::LastCaretIndex(*Hit.Node), Extend);
     return;
   }
   case caWORDLEFT:

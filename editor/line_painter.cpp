@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace orvik {
 
@@ -101,8 +102,8 @@ void TLinePainter::PaintRows(TCanvas& DC) {
   std::int32_t Offset = E.FLineList.Top().Start;
   std::int32_t Line = E.FTopLine;
   for (int Y = 0; Y < FClientHeight; Y += E.FLineHeight, ++Line) {
-    const bool Due = !Node || (Node->Flags & (lfPaint | lfRestyled | lfRescan)) ||
-                     E.StylesUnsettledAt(*Node, Offset);
+    bool Due = !Node || (Node->Flags & (lfPaint | lfRestyled | lfRescan)) ||
+               E.StylesUnsettledAt(*Node, Offset);
     if (Due && FGutterCell) PaintGutterCell(Node, Y);
     if (E.FMargin > 0)
       DC.FillRect({FTextLeft - E.FMargin, Y, FTextLeft, Y + E.FLineHeight}, MarginColor);
@@ -115,13 +116,24 @@ void TLinePainter::PaintRows(TCanvas& DC) {
       DrawGuideLines();
       continue;
     }
-    if (Due || SingleLine) {
+    if (!Node->EndsRow()) {
+      std::int32_t At = Offset;
+      for (TLineNode* Segment = Node; !Due && Segment; Segment = Segment->Next) {
+        Due = (Segment->Flags & (lfPaint | lfRestyled | lfRescan)) ||
+              E.StylesUnsettledAt(*Segment, At);
+        if (Segment->EndsRow()) break;
+        At += Segment->Len;
+      }
+      if (Due) PaintSegmentedLine(*Node, Offset, Line);
+    } else if (Due || SingleLine) {
       E.SettleStylesForPaint(*Node, Offset, Line);
       PaintLine(*Node, Offset);
     }
-    Offset += Node->Len;
-    Node->Flags &= ~(lfPaint | lfRestyled | lfRescan);
-    Node = Node->Next;
+    for (bool Last = false; !Last; Node = Node->Next) {
+      Last = Node->EndsRow();
+      Offset += Node->Len;
+      Node->Flags &= ~(lfPaint | lfRestyled | lfRescan);
+    }
   }
   UseFont(FDefaultFont);
   if (E.FMouse.Panning)
@@ -169,6 +181,51 @@ void TLinePainter::PaintLine(TLineNode& Node, std::int32_t Offset) {
   TOrvik& E = FEditor;
   FDecoration = (Node.Flags & lfDecorated) ? E.LineDecoration(Node) : TLineDecoration{};
   TakeLine({Node.Text, E.FLineList.StylesOf(Node, FLineStyles), Node.Len}, Node.Flags & lfTabs);
+  PaintTakenLine(Offset);
+}
+
+void TLinePainter::PaintSegmentedLine(TLineNode& First, std::int32_t Offset, std::int32_t Line) {
+  TOrvik& E = FEditor;
+  FDecoration = (First.Flags & lfDecorated) ? E.LineDecoration(First) : TLineDecoration{};
+  bool Tabs = false;
+  std::int32_t Len = 0;
+  for (const TLineNode* Node = &First;; Node = Node->Next) {
+    Tabs = Tabs || (Node->Flags & lfTabs);
+    Len += Node->Len;
+    if (Node->EndsRow()) break;
+  }
+  // No column lies left of its character's index, so the characters up to the last column
+  // that shows are enough; without tabs a column is its index, and those left of the view
+  // are not needed either.
+  const std::int32_t To = std::min(Len, FClipColumn + 2);
+  const std::int32_t From = Tabs ? 0 : std::min(E.FLeftColumn, To);
+  FSegmentText.resize(static_cast<std::size_t>(To - From));
+  FSegmentStyles.resize(static_cast<std::size_t>(To - From));
+  bool Styled = true;
+  std::int32_t At = Offset;
+  for (TLineNode* Node = &First; At - Offset < To; Node = Node->Next) {
+    const std::int32_t A = std::max(From, At - Offset);
+    const std::int32_t B = std::min(To, At - Offset + Node->Len);
+    if (A < B) {
+      E.SettleStylesForPaint(*Node, At, Line);
+      const std::int32_t Skip = A - (At - Offset);
+      const auto Count = static_cast<std::size_t>(B - A);
+      std::memcpy(FSegmentText.data() + (A - From), Node->Text + Skip, Count);
+      const std::uint8_t* Styles = E.FLineList.StylesOf(*Node, FLineStyles);
+      Styled = Styled && Styles;
+      if (Styles) std::memcpy(FSegmentStyles.data() + (A - From), Styles + Skip, Count);
+    }
+    At += Node->Len;
+  }
+  TakeLine({FSegmentText.data(), Styled ? FSegmentStyles.data() : nullptr, To - From}, Tabs);
+  FBase = From;
+  FSourceLength += From;
+  FVisualLength += From;
+  PaintTakenLine(Offset);
+}
+
+void TLinePainter::PaintTakenLine(std::int32_t Offset) {
+  TOrvik& E = FEditor;
   E.FLineList.WidenMaxLineLength(FVisualLength);
   const std::int32_t M = PaintLength();
   const std::int32_t F = E.FLeftColumn;
@@ -187,14 +244,14 @@ void TLinePainter::PaintLine(TLineNode& Node, std::int32_t Offset) {
     FillRest(false);
   }
   UseFont(FDefaultFont);
-  if (E.FirstMark()) DrawMarks(Node, Offset);
+  if (E.FirstMark()) DrawMarks(Offset, FSourceLength);
   DrawGuideLines();
 }
 
-void TLinePainter::DrawMarks(const TLineNode& Node, std::int32_t Offset) {
+void TLinePainter::DrawMarks(std::int32_t Offset, std::int32_t Len) {
   TOrvik& E = FEditor;
   const std::int32_t F = E.FLeftColumn;
-  const std::int32_t End = Offset + Node.Len;
+  const std::int32_t End = Offset + Len;
   if (F >= FVisualLength) return;
   for (TMark* Mark = E.FirstMark(); Mark; Mark = Mark->Next) {
     if (Mark->StartPos > End || Mark->EndPos < Offset) continue;
@@ -240,7 +297,8 @@ void TLinePainter::PaintSelectedLine(std::int32_t S, std::int32_t E, std::int32_
 // The columns up to the paint length less one are drawn: a final CR or blank never is.
 std::int32_t TLinePainter::PaintLength() const {
   const std::int32_t N = FVisualLength;
-  const bool EndsUndrawn = N > 0 && (FText[N - 1] == '\r' || FText[N - 1] == ' ');
+  const bool EndsUndrawn =
+      N > FBase && (FText[N - 1 - FBase] == '\r' || FText[N - 1 - FBase] == ' ');
   return EndsUndrawn ? N : N + 1;
 }
 
@@ -249,6 +307,7 @@ void TLinePainter::TakeLine(const TLineChars& Line, bool Tabs) {
     ExpandTabs(Line);
     return;
   }
+  FBase = 0;
   FText = Line.Text;
   FStyles = Line.Styles;
   FSourceLength = Line.Len;
@@ -287,6 +346,7 @@ void TLinePainter::ExpandTabs(const TLineChars& Node) {
     }
   }
   FColMap[static_cast<std::size_t>(Len)] = Col;
+  FBase = 0;
   FText = FExpText.data();
   FStyles = Node.Styles ? FExpStyles.data() : nullptr;
   FSourceLength = Len;
@@ -308,9 +368,9 @@ void TLinePainter::DrawColumns(std::int32_t From, std::int32_t To, bool Selected
   } else {
     std::int32_t Start = From;
     while (Start < Shown) {
-      const std::uint8_t Code = FStyles[Start];
+      const std::uint8_t Code = FStyles[Start - FBase];
       std::int32_t End = Start + 1;
-      while (End < Shown && FStyles[End] == Code) ++End;
+      while (End < Shown && FStyles[End - FBase] == Code) ++End;
       DrawRun(Start, End - Start, Code, Selected);
       Start = End;
     }
@@ -327,9 +387,9 @@ void TLinePainter::DrawRun(std::int32_t From, std::int32_t Count, std::uint8_t C
   const int X = FTextLeft + (From - E.FLeftColumn) * E.FCharWidth;
   const TRect Cells{X, FRow.Top, X + Count * E.FCharWidth, FRow.Bottom};
   std::int32_t Output = Count;
-  if (static_cast<std::uint8_t>(FText[From + Count - 1]) < 32) --Output;
-  FDC->TextOut(X, FRow.Top, {FText + From, static_cast<std::size_t>(Output)}, E.FCharAdvances,
-               &Cells);
+  const char* Chars = FText + (From - FBase);
+  if (static_cast<std::uint8_t>(Chars[Count - 1]) < 32) --Output;
+  FDC->TextOut(X, FRow.Top, {Chars, static_cast<std::size_t>(Output)}, E.FCharAdvances, &Cells);
 }
 
 void TLinePainter::FillRest(bool Selected) {

@@ -41,6 +41,9 @@ private:
   void BeginPass(TCanvas& DC);
   void PaintGutterCell(const TLineNode* Node, int Y);
   void PaintLine(TLineNode& Node, std::int32_t Offset);
+  // A line kept in segments: the characters that can show gathered from its nodes.
+  void PaintSegmentedLine(TLineNode& First, std::int32_t Offset, std::int32_t Line);
+  void PaintTakenLine(std::int32_t Offset);
   void PaintSelectedLine(std::int32_t S, std::int32_t E, std::int32_t PaintLength);
   void TakeLine(const TLineChars& Line, bool Tabs);
   void ExpandTabs(const TLineChars& Line);
@@ -52,7 +55,7 @@ private:
   // Fills the row from the drawing position to its right edge.
   void FillRest(bool Selected);
   void FillRow(bool Selected);
-  void DrawMarks(const TLineNode& Node, std::int32_t Offset);
+  void DrawMarks(std::int32_t Offset, std::int32_t Len);
   void DrawGuideLines();
   void DrawGuideLine(std::int32_t Column, TPenStyle Pen);
   TColors RunColors(const TStyleSlot* Slot, bool Selected) const;
@@ -70,6 +73,10 @@ private:
   std::vector<std::uint8_t> FExpStyles;
   // The style bytes of the line being painted.
   std::vector<std::uint8_t> FLineStyles;
+  // The characters and styles gathered from the segments of a line, from column FBase on.
+  std::vector<char> FSegmentText;
+  std::vector<std::uint8_t> FSegmentStyles;
+  std::int32_t FBase = 0;
   std::vector<std::int32_t> FColMap;
   const char* FText = nullptr;
   const std::uint8_t* FStyles = nullptr;

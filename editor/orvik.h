@@ -238,8 +238,10 @@ public:
   void SelectWord();
 
   // Columns and pixels.
-  std::int32_t ColumnOfIndex(const TLineNode& Node, std::int32_t Index) const;
-  std::int32_t IndexOfColumn(const TLineNode& Node, std::int32_t Column) const;
+  // The column of the character at Index in the line that starts with First, and the index
+  // at which Column is reached there; a line of segments counts as one.
+  std::int32_t ColumnOfIndex(const TLineNode& First, std::int32_t Index) const;
+  std::int32_t IndexOfColumn(const TLineNode& First, std::int32_t Column) const;
   std::int32_t ColumnOfOffset(std::int32_t Pos);
   std::int32_t TextStart() const;
   std::int32_t ColumnFromX(std::int32_t X) const;
@@ -576,6 +578,8 @@ private:
   void MarkSelectionChange(std::int32_t OldStart, std::int32_t OldEnd, std::int32_t NewStart,
                            std::int32_t NewEnd);
   void UpdateGoalColumn() { FGoalColumn = ColumnOfOffset(FCaretPos); }
+  // Column after the first Count characters of Node, which start at Column.
+  std::int32_t ColumnAfter(const TLineNode& Node, std::int32_t Count, std::int32_t Column) const;
   // ReplaceSel without the refresh: the undo step, the deletion, the insertion, the goal
   // column.
   void ReplaceSelection(const char* NewText);

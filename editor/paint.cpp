@@ -48,8 +48,10 @@ void TOrvik::MarkLinesForRepaint(TLineNode* FromLine) {
 void TOrvik::MarkVisibleForPaint() {
   if (!FLineList.Top().Node && FLineList.First()) RebuildTopNode();
   TLineNode* Node = FLineList.Top().Node;
-  for (std::int32_t I = 0; Node && I < FVisibleLines + 3; ++I, Node = Node->Next)
+  for (std::int32_t I = 0; Node && I < FVisibleLines + 3; Node = Node->Next) {
     Node->Flags |= lfPaint;
+    if (Node->EndsRow()) ++I;
+  }
 }
 
 void TOrvik::InvalidateView() {

@@ -23,7 +23,8 @@ public:
   void Run();
 
 private:
-  void PrintLine(const TLineNode& Node);
+  void PrintLine(const TLineNode& First);
+  TLineChars LineChars(const TLineNode& First);
   void Row(const TLineChars& Chars, bool Tabs, bool Numbered);
   void StartPage();
   void DrawHeaderAndFooter();
@@ -42,36 +43,64 @@ private:
   int FLimit = 0;
   bool FFirstPage = true;
   std::int32_t FCounter = 1;
-  // The style bytes of the line being printed.
+  // The style bytes of the line being printed, and the characters and style bytes gathered
+  // from a line of segments.
   std::vector<std::uint8_t> FStyles;
+  std::vector<char> FText;
+  std::vector<std::uint8_t> FLineStyles;
 };
 
 void TPagePrinter::Run() {
   FEditor.RescanAll();
   FPainter.BeginPrint(FDC, FTextX);
-  for (const TLineNode* Node = FEditor.FirstLine(); Node; Node = Node->Next) PrintLine(*Node);
+  for (const TLineNode* Node = FEditor.FirstLine(); Node; Node = TLineList::LineEnd(*Node).Next)
+    PrintLine(*Node);
   if (FFirstPage) StartPage();
 }
 
 // Without print wrapping the line is one row, clipped at the page's edge; with it, rows of the
 // print width, the line's carriage return never one of its own.
-void TPagePrinter::PrintLine(const TLineNode& Node) {
-  const std::int32_t N = Node.Len;
-  const std::uint8_t* Styles = FEditor.FLineList.StylesOf(Node, FStyles);
+void TPagePrinter::PrintLine(const TLineNode& First) {
+  const TLineChars Line = LineChars(First);
+  const std::int32_t N = Line.Len;
+  const std::uint8_t* Styles = Line.Styles;
+  bool Tabs = false;
+  for (const TLineNode* Node = &First; !Tabs; Node = Node->Next) {
+    Tabs = (Node->Flags & lfTabs) != 0;
+    if (Node->EndsRow()) break;
+  }
   if (!FEditor.HasOption(orvPrintWrap)) {
-    Row({Node.Text, Styles, N}, Node.Flags & lfTabs, true);
+    Row(Line, Tabs, true);
   } else {
-    const bool Tabs = Node.Flags & lfTabs;
     const TTabRule TabRule = FEditor.TabRule();
     for (std::int32_t Offset = 0; Offset < N;) {
-      const std::int32_t K = PieceLength(Node.Text, N, Offset, FPrintWidth, Tabs, TabRule);
-      const char* Text = Node.Text + Offset;
+      const std::int32_t K = PieceLength(Line.Text, N, Offset, FPrintWidth, Tabs, TabRule);
+      const char* Text = Line.Text + Offset;
       const bool PieceTabs = Tabs && std::memchr(Text, '\t', static_cast<std::size_t>(K));
       Row({Text, Styles ? Styles + Offset : nullptr, K}, PieceTabs, Offset == 0);
       Offset += K;
     }
   }
   if (FLineNumbers) ++FCounter;
+}
+
+// The characters and styles of the line that starts with First; a line of segments is
+// gathered from them.
+TLineChars TPagePrinter::LineChars(const TLineNode& First) {
+  const TLineList& Lines = FEditor.FLineList;
+  if (First.EndsRow()) return {First.Text, Lines.StylesOf(First, FStyles), First.Len};
+  const auto Len = static_cast<std::size_t>(TLineList::LineLength(First));
+  FText.resize(Len);
+  FLineStyles.resize(Len);
+  bool Styled = true;
+  std::size_t At = 0;
+  for (const TLineNode* Node = &First;; Node = Node->Next) {
+    std::memcpy(FText.data() + At, Node->Text, Node->Len);
+    Styled = Styled && Lines.ReadStyles(*Node, FLineStyles.data() + At);
+    At += Node->Len;
+    if (Node->EndsRow()) break;
+  }
+  return {FText.data(), Styled ? FLineStyles.data() : nullptr, static_cast<std::int32_t>(Len)};
 }
 
 void TPagePrinter::Row(const TLineChars& Chars, bool Tabs, bool Numbered) {

@@ -101,27 +101,43 @@ std::int32_t TOrvik::ColumnOfOffset(std::int32_t Pos) {
   return ColumnOfIndex(*Hit.Node, Pos - Hit.Start);
 }
 
-std::int32_t TOrvik::ColumnOfIndex(const TLineNode& Node, std::int32_t Index) const {
-  Index = std::clamp(Index, 0, Node.Len + 0);
-  if (!(Node.Flags & lfTabs)) {
-    if (Index == Node.Len && Node.Next && Node.EndsWithCR()) return Index - 1;
-    return Index;
-  }
-  std::int32_t Column = 0;
-  for (std::int32_t I = 0; I < Index; ++I)
+std::int32_t TOrvik::ColumnAfter(const TLineNode& Node, std::int32_t Count,
+                                 std::int32_t Column) const {
+  if (!(Node.Flags & lfTabs)) return Column + Count;
+  for (std::int32_t I = 0; I < Count; ++I)
     Column = Node.Text[I] == '\t' ? NextTabStop(Column) : Column + 1;
   return Column;
 }
 
-std::int32_t TOrvik::IndexOfColumn(const TLineNode& Node, std::int32_t Column) const {
-  const std::int32_t Last = Node.RowEnd();
-  if (!(Node.Flags & lfTabs)) return Column < Node.Len ? std::max(Column, 0) : Last;
-  std::int32_t Reached = 0;
-  for (std::int32_t I = 0; I < Node.Len; ++I) {
-    if (Reached >= Column) return I;
-    Reached = Node.Text[I] == '\t' ? NextTabStop(Reached) : Reached + 1;
+std::int32_t TOrvik::ColumnOfIndex(const TLineNode& First, std::int32_t Index) const {
+  const TLineNode* Node = &First;
+  std::int32_t Column = 0;
+  for (; !Node->EndsRow() && Index >= Node->Len; Node = Node->Next) {
+    Column = ColumnAfter(*Node, Node->Len, Column);
+    Index -= Node->Len;
   }
-  return Last;
+  Index = std::clamp(Index, 0, Node->Len + 0);
+  if (!(Node->Flags & lfTabs) && Index == Node->Len && Node->Next && Node->EndsWithCR())
+    return Column + Index - 1;
+  return ColumnAfter(*Node, Index, Column);
+}
+
+std::int32_t TOrvik::IndexOfColumn(const TLineNode& First, std::int32_t Column) const {
+  std::int32_t Base = 0;
+  std::int32_t Reached = 0;
+  for (const TLineNode* Node = &First;; Node = Node->Next) {
+    if (!(Node->Flags & lfTabs)) {
+      if (Column - Reached < Node->Len) return Base + std::max(Column - Reached, 0);
+      Reached += Node->Len;
+    } else {
+      for (std::int32_t I = 0; I < Node->Len; ++I) {
+        if (Reached >= Column) return Base + I;
+        Reached = Node->Text[I] == '\t' ? NextTabStop(Reached) : Reached + 1;
+      }
+    }
+    if (Node->EndsRow()) return Base + Node->RowEnd();
+    Base += Node->Len;
+  }
 }
 
 std::int32_t TOrvik::TextStart() const {
@@ -146,12 +162,13 @@ std::int32_t TOrvik::OffsetFromPoint(TPoint P) {
   TLinePos Line = LineByIndex(FTopLine);
   for (std::int32_t Y = FLineHeight; Y <= P.Y; Y += FLineHeight) {
     // Below a last line break lies the empty last line.
-    if (!Line.Node->Next) {
-      if (Line.Node->EndsWithCR()) return FLineList.TextLength();
+    const TLineNode& End = TLineList::LineEnd(*Line.Node);
+    if (!End.Next) {
+      if (End.EndsWithCR()) return FLineList.TextLength();
       break;
     }
-    Line.Start += Line.Node->Len;
-    Line.Node = Line.Node->Next;
+    Line.Start += TLineList::LineLength(*Line.Node);
+    Line.Node = End.Next;
   }
   return Line.Start + IndexOfColumn(*Line.Node, ColumnFromX(P.X));
 }

@@ -118,14 +118,21 @@ std::int32_t TOrvik::LineFromChar(std::int32_t Pos) {
 
 std::int32_t TOrvik::LineLength(std::int32_t Pos) {
   const TLinePos Hit = FindLine(Pos);
-  return !Hit.Node || Hit.Line == FLineList.Count() ? 0 : Hit.Node->VisibleLen();
+  if (!Hit.Node || Hit.Line == FLineList.Count()) return 0;
+  const TLineNode& End = TLineList::LineEnd(*Hit.Node);
+  return TLineList::LineLength(*Hit.Node) - (End.EndsWithCR() ? 1 : 0);
 }
 
 std::int32_t TOrvik::GetLine(std::int32_t Line, char* Buffer, std::int32_t Size) {
   if (!Buffer || Line < 0 || Line >= FLineList.Count()) return 0;
-  const TLineNode* Node = LineByIndex(Line).Node;
-  const std::int32_t N = std::clamp<std::int32_t>(Node->VisibleLen(), 0, std::max(Size, 0));
-  std::memcpy(Buffer, Node->Text, static_cast<std::size_t>(N));
+  const TLinePos At = LineByIndex(Line);
+  const std::int32_t N = std::clamp<std::int32_t>(LineLength(At.Start), 0, std::max(Size, 0));
+  std::int32_t Copied = 0;
+  for (const TLineNode* Node = At.Node; Copied < N; Node = Node->Next) {
+    const std::int32_t Part = std::min<std::int32_t>(Node->Len, N - Copied);
+    std::memcpy(Buffer + Copied, Node->Text, static_cast<std::size_t>(Part));
+    Copied += Part;
+  }
   return N;
 }
 

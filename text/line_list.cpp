@@ -34,6 +34,7 @@ void TLineList::Swap(TLineList& Other) noexcept {
   std::swap(FFirst, Other.FFirst);
   std::swap(FLast, Other.FLast);
   std::swap(FCount, Other.FCount);
+  std::swap(FSegments, Other.FSegments);
   std::swap(FTextLength, Other.FTextLength);
   std::swap(FMaxLineLength, Other.FMaxLineLength);
   std::swap(FStyledNodes, Other.FStyledNodes);
@@ -52,7 +53,14 @@ TLineNode* TLineList::MakeNode(std::int32_t Len, std::uint32_t Flags) {
   Node->Flags = Flags;
   CountLength(Len, 1);
   ++FCount;
+  if (Flags & lfSegment) ++FSegments;
   return Node;
+}
+
+void TLineList::SetSegment(TLineNode& Node, bool Segment) {
+  if (Node.IsSegment() == Segment) return;
+  FSegments += Segment ? 1 : -1;
+  Node.Flags ^= lfSegment;
 }
 
 TLineNode* TLineList::NewNode(const char* Chars, std::int32_t Len, std::uint32_t Flags,
@@ -63,6 +71,7 @@ TLineNode* TLineList::NewNode(const char* Chars, std::int32_t Len, std::uint32_t
 }
 
 char* TLineList::AppendNode(std::int32_t Len, std::uint32_t Flags) {
+  if (FLast && !FLast->EndsWithCR()) Flags |= lfSegment;
   TLineNode* Node = MakeNode(Len, Flags);
   LinkBetween(Node, FLast, nullptr);
   FTextLength += Len;
@@ -75,6 +84,7 @@ void TLineList::FreeNode(TLineNode* Node) {
   if (Node->Flags & lfDecorated) FDecorations.erase(Node);
   CountLength(Node->Len, -1);
   --FCount;
+  if (Node->IsSegment()) --FSegments;
   const std::size_t Capacity = NodeCapacity(Node->Len);
   Node->~TLineNode();
   FNodePool.Release(Node, Capacity);
@@ -186,6 +196,7 @@ void TLineList::Clear() {
   FRescanFrom = nullptr;
   FTextLength = 0;
   FCount = 0;
+  FSegments = 0;
   FMaxLineLength = 0;
   FStyledNodes = 0;
 }
@@ -237,7 +248,7 @@ TLinePos TLineList::BuildNodes(const char* Chars, std::int32_t Len, TLineNode* P
     std::int32_t Take =
         CR ? static_cast<std::int32_t>(static_cast<const char*>(CR) - Chars) - Done + 1
            : (Left > Scan ? Scan + 1 : Scan);
-    std::uint32_t Flags = Made == 0 ? FirstFlags : 0;
+    std::uint32_t Flags = Made == 0 ? FirstFlags : Last.Node->EndsWithCR() ? 0 : lfSegment;
     if (Made < RestyledNodes) Flags |= lfRestyled;
     TLineNode* Node = NewNode(Chars + Done, Take, Flags, MayHoldTabs);
     LinkBetween(Node, Last.Node, Next);
@@ -248,7 +259,8 @@ TLinePos TLineList::BuildNodes(const char* Chars, std::int32_t Len, TLineNode* P
     } else {
       SetDecoration(*Node, TLineDecoration{0, -1, Decoration.LineFore});
     }
-    Last = {Node, Last.Line + 1, Done == 0 ? Start : Last.Start + Last.Node->Len};
+    Last = {Node, Last.Line + (Node->IsSegment() ? 0 : 1),
+            Done == 0 ? Start : Last.Start + Last.Node->Len};
     Done += Take;
     ++Made;
   }
@@ -278,6 +290,7 @@ void TLineList::Splice(std::int32_t Pos, const char* Piece, std::int32_t Len,
   TLineDecoration Decoration;
   TLineNode* Prev = nullptr;
   TLineNode* Next = nullptr;
+  std::uint32_t FirstFlags = 0;
   std::size_t Total = static_cast<std::size_t>(Len);
   if (Node) Total += Node->Len;
   if (FSpliceBuffer.size() < Total) FSpliceBuffer.resize(Total);
@@ -289,6 +302,7 @@ void TLineList::Splice(std::int32_t Pos, const char* Piece, std::int32_t Len,
                 static_cast<std::size_t>(Node->Len - Index));
     GutterIcons = Node->GutterIcons;
     Decoration = this->Decoration(*Node);
+    FirstFlags = Node->Flags & lfSegment;
     Prev = Node->Prev;
     Next = Node->Next;
     ForgetCachesFrom(Hit.Start);
@@ -299,7 +313,7 @@ void TLineList::Splice(std::int32_t Pos, const char* Piece, std::int32_t Len,
     Hit = {};
   }
   FFound = BuildNodes(Buffer, static_cast<std::int32_t>(Total), Prev, Next, Hit.Start, Hit.Line,
-                      GutterIcons, Decoration, 0, RestyledNodes);
+                      GutterIcons, Decoration, FirstFlags, RestyledNodes);
 }
 
 void TLineList::Delete(std::int32_t S, std::int32_t E, std::int32_t RestyledNodes) {
@@ -308,6 +322,7 @@ void TLineList::Delete(std::int32_t S, std::int32_t E, std::int32_t RestyledNode
   std::int32_t Head = S - Hit.Start;
   std::uint16_t GutterIcons = Node->GutterIcons;
   TLineDecoration Decoration = this->Decoration(*Node);
+  const std::uint32_t FirstFlags = lfRestyled | (Node->Flags & lfSegment);
   TLineNode* Prev = Node->Prev;
   ForgetCachesFrom(Hit.Start);
   FTextLength -= E - S;
@@ -344,7 +359,7 @@ void TLineList::Delete(std::int32_t S, std::int32_t E, std::int32_t RestyledNode
   if (Kept > 0) {
     auto Len = static_cast<std::int32_t>(Kept);
     if (Len <= MaxNodeLength) {
-      TLineNode* Joined = NewNode(FSpliceBuffer.data(), Len, lfRestyled);
+      TLineNode* Joined = NewNode(FSpliceBuffer.data(), Len, FirstFlags);
       LinkBetween(Joined, Prev, Next);
       Joined->GutterIcons = GutterIcons;
       SetDecoration(*Joined, Decoration);
@@ -352,7 +367,7 @@ void TLineList::Delete(std::int32_t S, std::int32_t E, std::int32_t RestyledNode
       FFound = {Joined, Hit.Line, Hit.Start};
     } else {
       BuildNodes(FSpliceBuffer.data(), Len, Prev, Next, Hit.Start, Hit.Line, GutterIcons,
-                 Decoration, lfRestyled, RestyledNodes);
+                 Decoration, FirstFlags, RestyledNodes);
     }
   } else if (!FRescanFrom) {
     FRescanFrom = Prev;
@@ -363,12 +378,12 @@ TLinePos TLineList::WalkTo(TLinePos From, std::int32_t Pos) const {
   while (Pos - From.Start >= From.Node->Len && From.Node->Next) {
     From.Start += From.Node->Len;
     From.Node = From.Node->Next;
-    ++From.Line;
+    if (!From.Node->IsSegment()) ++From.Line;
   }
   while (Pos < From.Start && From.Node->Prev) {
+    if (!From.Node->IsSegment()) --From.Line;
     From.Node = From.Node->Prev;
     From.Start -= From.Node->Len;
-    --From.Line;
   }
   return From;
 }
@@ -381,7 +396,7 @@ TLinePos TLineList::Locate(std::int32_t Pos) {
   };
   if (FTop.Node && Distance(FTop) < Distance(From)) From = FTop;
   if (FFound.Node && Distance(FFound) < Distance(From)) From = FFound;
-  const TLinePos Last{FLast, FCount - 1, FTextLength - FLast->Len};
+  const TLinePos Last{FLast, Count() - 1, FTextLength - FLast->Len};
   if (Distance(Last) < Distance(From)) From = Last;
   FFound = WalkTo(From, Pos);
   return FFound;
@@ -389,35 +404,59 @@ TLinePos TLineList::Locate(std::int32_t Pos) {
 
 TLinePos TLineList::FindLine(std::int32_t Pos) {
   TLinePos Hit = Locate(Pos);
-  if (Hit.Node && !Hit.Node->Next && Pos - Hit.Start >= Hit.Node->Len && Hit.Node->EndsWithCR())
-    Hit.Line = FCount;
-  return Hit;
+  if (Hit.Node && !Hit.Node->Next && Pos - Hit.Start >= Hit.Node->Len && Hit.Node->EndsWithCR()) {
+    Hit.Line = Count();
+    return Hit;
+  }
+  return Hit.Node ? LineStart(Hit) : Hit;
+}
+
+TLinePos TLineList::LineStart(TLinePos At) {
+  while (At.Node->IsSegment()) {
+    At.Node = At.Node->Prev;
+    At.Start -= At.Node->Len;
+  }
+  return At;
+}
+
+std::int32_t TLineList::LineLength(const TLineNode& First) {
+  std::int32_t Len = First.Len;
+  for (const TLineNode* Node = &First; !Node->EndsRow(); Node = Node->Next) Len += Node->Next->Len;
+  return Len;
+}
+
+const TLineNode& TLineList::LineEnd(const TLineNode& First) {
+  const TLineNode* Node = &First;
+  while (!Node->EndsRow()) Node = Node->Next;
+  return *Node;
 }
 
 TLinePos TLineList::LineByIndex(std::int32_t Index) {
   if (!FFirst) return {};
-  Index = std::clamp(Index, 0, FCount - 1);
+  const std::int32_t Lines = Count();
+  Index = std::clamp(Index, 0, Lines - 1);
   TLinePos Hit{FFirst, 0, 0};
   if (FFound.Node && std::abs(FFound.Line - Index) < Index) Hit = FFound;
   if (FTop.Node && std::abs(FTop.Line - Index) < std::abs(Hit.Line - Index)) Hit = FTop;
-  if (FCount - 1 - Index < std::abs(Hit.Line - Index))
-    Hit = {FLast, FCount - 1, FTextLength - FLast->Len};
+  if (Lines - 1 - Index < std::abs(Hit.Line - Index))
+    Hit = {FLast, Lines - 1, FTextLength - FLast->Len};
   while (Hit.Line < Index) {
     Hit.Start += Hit.Node->Len;
     Hit.Node = Hit.Node->Next;
-    ++Hit.Line;
+    if (!Hit.Node->IsSegment()) ++Hit.Line;
   }
   while (Hit.Line > Index) {
+    if (!Hit.Node->IsSegment()) --Hit.Line;
     Hit.Node = Hit.Node->Prev;
     Hit.Start -= Hit.Node->Len;
-    --Hit.Line;
   }
-  return Hit;
+  return LineStart(Hit);
 }
 
 std::int32_t TLineList::LineOffset(std::int32_t Line) {
-  if (Line >= 0 && Line < FCount) return LineByIndex(Line).Start;
-  if (Line == FCount && FCount > 0 && FLast->EndsWithCR()) return FTextLength;
+  const std::int32_t Lines = Count();
+  if (Line >= 0 && Line < Lines) return LineByIndex(Line).Start;
+  if (Line == Lines && Lines > 0 && FLast->EndsWithCR()) return FTextLength;
   return -1;
 }
 

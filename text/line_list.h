@@ -13,7 +13,8 @@
 
 namespace orvik {
 
-// Where a text offset lies: its node, line index and the offset of the node's first character.
+// Where a text offset lies: its node, the index of the line the node is part of and the offset
+// of the node's first character.
 struct TLinePos {
   TLineNode* Node = nullptr;
   std::int32_t Line = 0;
@@ -33,10 +34,15 @@ public:
 
   TLineNode* First() const { return FFirst; }
   TLineNode* Last() const { return FLast; }
-  std::int32_t Count() const { return FCount; }
+  // The lines: a line of segments counts once.
+  std::int32_t Count() const { return FCount - FSegments; }
+  std::int32_t NodeCount() const { return FCount; }
   std::int32_t TextLength() const { return FTextLength; }
-  // The largest node length, or the widest line a view has shown when that is wider.
-  std::int32_t MaxLineLength() const { return FMaxLineLength; }
+  // The largest node length, or the widest line a view has shown when that is wider; while
+  // some line is kept in segments, at least the text's length.
+  std::int32_t MaxLineLength() const {
+    return FSegments > 0 ? std::max(FMaxLineLength, FTextLength) : FMaxLineLength;
+  }
   // A view shows a line of Columns visual columns (tabs make it wider than it is stored).
   void WidenMaxLineLength(std::int32_t Columns) {
     if (Columns > FMaxLineLength) FMaxLineLength = Columns;
@@ -53,10 +59,23 @@ public:
   // The node holding Pos, with that node's own line index; a position at the end of a node
   // belongs to the next. Null for an empty text.
   TLinePos Locate(std::int32_t Pos);
-  // Locate, but a position at the end of a text that ends with CR lies on the empty last
-  // line, whose index is Count().
+  // The line holding Pos: its first node and that node's offset; a position at the end of a
+  // text that ends with CR lies on the empty last line, whose index is Count(), at the last
+  // node.
   TLinePos FindLine(std::int32_t Pos);
-  // The node of line Index, clamped to the lines that exist.
+  // The first node of the line At's node is part of.
+  static TLinePos LineStart(TLinePos At);
+  // The characters of the line that starts with First, its line break included.
+  static std::int32_t LineLength(const TLineNode& First);
+  // The last node of the line that starts with First.
+  static const TLineNode& LineEnd(const TLineNode& First);
+  // The last index in the line that starts with First at which a caret stands on it (see
+  // TLineNode::RowEnd).
+  static std::int32_t LastCaretIndex(const TLineNode& First) {
+    const TLineNode& End = LineEnd(First);
+    return LineLength(First) - End.Len + End.RowEnd();
+  }
+  // The first node of line Index, clamped to the lines that exist.
   TLinePos LineByIndex(std::int32_t Index);
   // The text offset of line Line: Count() stands for the empty last line after a final CR;
   // -1 for a line that does not exist.
@@ -165,6 +184,7 @@ public:
 
 private:
   TLineNode* MakeNode(std::int32_t Len, std::uint32_t Flags);
+  void SetSegment(TLineNode& Node, bool Segment);
   TLineNode* NewNode(const char* Chars, std::int32_t Len, std::uint32_t Flags,
                      bool MayHoldTabs = true);
   void FreeNode(TLineNode* Node);
@@ -191,6 +211,8 @@ private:
   TLineNode* FFirst = nullptr;
   TLineNode* FLast = nullptr;
   std::int32_t FCount = 0;
+  // The nodes flagged lfSegment.
+  std::int32_t FSegments = 0;
   std::int32_t FTextLength = 0;
   std::int32_t FMaxLineLength = 0;
   std::int32_t FStyledNodes = 0;

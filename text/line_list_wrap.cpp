@@ -17,9 +17,9 @@ TLineList::TRewrap TLineList::Rewrap(std::int32_t From, std::int32_t To, const T
   if (!FFirst) return Result;
   TLinePos At = Locate(std::clamp(From, 0, FTextLength));
   while (At.Node->Prev && !At.Node->Prev->EndsWithCR()) {
+    if (!At.Node->IsSegment()) --At.Line;
     At.Node = At.Node->Prev;
     At.Start -= At.Node->Len;
-    --At.Line;
   }
   ForgetCachesFrom(At.Start);
   TLineNode* Before = At.Node->Prev;
@@ -40,10 +40,12 @@ std::int32_t TLineList::RewrapParagraph(TLinePos& At, const TWrapLayout& Layout,
                                         std::int32_t RestyledNodes) {
   FWrapNodes.clear();
   std::int32_t Len = 0;
+  std::int32_t OldLines = 0;
   bool HasTabs = false;
   for (TLineNode* Node = At.Node;; Node = Node->Next) {
     FWrapNodes.push_back(Node);
     Len += Node->Len;
+    if (!Node->IsSegment()) ++OldLines;
     HasTabs = HasTabs || (Node->Flags & lfTabs);
     if (Node->EndsWithCR() || !Node->Next) break;
   }
@@ -102,11 +104,13 @@ std::int32_t TLineList::RewrapParagraph(TLinePos& At, const TWrapLayout& Layout,
       Node.Flags |= lfPaint;
     Node.GutterIcons = NodeIcons;
     SetDecoration(Node, NodeDecoration);
+    SetSegment(Node, I > 0 && !Wrapped);
   }
+  const std::int32_t NewLines = Wrapped ? static_cast<std::int32_t>(New) : 1;
   At.Start += Len;
-  At.Line += static_cast<std::int32_t>(New);
+  At.Line += NewLines;
   At.Node = FWrapNodes[New - 1]->Next;
-  return static_cast<std::int32_t>(New) - static_cast<std::int32_t>(Old);
+  return NewLines - OldLines;
 }
 
 // Replaces the nodes FWrapNodes[OldFrom, OldTo) by the pieces FWrapPieces[PieceFrom, PieceTo)

@@ -14,6 +14,10 @@ constexpr std::uint32_t lfRescan = 16;
 constexpr std::uint32_t lfAssumedStart = 0x200;
 // The line has a gutter glyph or line colours other than the defaults (see TLineDecoration).
 constexpr std::uint32_t lfDecorated = 0x100;
+// The node continues the line of the node before it: a stored line longer than one node holds
+// is kept in segments, which everything outside the store shows, counts and moves over as one
+// line.
+constexpr std::uint32_t lfSegment = 0x400;
 
 // Gutter icon bits: bookmarks 0..9 and the word-wrap continuation mark.
 constexpr std::uint16_t giBookmarkMask = 0x03FF;
@@ -43,9 +47,12 @@ struct TLineNode {
   bool EndsWithCR() const { return Len > 0 && Text[Len - 1] == '\r'; }
   // Length without the line break.
   std::int32_t VisibleLen() const { return EndsWithCR() ? Len - 1 : Len; }
-  // The last index at which a caret stands on the node's row: before its line break, and
-  // before its last character when the next node continues its line (a wrapped piece, a
-  // segment of an over-long line): after that character the caret is on the next row.
+  bool IsSegment() const { return (Flags & lfSegment) != 0; }
+  // The node is the last of its line's segments.
+  bool EndsRow() const { return !Next || !Next->IsSegment(); }
+  // The last index at which a caret stands on the node when it ends its row: before its line
+  // break, and before its last character when a wrapped piece follows: after that character
+  // the caret is on the next row.
   std::int32_t RowEnd() const { return EndsWithCR() || Next ? Len - 1 : Len; }
 };
 #pragma pack(pop)

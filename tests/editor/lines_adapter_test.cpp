@@ -54,11 +54,11 @@ TEST_F(LinesTest, ASingleEmptyLineWithABreakCountsAsOneLine) {
   EXPECT_EQ(Editor.Lines().Get(0), "");
 }
 
-TEST_F(LinesTest, LongLinesShowAsSegmentsAndGetReturnsTheWholeLine) {
+TEST_F(LinesTest, LongLinesCountAsOneLineAndGetReturnsTheWholeLine) {
   std::string Long(3000, 'x');
   Editor.ReplaceSel(Long.c_str());
-  ASSERT_EQ(Editor.Lines().Count(), 2) << "stored as two segments, shown as two lines";
-  EXPECT_EQ(Editor.Lines().Get(0), std::string(2049, 'x'));
+  ASSERT_EQ(Editor.Lines().Count(), 1) << "stored as two segments, shown as one line";
+  EXPECT_EQ(Editor.Lines().Get(0), Long);
   // Typing grows a line in place beyond the segment size.
   Editor.DisableUndo();
   Select(1, 1);

@@ -86,16 +86,17 @@ TEST_F(TextStoreTest, LfCrPairsAcrossEveryPieceBoundaryStayOneBreak) {
   EXPECT_EQ(Editor.LineCount(), 4000);
 }
 
-TEST_F(TextStoreTest, LongLineIsCutIntoSegmentsAndSavedAsOneLine) {
+TEST_F(TextStoreTest, LongLineIsStoredInSegmentsAndCountedAndSavedAsOneLine) {
   std::string Line(5000, 'x');
   Load(Line);
   ExpectListIsSound(Editor);
-  ASSERT_EQ(Editor.LineCount(), 3);
+  ASSERT_EQ(Editor.LineList().NodeCount(), 3);
+  EXPECT_EQ(Editor.LineCount(), 1);
   const TLineNode* Node = Editor.FirstLine();
   EXPECT_EQ(Node->Len, 2049);
   EXPECT_EQ(Node->Next->Len, 2049);
   EXPECT_EQ(Node->Next->Next->Len, 902);
-  EXPECT_EQ(Editor.Lines().Count(), 3);
+  EXPECT_EQ(Editor.Lines().Count(), 1);
   EXPECT_EQ(Save(sfTEXT), Line);
 }
 

@@ -131,7 +131,7 @@ TEST_F(WordWrapTest, SwitchingOffJoinsThePiecesAndOnAgainGivesTheSamePieces) {
   EXPECT_EQ(Host.ScrollBar(SB_HORZ).Max, Editor.MaxLineLength()) << "the scroll range follows";
   Editor.SetWordWrap(false);
   // Every paragraph is one line again, the 5000 characters of the last one included.
-  EXPECT_EQ(Editor.LineCount(), Loaded - 2);
+  EXPECT_EQ(Editor.LineCount(), Loaded);
   EXPECT_EQ(Editor.MaxLineLength(), 5000);
   for (const TLineNode* Node = Editor.FirstLine(); Node; Node = Node->Next)
     EXPECT_EQ(Node->GutterIcons, 0);

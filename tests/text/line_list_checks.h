@@ -19,10 +19,10 @@ inline std::string StoredText(const TLineList& Lines) {
 
 // Fails the current test with a description when the list breaks one of its rules.
 inline void ExpectListIsSound(const TLineList& Lines) {
-  std::int32_t Count = 0, Length = 0, Longest = 0;
+  std::int32_t Count = 0, Segments = 0, Length = 0, Longest = 0;
   const TLineNode* Prev = nullptr;
   for (const TLineNode* Node = Lines.First(); Node; Node = Node->Next) {
-    SCOPED_TRACE("node " + std::to_string(Count));
+    SCOPED_TRACE("node " + std::to_string(Count + Segments));
     // A copy: the node's fields are packed, and a reference to one would be misaligned.
     const TLineNode* const NodePrev = Node->Prev;
     ASSERT_EQ(NodePrev, Prev);
@@ -35,7 +35,12 @@ inline void ExpectListIsSound(const TLineList& Lines) {
     if (Chars.find('\t') != std::string::npos) {
       ASSERT_TRUE(Node->Flags & lfTabs);
     }
-    Count += 1;
+    // A node continues the line before it exactly when that line has no break and no
+    // word-wrap piece starts here.
+    const bool Continues = Prev && !Prev->EndsWithCR() && !(Node->GutterIcons & giWrapContinuation);
+    ASSERT_EQ(Node->IsSegment(), Continues);
+    Count += Node->IsSegment() ? 0 : 1;
+    Segments += Node->IsSegment() ? 1 : 0;
     Length += Node->Len;
     Longest = std::max<std::int32_t>(Longest, Node->Len);
     Prev = Node;
@@ -43,7 +48,8 @@ inline void ExpectListIsSound(const TLineList& Lines) {
   ASSERT_EQ(Prev, Lines.Last());
   ASSERT_EQ(Count, Lines.Count());
   ASSERT_EQ(Length, Lines.TextLength());
-  ASSERT_EQ(Longest, Lines.MaxLineLength());
+  ASSERT_EQ(Count + Segments, Lines.NodeCount());
+  ASSERT_EQ(Segments > 0 ? std::max(Longest, Length) : Longest, Lines.MaxLineLength());
 }
 
 // Stored (CR line breaks only) spliced into an empty list, as loading a text does.

@@ -49,7 +49,8 @@ TEST(LineList, GrowingALineInPlaceStopsAtTheNodeLimit) {
   for (int I = 0; I < 5; ++I) Lines.Splice(10, "b", 1, 0);
   ExpectListIsSound(Lines);
   EXPECT_EQ(Lines.TextLength(), MaxNodeLength - 1 + 5);
-  EXPECT_LE(Lines.MaxLineLength(), MaxNodeLength);
+  for (const TLineNode* Node = Lines.First(); Node; Node = Node->Next)
+    EXPECT_LE(Node->Len, MaxNodeLength);
   EXPECT_EQ(StoredText(Lines),
             std::string(10, 'a') + "bbbbb" + std::string(MaxNodeLength - 12, 'a') + "\r");
 }
