@@ -259,7 +259,7 @@ TLinePos TLineList::BuildNodes(const char* Chars, std::int32_t Len, TLineNode* P
     } else {
       SetDecoration(*Node, TLineDecoration{0, -1, Decoration.LineFore});
     }
-    Last = {Node, Last.Line + (Node->IsSegment() ? 0 : 1),
+    Last = {Node, Made == 0 || !Node->IsSegment() ? Last.Line + 1 : Last.Line,
             Done == 0 ? Start : Last.Start + Last.Node->Len};
     Done += Take;
     ++Made;
