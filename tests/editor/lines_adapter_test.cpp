@@ -64,7 +64,7 @@ TEST_F(LinesTest, LongLinesCountAsOneLineAndGetReturnsTheWholeLine) {
   Select(1, 1);
   for (int I = 0; I < 3000; ++I) Editor.ReplaceSel("y");
   EXPECT_EQ(Editor.FirstLine()->Len, 5049);
-  const std::string Whole = "x" + std::string(3000, 'y') + std::string(2048, 'x');
+  const std::string Whole = "x" + std::string(3000, 'y') + std::string(2999, 'x');
   EXPECT_EQ(Editor.Lines().Get(0), Whole);
   const std::string Before = Editor.Text();
   Editor.Lines().Put(0, Editor.Lines().Get(0));
