@@ -14,6 +14,13 @@ constexpr std::array Table{
     TFileLanguage{"text", "TextParser", "txt text", "", ""},
     TFileLanguage{"c", "CParser", "c h cc cpp cxx c++ hh hpp hxx h++ ipp tpp", "", ""},
     TFileLanguage{"python", "PythonParser", "py pyw pyi", "", "#!python"},
+    TFileLanguage{"shell", "ShellParser", "sh bash ksh zsh",
+                  ".bashrc .bash_profile .bash_logout .profile .zshrc .kshrc",
+                  "#!sh|#!bash|#!dash|#!ksh|#!zsh"},
+    TFileLanguage{"javascript", "JavaScriptParser", "js mjs cjs jsx", "", "#!node"},
+    TFileLanguage{"json", "JSONParser", "json jsonc", "", ""},
+    TFileLanguage{"markdown", "MarkdownParser", "md markdown mkd mdown", "", ""},
+    TFileLanguage{"diff", "DiffParser", "diff patch rej", "", ""},
 };
 } // namespace
 

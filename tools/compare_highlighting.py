@@ -30,7 +30,10 @@ from pygments.token import Comment, Keyword, Name, Number, Operator, String
 
 # Corpus: Orvik's language, the Pygments lexer and the files of Debian packages compared.
 CORPUS = {
-    "c": ("c", "c", ["/usr/include/*.h", "/usr/include/X11/*.h", "/usr/include/zstd*.h"]),
+    # The C++ headers of ncurses (cursesapp.h and the like) are left to the C++ corpus.
+    "c": ("c", "c", ["/usr/include/[!ce]*.h", "/usr/include/c[!u]*.h", "/usr/include/X11/*.h"]),
+    "c, C++ lexer": ("c", "cpp", ["/usr/include/[!ce]*.h", "/usr/include/c[!u]*.h",
+                                  "/usr/include/X11/*.h"]),
     "c++": ("c", "cpp", ["/usr/include/c++/12/bits/*.h", "/usr/include/c++/12/*[a-z]"]),
     "python": ("python", "python", ["/usr/lib/python3.11/*.py", "/usr/lib/python3.11/json/*.py"]),
     "shell": ("shell", "bash", ["/usr/bin/bzdiff", "/usr/bin/bashbug", "/usr/bin/zgrep", "/usr/bin/gettext.sh",
@@ -51,7 +54,8 @@ def orvik_category(name):
     lower = name.lower()
     for word, category in (("comment", "comment"), ("string", "string"), ("char", "string"),
                            ("number", "number"), ("keyword", "keyword"), ("type", "keyword"),
-                           ("reserved", "keyword")):
+                           ("reserved", "keyword"), ("marker", "keyword"),
+                           ("code", "string"), ("regular expression", "string")):
         if word in lower:
             return category
     return "other"
@@ -62,7 +66,7 @@ def pygments_category(token):
         return "other"
     if token in Comment:
         return "comment"
-    if token in String or token in Name.Entity:
+    if token in String:
         return "string"
     if token in Number:
         return "number"

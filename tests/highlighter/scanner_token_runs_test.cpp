@@ -310,6 +310,17 @@ TEST_F(TokenRunTest, DemonstrationLanguagesInRunsAsTokenByToken) {
       {"python.orv",
        {"\"\"\"d\"\"\"", "\'\'\'", "# c", "'s'", "\"s\"", "rb'x'", "@deco", "\r\n",
         "def f(self):", "0x1F", "True", "print", "\xff", "\"", "  "}},
+      {"shell.orv",
+       {"\"a $b ${c}\"", "'s'", "$'t'", "# c", "<<EOF\r\nx\r\nEOF", "`d`", "echo", "if", "\\x",
+        "\r\n", "\xff", "\""}},
+      {"javascript.orv",
+       {"/re/", "a / b", "`t ${x} u`", "'s'", "\"d\"", "// c", "/* c */", "\r\n", "this", "\xff",
+        "`", "0x1F"}},
+      {"json.orv", {"{", "}", "[", "]", ",", ":", "\"k\"", "-1.5e3", "null", "\r\n", "\xff"}},
+      {"markdown.orv",
+       {"\r\n# h", "\r\n- i", "\r\n1. n", "\r\n```\r\nc\r\n```", "`c`", "**s**", "*e*", "[l]",
+        "\\*", "t", "\xff"}},
+      {"diff.orv", {"\r\n+a", "\r\n-b", "\r\n@@ h", "\r\n--- f", " c", "\xff"}},
   };
   std::mt19937 Random(11);
   for (const auto& Language : Languages) {

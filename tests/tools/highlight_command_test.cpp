@@ -229,7 +229,8 @@ TEST(HighlightCommand, ListsTheBuiltInLanguages) {
   const auto Listed = RunOrvscript("languages");
   ASSERT_EQ(Listed.Status, 0);
   EXPECT_EQ(RunOrvscript("highlight --lang list").Out, Listed.Out);
-  EXPECT_NE(Listed.Out.find("pascal  *.pas *.pp"), std::string::npos) << Listed.Out;
+  // The names are padded to the longest one.
+  EXPECT_NE(Listed.Out.find("pascal      *.pas *.pp"), std::string::npos) << Listed.Out;
   std::istringstream Lines(Listed.Out);
   for (std::string Line; std::getline(Lines, Line);) {
     const std::string Name = Line.substr(0, Line.find(' '));
