@@ -1,6 +1,7 @@
 # Writes OUTPUT, a C++ source that defines orvik::StoredLanguages() (resources/stored_languages.h)
-# over the stored tables files in the list TABLES (each NAME.tables), sorted by name.
-#   cmake -DTABLES="a.tables;b.tables" -DOUTPUT=file.cpp -P embed_languages.cmake
+# over the stored tables files in the list TABLES (each NAME.tables), sorted by name, each with
+# the name its script SCRIPTS/NAME.orv gives the language.
+#   cmake -DTABLES="a.tables;b.tables" -DSCRIPTS=dir -DOUTPUT=file.cpp -P embed_languages.cmake
 list(SORT TABLES)
 set(arrays "")
 set(entries "")
@@ -10,8 +11,11 @@ foreach(file IN LISTS TABLES)
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${bytes}")
   string(REGEX REPLACE "((0x..,){24})" "\\1\n" bytes "${bytes}")
   string(APPEND arrays "constexpr unsigned char Tables_${name}[] = {\n${bytes}};\n")
+  file(STRINGS "${SCRIPTS}/${name}.orv" title REGEX "^name = '.*'$" LIMIT_COUNT 1)
+  string(REGEX REPLACE "^name = '(.*)'$" "\\1" title "${title}")
   string(APPEND entries
-         "    {\"${name}\", {reinterpret_cast<const char*>(Tables_${name}), sizeof Tables_${name}}},\n")
+         "    {\"${name}\", \"${title}\",\n"
+         "     {reinterpret_cast<const char*>(Tables_${name}), sizeof Tables_${name}}},\n")
 endforeach()
 file(WRITE "${OUTPUT}.new"
   "// Generated at build time from the languages' stored tables, built into the program.\n"

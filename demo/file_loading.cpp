@@ -1,6 +1,7 @@
 // Reading text files for pages: the checks a user is told about, then the decoding.
 #include "demo/file_loading.h"
 
+#include "demo/library_languages.h"
 #include "demo/main_form_description.h"
 #include "demo/window_error.h"
 #include "language/file_languages.h"
@@ -63,7 +64,9 @@ std::int32_t HighlighterIndexForFile(const QString& FileName) {
   const TLanguageChoice Choice = ChooseFileLanguage(QFile::encodeName(FileName).toStdString(),
                                                     std::string_view(Head.data(), Head.size()));
   const std::int32_t Slot = SlotOfHighlighter(Choice.Language->Component);
-  return Slot > 0 ? Slot : SlotOfHighlighter(PlainTextLanguage().Component);
+  if (Slot > 0) return Slot;
+  const std::int32_t Library = LibraryLanguageNumber(Choice.Language->Name);
+  return Library > 0 ? Library : SlotOfHighlighter(PlainTextLanguage().Component);
 }
 
 std::int32_t HighlighterIndexForFilter(int FilterIndex) {

@@ -12,8 +12,9 @@ namespace orvik::demo {
 // when the file is missing, a folder or another non-file, unreadable, or 2 GiB or more.
 TDecodedText ReadTextFile(const QString& FileName, TLineEnd DefaultLineEnd);
 
-// The highlighter slot of a file named on the command line: the slot of the language its
-// name or first line chooses (language/file_languages.h), else plain text's.
+// The language of a file named on the command line: the slot of the language its name or
+// first line chooses (language/file_languages.h), or its number in the library
+// (demo/library_languages.h), else plain text's slot.
 std::int32_t HighlighterIndexForFile(const QString& FileName);
 // The slot for a file chosen with the open dialog's filter FilterIndex (from 1): Pascal 1,
 // HTML 2, C / C++ 4, e-mail 3, text 5, all files 6.

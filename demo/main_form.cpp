@@ -7,6 +7,7 @@
 #include "platform/settings_store.h"
 #include "qt/key_mapping.h"
 #include "qt/windows1252.h"
+#include "resources/stored_languages.h"
 #include "runtime/format.h"
 #include "runtime/strings.h"
 
@@ -287,7 +288,7 @@ void TForm1::CreateActions() {
       {"Hi1", "Pascal"},    {"HTML1", "HTML"},
       {"CC1", "C / C++"},   {"JavaScript1", "JavaScript"},
       {"eMail1", "e-Mail"}, {"Plaintext1", "Plain text"}};
-  const std::int32_t Slots[] = {1, 2, 3, 3, 4, 5};
+  const std::int32_t Slots[] = {1, 2, 3, LibraryLanguageNumber("javascript"), 4, 5};
   for (std::size_t I = 0; I < std::size(Languages); ++I) {
     QAction* Action = NewAction(Languages[I].first, QLatin1String(Languages[I].second));
     connect(Action, &QAction::triggered, this, [this, Slot = Slots[I]] { SetLanguage(Slot); });
@@ -334,6 +335,18 @@ void TForm1::CreateMenus() {
   FLanguagePopUp = new QMenu(this);
   FLanguagePopUp->setObjectName(QStringLiteral("LanguagePopUp"));
   Fill(FLanguagePopUp, {"Hi1", "HTML1", "CC1", "JavaScript1", "eMail1", "Plaintext1"});
+  // Every language of the library, in its own submenu: the list is long.
+  QMenu* Library = FLanguagePopUp->addMenu(QStringLiteral("More languages"));
+  Library->setObjectName(QStringLiteral("LibraryLanguages"));
+  for (const TStoredLanguage& Language : StoredLanguages()) {
+    QAction* Action = Library->addAction(
+        QString::fromUtf8(Language.Title.data(), static_cast<qsizetype>(Language.Title.size())));
+    Action->setObjectName(
+        QStringLiteral("Language_") +
+        QString::fromUtf8(Language.Name.data(), static_cast<qsizetype>(Language.Name.size())));
+    connect(Action, &QAction::triggered, this,
+            [this, Number = LibraryLanguageNumber(Language.Name)] { SetLanguage(Number); });
+  }
   FContextPopUp = new QMenu(this);
   FContextPopUp->setObjectName(QStringLiteral("ContextPopUp"));
   Fill(FContextPopUp, {"Wordwrap2", "Readonly2", nullptr, "Properties1", nullptr, "ClosePage1"});

@@ -4,6 +4,7 @@
 
 #include "demo/editing_file.h"
 #include "demo/form_dialogs.h"
+#include "demo/library_languages.h"
 #include "highlighter/orvik_parser.h"
 #include "highlighter/properties_dialog.h"
 #include "qt/orvik_widget.h"
@@ -142,7 +143,10 @@ private:
   void Properties1Click();
   void UndentButtonClick();
   void IndentButtonClick();
+  // The shown page takes the language ParserIndex (a form slot or a library language).
   void SetLanguage(std::int32_t ParserIndex);
+  // The editor highlights in language ParserIndex.
+  void ActivateLanguage(std::int32_t ParserIndex);
   // The Pascal highlighter takes the Delphi IDE's colours of that major version.
   void ImportDelphiColors(char Version);
   void AboutClick();
@@ -152,6 +156,7 @@ private:
   // The options dialog the highlighters opened before this window took them over.
   TPropertiesDialog FOtherPropertiesDialog;
   std::vector<std::unique_ptr<TOrvikParser>> FParsers;
+  TLibraryHighlighters FLibrary;
   TOrvikWidget* FOrvik1 = nullptr;
   QTabBar* FTabControl1 = nullptr;
   QWidget* FIntro = nullptr;

@@ -139,9 +139,18 @@ void TForm1::Properties1Click() {
 
 void TForm1::SetLanguage(std::int32_t ParserIndex) {
   if (FShownPage < 0) return;
-  Editor().SetActiveParser(ParserIndex);
+  FPages[static_cast<std::size_t>(FShownPage)]->FParserIndex = ParserIndex;
+  ActivateLanguage(ParserIndex);
   AcceptDroppedFiles();
   Orvik1Change();
+}
+
+void TForm1::ActivateLanguage(std::int32_t ParserIndex) {
+  if (TOrvikParser* Library = FLibrary.Get(ParserIndex)) {
+    Editor().SetParser(LibrarySlot, Library);
+    ParserIndex = LibrarySlot;
+  }
+  if (Editor().ActiveParser() != ParserIndex) Editor().SetActiveParser(ParserIndex);
 }
 
 void TForm1::ImportDelphiColors(char Version) {

@@ -26,7 +26,8 @@ void TForm1::SavePage(TEditingFile& Page) {
   Page.FSelStart = Editor().SelAnchor();
   Page.FSelEnd = Editor().CaretOffset();
   Page.FPageUndo = Editor().SwapUndoLog(nullptr);
-  Page.FParserIndex = Editor().ActiveParser();
+  // A library language stays the page's own; the slot it is shown in is shared.
+  if (Editor().ActiveParser() != LibrarySlot) Page.FParserIndex = Editor().ActiveParser();
   // The page takes its text whole and leaves the editor an empty one.
   Page.FText = std::make_unique<TEditorText>();
   Editor().SwapText(*Page.FText);
@@ -42,7 +43,7 @@ void TForm1::RestorePage(TEditingFile& Page) {
   Orvik.Clear();
   // The highlighter changes while the editor's text is empty, so that the page's own styles
   // come back with its text untouched.
-  if (Orvik.ActiveParser() != Page.FParserIndex) Orvik.SetActiveParser(Page.FParserIndex);
+  ActivateLanguage(Page.FParserIndex);
   AcceptDroppedFiles();
   if (Page.FText) {
     Orvik.SwapText(*Page.FText);

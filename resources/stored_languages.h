@@ -10,6 +10,8 @@ namespace orvik {
 struct TStoredLanguage {
   // What the command line calls it: the script's file name without ".orv".
   std::string_view Name;
+  // What the language calls itself (its script's name setting), for menus.
+  std::string_view Title;
   // The "Parser" data of its highlighter, as orvscript compile writes it.
   std::string_view Tables;
 };

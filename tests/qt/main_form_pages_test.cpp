@@ -86,12 +86,34 @@ TEST_F(MainFormTest, OpenFilterAndLanguageMenuChooseTheHighlighter) {
             "Pascal files|*.pas;*.dfm;*.inc|HTML files|*.htm;*.html|C / C++ files|*.c;*.cpp;*.h;"
             "*.hpp|e-mail files|*.eml;*.txt|Text files|*.txt|All files|*.*");
   const std::pair<const char*, std::int32_t> Languages[] = {
-      {"CC1", 3}, {"JavaScript1", 3}, {"Hi1", 1}, {"HTML1", 2}, {"eMail1", 4}, {"Plaintext1", 5}};
+      {"CC1", 3}, {"JavaScript1", 6}, {"Hi1", 1}, {"HTML1", 2}, {"eMail1", 4}, {"Plaintext1", 5}};
   for (auto [Item, Slot] : Languages) {
     Trigger(Item);
     EXPECT_EQ(Editor().ActiveParser(), Slot) << Item;
   }
-  EXPECT_EQ(Form->findChild<QMenu*>("LanguagePopUp")->actions().size(), 6);
+  // The six items and the submenu of the library's languages.
+  EXPECT_EQ(Form->findChild<QMenu*>("LanguagePopUp")->actions().size(), 7);
+}
+
+// A library language is unpacked for the first page that uses it and shown in the sixth slot;
+// each page keeps its own across tab switches, and the submenu chooses any of them.
+TEST_F(MainFormTest, LibraryLanguagesByFileNameSubmenuAndAcrossTabs) {
+  Form->OpenFiles({WriteFile("a.py", "def f(): pass\n"), WriteFile("b.md", "# Title\n"),
+                   WriteFile("c.cc", "int x;\n"), WriteFile("d", "#!/usr/bin/env bash\necho\n")});
+  const char* Languages[] = {"Python", "Markdown", "C / C++", "Shell"};
+  for (int Tab : {0, 1, 2, 3, 1, 0}) {
+    Tabs().setCurrentIndex(Tab);
+    const TCustomOrvikParser* Shown = Editor().Parser(Editor().ActiveParser());
+    ASSERT_NE(Shown, nullptr) << Tab;
+    EXPECT_EQ(Shown->Settings().Name.Get(), Languages[Tab]) << Tab;
+  }
+  QMenu* Library = Form->findChild<QMenu*>("LibraryLanguages");
+  ASSERT_NE(Library, nullptr);
+  Form->findChild<QAction*>("Language_json")->trigger();
+  EXPECT_EQ(Editor().Parser(Editor().ActiveParser())->Settings().Name.Get(), "JSON");
+  Tabs().setCurrentIndex(1);
+  Tabs().setCurrentIndex(0);
+  EXPECT_EQ(Editor().Parser(Editor().ActiveParser())->Settings().Name.Get(), "JSON");
 }
 
 TEST_F(MainFormTest, FilesOnTheCommandLineByExtensionAndTheirErrors) {
