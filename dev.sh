@@ -3,6 +3,8 @@
 #   ./dev.sh run [FILE...]   install what is missing, build the editor (release), start it
 #   ./dev.sh test            install what is missing, build under the sanitizers, run every test
 #   ./dev.sh package         install what is missing, build a release build and its Debian package
+#   ./dev.sh windows         install the cross compiler and Wine, build the core, its tests and
+#                            orvscript.exe for Windows and run the tests under Wine
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -10,10 +12,14 @@ cd "$(dirname "$0")"
 PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev fonts-liberation2 poppler-utils git
           dpkg-dev file desktop-file-utils appstream)
+# The Windows build: the cross compiler, Wine to run what it builds, GoogleTest's sources.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 googletest)
 
+# Installs those of the packages given (default: PACKAGES) that are missing.
 install_missing() {
   local missing=()
-  for p in "${PACKAGES[@]}"; do
+  [ $# -gt 0 ] || set -- "${PACKAGES[@]}"
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -44,13 +50,21 @@ case "${1:-}" in
     export QT_QPA_PLATFORM=offscreen
     ctest --preset asan -j "$(nproc)"
     ;;
+  windows)
+    install_missing
+    install_missing "${WINDOWS_PACKAGES[@]}"
+    # The Linux orvscript that the Windows one is compared with.
+    build asan --target orvscript
+    build windows
+    ctest --preset windows -j "$(nproc)"
+    ;;
   package)
     install_missing
     build release
     (cd build/release && cpack -G DEB)
     ;;
   *)
-    echo "usage: ./dev.sh run [FILE...] | ./dev.sh test | ./dev.sh package" >&2
+    echo "usage: ./dev.sh run [FILE...] | ./dev.sh test | ./dev.sh package | ./dev.sh windows" >&2
     exit 2
     ;;
 esac

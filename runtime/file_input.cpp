@@ -2,12 +2,11 @@
 #include "runtime/file_input.h"
 
 #include "runtime/exceptions.h"
+#include "runtime/system_files.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -18,8 +17,7 @@ namespace {
 // An open descriptor, closed when it goes out of scope unless released.
 class TDescriptor {
 public:
-  explicit TDescriptor(const std::string& FileName)
-      : FHandle(::open(FileName.c_str(), O_RDONLY | O_CLOEXEC)) {
+  explicit TDescriptor(const std::string& FileName) : FHandle(OpenToRead(FileName)) {
     if (FHandle < 0)
       throw EFOpenError("Cannot open file \"" + FileName + "\": " + std::strerror(errno));
   }
@@ -35,9 +33,9 @@ private:
   int FHandle;
 };
 
-struct stat StatusOf(const TDescriptor& File, const std::string& FileName) {
-  struct stat Status {};
-  if (::fstat(File.Get(), &Status) != 0)
+TFileStatus StatusOf(const TDescriptor& File, const std::string& FileName) {
+  TFileStatus Status;
+  if (!StatusOfDescriptor(File.Get(), Status))
     throw EFOpenError("Cannot open file \"" + FileName + "\": " + std::strerror(errno));
   return Status;
 }
@@ -49,6 +47,8 @@ void RefuseLarge(std::int64_t Size, std::int64_t Limit, const std::string& TooLa
 void ReadAll(const TDescriptor& File, const std::string& FileName, std::int64_t Reported,
              TMemoryStream& Into, std::int64_t Limit, const std::string& TooLarge) {
   constexpr std::int64_t Chunk = 65536;
+  // The most one read asks for: within what every system's read call takes.
+  constexpr std::int64_t MostRead = std::int64_t{1} << 30;
   // One byte more than reported, so that a file that reports its size is read in one go
   // and its end is seen at once.
   std::int64_t Capacity = std::max<std::int64_t>(Reported, 0) + 1;
@@ -59,8 +59,8 @@ void ReadAll(const TDescriptor& File, const std::string& FileName, std::int64_t 
       RefuseLarge(Filled, Limit, TooLarge);
       Into.SetSize(std::min(std::max(Filled * 2, Filled + Chunk), Limit));
     }
-    const ssize_t Got =
-        ::read(File.Get(), Into.Memory() + Filled, static_cast<std::size_t>(Into.Size() - Filled));
+    const ssize_t Got = ::read(File.Get(), Into.Memory() + Filled,
+                               static_cast<unsigned>(std::min(Into.Size() - Filled, MostRead)));
     if (Got == 0) break;
     if (Got < 0) {
       if (errno == EINTR) continue;
@@ -76,8 +76,8 @@ void ReadAll(const TDescriptor& File, const std::string& FileName, std::int64_t 
 void ReadFileToEnd(const std::string& FileName, TMemoryStream& Into, std::int64_t Limit,
                    const std::string& TooLarge) {
   TDescriptor File(FileName);
-  const struct stat Status = StatusOf(File, FileName);
-  const std::int64_t Reported = S_ISREG(Status.st_mode) ? Status.st_size : 0;
+  const TFileStatus Status = StatusOf(File, FileName);
+  const std::int64_t Reported = Status.Regular ? Status.Size : 0;
   RefuseLarge(Reported, Limit, TooLarge);
   ReadAll(File, FileName, Reported, Into, Limit, TooLarge);
 }
@@ -85,9 +85,9 @@ void ReadFileToEnd(const std::string& FileName, TMemoryStream& Into, std::int64_
 std::unique_ptr<TStream> OpenFileToRead(const std::string& FileName, std::int64_t Limit,
                                         const std::string& TooLarge) {
   TDescriptor File(FileName);
-  const struct stat Status = StatusOf(File, FileName);
-  if (S_ISREG(Status.st_mode) && Status.st_size > 0) {
-    RefuseLarge(Status.st_size, Limit, TooLarge);
+  const TFileStatus Status = StatusOf(File, FileName);
+  if (Status.Regular && Status.Size > 0) {
+    RefuseLarge(Status.Size, Limit, TooLarge);
     return std::make_unique<TFileStream>(File.Release(), FileName, fmOpenRead);
   }
   auto Memory = std::make_unique<TMemoryStream>();

@@ -4,6 +4,7 @@
 #include "runtime/exceptions.h"
 #include "runtime/file_input.h"
 #include "runtime/file_output.h"
+#include "runtime/system_files.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -146,7 +147,7 @@ const char* TFileStream::TakeMode(std::uint16_t Mode) {
 }
 
 TFileStream::TFileStream(const std::string& FileName, std::uint16_t Mode) : FFileName(FileName) {
-  FHandle = std::fopen(FileName.c_str(), TakeMode(Mode));
+  FHandle = OpenFileStream(FileName, TakeMode(Mode));
   if (!FHandle) {
     if (Mode == fmCreate) throw EFCreateError("Cannot create file \"" + FileName + "\"");
     throw EFOpenError("Cannot open file \"" + FileName + "\"");

@@ -3,8 +3,8 @@
 #include "editor/export.h"
 #include "editor_fixture.h"
 #include "paint_fixture.h"
+#include "tests/environment_setting.h"
 
-#include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -56,8 +56,8 @@ public:
 
 class ExportTest : public EditorTest {
 protected:
-  ExportTest() { setenv("SOURCE_DATE_EPOCH", "86400", 1); }
-  ~ExportTest() override { unsetenv("SOURCE_DATE_EPOCH"); }
+  ExportTest() { SetEnvironment("SOURCE_DATE_EPOCH", "86400"); }
+  ~ExportTest() override { SetEnvironment("SOURCE_DATE_EPOCH", nullptr); }
 
   // The selection in Format, through EDM_GETSELTEXT: the size it reports must be the size
   // it writes.

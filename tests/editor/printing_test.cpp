@@ -2,8 +2,8 @@
 // are cut into, the colours, and the screen state rebuilt after a job, also after a failure.
 #include "paint_fixture.h"
 #include "testing/recording_printer.h"
+#include "tests/environment_setting.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 using namespace orvik;
@@ -26,8 +26,8 @@ protected:
   static constexpr int Cw = 10;
   static constexpr int Lh = 20;
 
-  PrintingTest() { setenv("SOURCE_DATE_EPOCH", "86400", 1); }
-  ~PrintingTest() override { unsetenv("SOURCE_DATE_EPOCH"); }
+  PrintingTest() { orvik::testing::SetEnvironment("SOURCE_DATE_EPOCH", "86400"); }
+  ~PrintingTest() override { orvik::testing::SetEnvironment("SOURCE_DATE_EPOCH", nullptr); }
 
   void Load(const std::string& Bytes) {
     Editor.SetText(Bytes);

@@ -1,7 +1,7 @@
 // The document date: SOURCE_DATE_EPOCH read strictly, a fixed moment written in UTC.
 #include "runtime/date_stamp.h"
+#include "tests/environment_setting.h"
 
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 using namespace orvik;
@@ -27,9 +27,9 @@ TEST(DateStamp, AFixedMomentIsWrittenInUtc) {
   const TDateStamp Stamp = UtcStamp(1700000000);
   EXPECT_EQ(Stamp.Date, "2023-11-14");
   EXPECT_EQ(Stamp.Time, "22:13");
-  setenv("SOURCE_DATE_EPOCH", "86399", 1);
+  orvik::testing::SetEnvironment("SOURCE_DATE_EPOCH", "86399");
   const TDateStamp Fixed = DocumentStamp();
-  unsetenv("SOURCE_DATE_EPOCH");
+  orvik::testing::SetEnvironment("SOURCE_DATE_EPOCH", nullptr);
   EXPECT_EQ(Fixed.Date, "1970-01-01");
   EXPECT_EQ(Fixed.Time, "23:59");
 }

@@ -114,5 +114,10 @@ TEST(SysUtils, FileNameParts) {
   EXPECT_EQ(ExtractFilePath("/a/b/c.orv"), "/a/b/");
   EXPECT_EQ(ExtractFileExt("/a/b.d/c"), "");
   EXPECT_EQ(ExtractFileExt("c.tar.gz"), ".gz");
-  EXPECT_EQ(ExpandFileName("/a/./b/../c"), "/a/c");
+  const std::string Expanded = ExpandFileName("/a/./b/../c");
+  EXPECT_EQ(Expanded, ExpandFileName("/a/c"));
+  EXPECT_EQ(ExtractFileName(Expanded), "c");
+#ifndef _WIN32
+  EXPECT_EQ(Expanded, "/a/c");
+#endif
 }

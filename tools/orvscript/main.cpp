@@ -1,5 +1,6 @@
 // orvscript: the command-line tool over the script compiler, stored tables and compressor.
 #include "runtime/exceptions.h"
+#include "runtime/system_files.h"
 #include "tools/orvscript/arguments.h"
 #include "tools/orvscript/command.h"
 #include "tools/orvscript/standard_output.h"
@@ -8,6 +9,8 @@
 #include <cstring>
 #include <exception>
 #include <iostream>
+#include <string>
+#include <vector>
 
 namespace orvscript {
 
@@ -115,9 +118,14 @@ const std::vector<Command>& Commands() {
 
 int main(int argc, char** argv) {
   using namespace orvscript;
+  orvik::UseBinaryStandardStreams();
+  std::vector<std::string> Arguments = orvik::CommandLineArguments(argc, argv);
+  std::vector<char*> Values;
+  for (std::string& Argument : Arguments) Values.push_back(Argument.data());
+  Values.push_back(nullptr);
   TStandardOutput Out;
   const Command* Chosen = nullptr;
-  const int Status = Run(argc, argv, Chosen);
+  const int Status = Run(argc, Values.data(), Chosen);
   // Everything written to standard output must have arrived, or the run failed.
   if (const int Cause = Out.Finish()) {
     std::cerr << "orvscript: cannot write standard output: " << std::strerror(Cause) << '\n';
