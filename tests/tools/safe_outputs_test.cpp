@@ -1,5 +1,5 @@
 // orvscript's outputs on full disks and devices, outputs naming inputs, and inputs read whole.
-#include "tests/runtime/file_test_support.h"
+#include "tests/runtime/posix_file_test_support.h"
 #include "tools_test_support.h"
 
 #include <cstdlib>
