@@ -17,9 +17,9 @@ std::string TempPath(const std::string& Name) {
   return (std::filesystem::temp_directory_path() / ("orvik_editor_posix_" + Name)).string();
 }
 
-class TextStoreTest : public EditorTest {};
+class TextStorePipesTest : public EditorTest {};
 
-TEST_F(TextStoreTest, PipesAndProcFilesLoadToTheirEnd) {
+TEST_F(TextStorePipesTest, PipesAndProcFilesLoadToTheirEnd) {
   std::ifstream Proc("/proc/version", std::ios::binary);
   std::string Expected((std::istreambuf_iterator<char>(Proc)), std::istreambuf_iterator<char>());
   ASSERT_FALSE(Expected.empty());
@@ -36,7 +36,7 @@ TEST_F(TextStoreTest, PipesAndProcFilesLoadToTheirEnd) {
   EXPECT_EQ(Editor.TextLength(), static_cast<std::int32_t>(Lines.size()));
 }
 
-TEST_F(TextStoreTest, ASaveThatFailsLeavesTheFileAndTheUndoLog) {
+TEST_F(TextStorePipesTest, ASaveThatFailsLeavesTheFileAndTheUndoLog) {
   const std::string Name = TempPath("kept.txt");
   std::ofstream(Name, std::ios::binary) << "the saved text\r\n";
   Load("");

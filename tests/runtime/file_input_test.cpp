@@ -9,9 +9,9 @@ using namespace orvik;
 
 namespace {
 
-using FileInput = orvik::testing::TFolderTest;
+using FileInputErrors = orvik::testing::TFolderTest;
 
-TEST_F(FileInput, AFileThatCannotBeOpenedIsNamed) {
+TEST_F(FileInputErrors, AFileThatCannotBeOpenedIsNamed) {
   const std::string Missing = (Dir / "missing.txt").string();
   TMemoryStream Read;
   try {
