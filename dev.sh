@@ -2,16 +2,18 @@
 # Set-up, build and run for Orvik.
 #   ./dev.sh run [FILE...]   install what is missing, build the editor (release), start it
 #   ./dev.sh test            install what is missing, build under the sanitizers, run every test
-#   ./dev.sh package         install what is missing, build a release build and its Debian package
+#   ./dev.sh package         install what is missing, build a release build and its Debian package,
+#                            and check the package with lintian
 #   ./dev.sh windows         install the cross compiler and Wine, build the core, its tests and
 #                            orvscript.exe for Windows and run the tests under Wine
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# The last line: what the Debian package (dpkg-shlibdeps, file) and the install test need.
+# The last line: what the Debian package (dpkg-shlibdeps, file) and the install test need
+# (which makes the package and checks it with lintian).
 PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           libbenchmark-dev fonts-liberation2 poppler-utils git
-          dpkg-dev file desktop-file-utils appstream)
+          dpkg-dev file desktop-file-utils appstream lintian)
 # The Windows build: the cross compiler, Wine to run what it builds, GoogleTest's sources.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 googletest)
 
@@ -62,6 +64,7 @@ case "${1:-}" in
     install_missing
     build release
     (cd build/release && cpack -G DEB)
+    tools/check_package.sh "$(ls -t build/release/orvik_*.deb | head -n1)"
     ;;
   *)
     echo "usage: ./dev.sh run [FILE...] | ./dev.sh test | ./dev.sh package | ./dev.sh windows" >&2

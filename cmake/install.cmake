@@ -9,6 +9,22 @@ if(ORVIK_BUILD_GUI)
   install(TARGETS orvik RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   list(APPEND ORVIK_MANUAL_PAGES orvik)
 
+  # The metadata names a homepage, and the README's screenshots under it, once the project has
+  # one: ORVIK_HOMEPAGE, the address the docs/ folder of the sources is published under.
+  set(ORVIK_HOMEPAGE "" CACHE STRING "The project's web address, for the AppStream metadata")
+  set(ORVIK_METAINFO_LINKS "")
+  if(ORVIK_HOMEPAGE)
+    string(CONCAT ORVIK_METAINFO_LINKS
+           "  <url type=\"homepage\">${ORVIK_HOMEPAGE}</url>\n  <screenshots>\n"
+           "    <screenshot type=\"default\">\n"
+           "      <image>${ORVIK_HOMEPAGE}/docs/screenshot.png</image>\n"
+           "      <caption>An Object Pascal unit</caption>\n    </screenshot>\n"
+           "    <screenshot>\n      <image>${ORVIK_HOMEPAGE}/docs/screenshot_tabs.png</image>\n"
+           "      <caption>Three files in tabs</caption>\n    </screenshot>\n"
+           "    <screenshot>\n      <image>${ORVIK_HOMEPAGE}/docs/options_dialog.png</image>\n"
+           "      <caption>The Editor Options dialog</caption>\n    </screenshot>\n"
+           "  </screenshots>\n")
+  endif()
   set(desktop ${PROJECT_SOURCE_DIR}/resources/desktop)
   configure_file(${desktop}/orvik.desktop.in
                  ${PROJECT_BINARY_DIR}/desktop/${ORVIK_APP_ID}.desktop @ONLY)
@@ -28,21 +44,28 @@ if(ORVIK_BUILD_GUI)
   endforeach()
 endif()
 
-# The manual pages, written by hand in docs/man/, are installed compressed.
-set(manual_pages)
-foreach(page ${ORVIK_MANUAL_PAGES})
-  set(source ${PROJECT_SOURCE_DIR}/docs/man/${page}.1)
-  set(packed ${PROJECT_BINARY_DIR}/man/${page}.1.gz)
+# Files installed compressed: the manual pages, written by hand in docs/man/, and the
+# changelog where Debian looks for it.
+set(packed_files)
+function(orvik_packed source packed)
   add_custom_command(
     OUTPUT ${packed}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/man
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/packed
     COMMAND gzip -9 -n -c ${source} > ${packed}
     DEPENDS ${source}
-    COMMENT "Compressing the manual page ${page}.1")
-  list(APPEND manual_pages ${packed})
+    COMMENT "Compressing ${source}")
+  set(packed_files ${packed_files} ${packed} PARENT_SCOPE)
+endfunction()
+set(manual_pages)
+foreach(page ${ORVIK_MANUAL_PAGES})
+  orvik_packed(${PROJECT_SOURCE_DIR}/docs/man/${page}.1 ${PROJECT_BINARY_DIR}/packed/${page}.1.gz)
+  list(APPEND manual_pages ${PROJECT_BINARY_DIR}/packed/${page}.1.gz)
 endforeach()
-add_custom_target(orvik_manual_pages ALL DEPENDS ${manual_pages})
+set(changelog ${PROJECT_BINARY_DIR}/packed/changelog.gz)
+orvik_packed(${PROJECT_SOURCE_DIR}/resources/package/changelog ${changelog})
+add_custom_target(orvik_packed_files ALL DEPENDS ${packed_files})
 install(FILES ${manual_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${changelog} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/orvik)
 # The licence where Debian looks for a package's copyright.
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/orvik
         RENAME copyright)

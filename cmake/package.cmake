@@ -3,12 +3,14 @@ set(CPACK_PACKAGE_NAME orvik)
 set(CPACK_PACKAGE_VENDOR "The Orvik developers")
 set(CPACK_PACKAGE_CONTACT "The Orvik developers <orvik@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "syntax-highlighting text editor with its files in tabs")
+# Debian shows the description as it stands: lines of at most 80 characters.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Orvik edits plain 8-bit text in tabs and highlights Object Pascal, HTML, e-mail and plain
-text as you type, with undo and redo, bookmarks, search and replace with regular expressions,
-HTML and RTF export, printing and word wrap. Highlighting is defined in ORVScript; the
-command-line tool orvscript compiles and checks definitions and highlights, exports, searches
-and replaces in text files from the shell.")
+    "Orvik edits plain 8-bit text in tabs and highlights Object Pascal, HTML,
+e-mail and plain text as you type, with undo and redo, bookmarks, search and
+replace with regular expressions, HTML and RTF export, printing and word wrap.
+Highlighting is defined in ORVScript; the command-line tool orvscript compiles
+and checks definitions and highlights, exports, searches and replaces in text
+files from the shell.")
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -18,4 +20,5 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the programs link are found by dpkg-shlibdeps; the editor's font is recommended.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation2)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/resources/package/strip_comments.cmake)
 include(CPack)

@@ -180,7 +180,7 @@ TEST_F(FindReplaceTest, ConfirmingAsksForEachMatchAndAllReplacesTheRest) {
   Host.Answers() = {mrNo, mrYes, mrAll};
   Dialog.PressReplace();
   EXPECT_EQ(StoredText(Editor), "a1 b2 b3 b4 b5");
-  EXPECT_EQ(Messages(), std::vector<std::string>(3, "Replace this occurence of 'a' with 'b' ?"));
+  EXPECT_EQ(Messages(), std::vector<std::string>(3, "Replace this occurrence of 'a' with 'b' ?"));
   // Cancel ends the replacing at once.
   Load("x x x");
   Select(0, 0);
@@ -229,7 +229,7 @@ TEST_F(FindReplaceTest, ReplacementTextsExpandAgainstTheMatch) {
     Host.Answers() = {mrCancel};
     Dialog.PressReplace();
     ASSERT_FALSE(Host.Messages().empty());
-    EXPECT_EQ(Host.Messages().back().Text, "Replace this occurence of '" + std::string(C.Pattern) +
+    EXPECT_EQ(Host.Messages().back().Text, "Replace this occurrence of '" + std::string(C.Pattern) +
                                                "' with '" + C.Expanded + "' ?")
         << C.Replacement;
   }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what a user gets there: programs that
 # carry their languages and work from any folder, and a valid desktop entry, metadata, icon and
-# manual pages.
+# manual pages; then makes the build's Debian package and has lintian check it.
 #   tests/install/install_test.sh CMAKE BUILD_DIR SOURCE_DIR VERSION APP_ID "ICON_SIZES"
 set -euo pipefail
 cmake=$1 build=$2 source=$3 version=$4 app_id=$5 icon_sizes=$6
@@ -80,6 +80,21 @@ done
 # The licence where Debian looks for the package's copyright.
 cmp -s "$prefix/share/doc/orvik/copyright" "$source/LICENSE" ||
   fail "share/doc/orvik/copyright is missing or not LICENSE"
+
+# The Debian package of this build, checked by lintian: no error and no warning.
+need dpkg-shlibdeps dpkg-dev
+need lintian lintian
+"$(dirname "$cmake")/cpack" -G DEB -B "$work/package" --config "$build/CPackConfig.cmake" \
+  >"$work/cpack" 2>&1 || fail "cpack failed: $(cat "$work/cpack")"
+deb=$(find "$work/package" -maxdepth 1 -name '*.deb' | head -n1)
+if [ -n "$deb" ]; then
+  dpkg-deb -c "$deb" | grep -q ' \./usr/share/doc/orvik/changelog\.gz$' ||
+    fail "the package has no share/doc/orvik/changelog.gz"
+  "$source/tools/check_package.sh" "$deb" >"$work/lintian" 2>&1 ||
+    fail "lintian found errors or warnings: $(cat "$work/lintian")"
+else
+  fail "cpack made no package"
+fi
 
 [ "$failures" -eq 0 ] || exit 1
 echo "install test: ok"
