@@ -533,6 +533,15 @@ public:
   // and, before anything changes, when the text would grow too large.
   std::int32_t ReplaceAll(std::int32_t From, const std::string& FindText,
                           const std::string& ReplaceText, TFindOptions Options, bool RegExpr);
+  // The replacements ReplaceAll would make, in order, each given to Visit as its match's start
+  // and end and the text that replaces it (in the stored form the regular-expression escapes
+  // give, or ReplaceText as it stands); the text is left as it is. Returns how many; raises as
+  // ReplaceAll does, also before the first replacement that would make the text too large.
+  using TReplacementVisit =
+      std::function<void(std::int32_t Start, std::int32_t End, std::string_view Replacement)>;
+  std::int32_t WalkReplacements(std::int32_t From, const std::string& FindText,
+                                const std::string& ReplaceText, TFindOptions Options, bool RegExpr,
+                                const TReplacementVisit& Visit);
   // The control's regular-expression engine: its last match and error, its step reserve.
   const TREParser& RegExpr() const;
   TREParser& RegExpr();

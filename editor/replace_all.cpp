@@ -34,27 +34,16 @@ private:
 
 } // namespace
 
-std::int32_t TOrvik::ReplaceAll(std::int32_t From, const std::string& FindText,
-                                const std::string& ReplaceText, TFindOptions Options,
-                                bool RegExpr) {
+std::int32_t TOrvik::WalkReplacements(std::int32_t From, const std::string& FindText,
+                                      const std::string& ReplaceText, TFindOptions Options,
+                                      bool RegExpr, const TReplacementVisit& Visit) {
   TREParser& Engine = FSearch->RegExpr;
   if (RegExpr && !Engine.CompilePattern(FindText))
     throw TOrvikException(TREParser::ErrorMessage(Engine.ErrorCode()));
-  const TBusyCursor Busy(FHost);
   const std::int32_t Length = FLineList.TextLength();
-  From = std::clamp(From, 0, Length);
-  std::string Output;
-  std::int32_t Copied = From; // the text before Copied is in Output
-  std::int32_t CaretInOutput = 0;
   std::int32_t Replacements = 0;
-  const auto CopyTextTo = [&](std::int32_t To) {
-    TEdStream& Cursor = SearchCursorAt(Copied);
-    const std::size_t Had = Output.size();
-    Output.resize(Had + static_cast<std::size_t>(To - Copied));
-    Cursor.Read(Output.data() + Had, To - Copied);
-    Copied = To;
-  };
-  for (std::int32_t SearchAt = From; SearchAt < Length;) {
+  std::int64_t Grown = 0; // what the replacements add to the text's length
+  for (std::int32_t SearchAt = std::clamp(From, 0, Length); SearchAt < Length;) {
     std::int32_t MatchStart = -1;
     std::int32_t MatchEnd = -1;
     if (RegExpr) {
@@ -69,17 +58,42 @@ std::int32_t TOrvik::ReplaceAll(std::int32_t From, const std::string& FindText,
     }
     // A match that starts at the text end is left alone.
     if (MatchStart < 0 || MatchStart >= Length) break;
-    CopyTextTo(MatchStart);
-    Output += RegExpr ? ExpandReplacement(ReplaceText) : ReplaceText;
-    CaretInOutput = static_cast<std::int32_t>(std::min<std::size_t>(Output.size(), INT32_MAX));
-    ++Replacements;
-    Copied = MatchEnd;
+    const std::string Replacement = RegExpr ? ExpandReplacement(ReplaceText) : ReplaceText;
     // Refused before anything changes when the text would grow past what it can hold.
-    if (std::int64_t{From} + std::ssize(Output) + (Length - Copied) > TextLengthLimit())
-      throw TOrvikException(LoadStr(sReplaceTooLarge));
+    Grown += std::ssize(Replacement) - (MatchEnd - MatchStart);
+    if (Length + Grown > TextLengthLimit()) throw TOrvikException(LoadStr(sReplaceTooLarge));
+    Visit(MatchStart, MatchEnd, Replacement);
+    ++Replacements;
     // After an empty match the next search starts one character on.
     SearchAt = MatchEnd > MatchStart ? MatchEnd : MatchEnd + 1;
   }
+  return Replacements;
+}
+
+std::int32_t TOrvik::ReplaceAll(std::int32_t From, const std::string& FindText,
+                                const std::string& ReplaceText, TFindOptions Options,
+                                bool RegExpr) {
+  const TBusyCursor Busy(FHost);
+  const std::int32_t Length = FLineList.TextLength();
+  From = std::clamp(From, 0, Length);
+  std::string Output;
+  std::int32_t Copied = From; // the text before Copied is in Output
+  std::int32_t CaretInOutput = 0;
+  const auto CopyTextTo = [&](std::int32_t To) {
+    TEdStream& Cursor = SearchCursorAt(Copied);
+    const std::size_t Had = Output.size();
+    Output.resize(Had + static_cast<std::size_t>(To - Copied));
+    Cursor.Read(Output.data() + Had, To - Copied);
+    Copied = To;
+  };
+  const std::int32_t Replacements = WalkReplacements(
+      From, FindText, ReplaceText, Options, RegExpr,
+      [&](std::int32_t MatchStart, std::int32_t MatchEnd, std::string_view Replacement) {
+        CopyTextTo(MatchStart);
+        Output += Replacement;
+        CaretInOutput = static_cast<std::int32_t>(std::min<std::size_t>(Output.size(), INT32_MAX));
+        Copied = MatchEnd;
+      });
   if (Replacements == 0) return 0;
   CopyTextTo(Length);
   // One replacement of the selection: the line list is rebuilt once and undo holds one step.

@@ -110,20 +110,6 @@ void Utf8ToWindows1252(std::string& Text, TDecodedText& Result) {
   Text.resize(static_cast<std::size_t>(Out - reinterpret_cast<unsigned char*>(Text.data())));
 }
 
-std::string_view LineEndBytes(TLineEnd LineEnd) {
-  switch (LineEnd) {
-  case TLineEnd::CRLF:
-    return "\r\n";
-  case TLineEnd::LF:
-    return "\n";
-  case TLineEnd::CR:
-    return "\r";
-  case TLineEnd::LFCR:
-    return "\n\r";
-  }
-  return "\r\n";
-}
-
 void AppendUtf8(std::string& Out, char32_t CodePoint) {
   if (CodePoint < 0x80) {
     Out += static_cast<char>(CodePoint);
@@ -154,6 +140,20 @@ void AppendEncoded(std::string& Out, std::string_view Run, bool Utf8) {
 }
 
 } // namespace
+
+std::string_view LineEndBytes(TLineEnd LineEnd) {
+  switch (LineEnd) {
+  case TLineEnd::CRLF:
+    return "\r\n";
+  case TLineEnd::LF:
+    return "\n";
+  case TLineEnd::CR:
+    return "\r";
+  case TLineEnd::LFCR:
+    return "\n\r";
+  }
+  return "\r\n";
+}
 
 const char* LineEndName(TLineEnd LineEnd) {
   switch (LineEnd) {

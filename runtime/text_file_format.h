@@ -20,6 +20,8 @@ struct TTextFileFormat {
   bool operator==(const TTextFileFormat&) const = default;
 };
 
+// The bytes of a line end of that form.
+std::string_view LineEndBytes(TLineEnd LineEnd);
 // "CR LF", "LF", "CR", "LF CR"; "UTF-8", "UTF-8 BOM", "Windows-1252".
 const char* LineEndName(TLineEnd LineEnd);
 std::string EncodingName(const TTextFileFormat& Format);

@@ -79,6 +79,18 @@ TEST(CommandConventions, ReplaceKeepsEveryByteOutsideItsMatchesOrRefusesTheFile)
     EXPECT_EQ(R.Out, C.Out) << C.Bytes;
     EXPECT_EQ(R.Status, C.Pattern == "page" ? 0 : 1) << C.Bytes << R.Err;
   }
+  // Replacements that put in line breaks: each is one break of the file's form, as after Replace
+  // All in the editor, also where a break it ends meets the text's own.
+  const std::string Lines = WriteInput("lines.txt", "a\nb\na");
+  const std::pair<std::string, std::string> Broken[] = {
+      {"--regex a 'x\\n'", "x\n\nb\nx\n"},
+      {"--regex 'a$' 'x\\r'", "x\nb\nx\n"},
+      {"--regex 'b' '\\r\\n'", "a\n\n\na"},
+  };
+  for (const auto& [Arguments, Out] : Broken) {
+    const auto R = RunOrvscript("replace " + Arguments + " " + Lines);
+    EXPECT_EQ(R.Out, Out) << Arguments << ": " << R.Err;
+  }
   const std::pair<std::string, std::string> Refused[] = {
       {"page\fone", "the byte 0x0c at offset 4 is a control character"},
       {"page \x1b[1m", "the byte 0x1b at offset 5 is a control character"},

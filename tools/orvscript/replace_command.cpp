@@ -1,14 +1,19 @@
 // orvscript replace: Replace All from the start of the text, as the Replace dialog does it,
-// written in the line-end form of the input.
+// written in the line-end form of the input straight from the loaded lines.
 #include "runtime/exceptions.h"
+#include "runtime/file_output.h"
 #include "runtime/text_file_format.h"
 #include "tools/orvscript/command.h"
 #include "tools/orvscript/input_text.h"
 #include "tools/orvscript/kept_bytes.h"
+#include "tools/orvscript/ostream_stream.h"
 #include "tools/orvscript/output_file.h"
+#include "tools/orvscript/replaced_text.h"
 #include "tools/orvscript/search_args.h"
 
 #include <iostream>
+#include <utility>
+#include <vector>
 
 namespace orvscript {
 
@@ -21,27 +26,57 @@ std::string InputName(const std::optional<std::string>& Input) {
   return IsStandardStream(Input) ? "standard input" : *Input;
 }
 
+// The replacements Replace All makes, found before anything is written: their spans, and
+// for a regular expression the texts that replace them, one after the other.
+struct TReplacements {
+  std::vector<std::pair<std::int32_t, std::int32_t>> Spans;
+  std::string Texts;
+  std::vector<std::size_t> TextEnds;
+};
+
+// The text with the replacements made, in the input's line ends, into Out.
+void WriteReplaced(const TOrvik& Editor, const TSearchArgs& A, const TReplacements& Found,
+                   TLineEnd LineEnd, TStream& Out) {
+  TReplacedText Result(Editor.LineList(), LineEnd, Out);
+  std::int32_t Copied = 0;
+  std::size_t TextStart = 0;
+  for (std::size_t I = 0; I < Found.Spans.size(); ++I) {
+    Result.CopyText(Copied, Found.Spans[I].first);
+    if (A.RegExpr) {
+      Result.Put(std::string_view(Found.Texts).substr(TextStart, Found.TextEnds[I] - TextStart));
+      TextStart = Found.TextEnds[I];
+    } else {
+      Result.Put(A.Replacement);
+    }
+    Copied = Found.Spans[I].second;
+  }
+  Result.CopyText(Copied, Editor.TextLength());
+  Result.Finish();
+}
+
 int ReplaceMatches(TOrvik& Editor, const TSearchArgs& A) {
   const std::unique_ptr<TStream> Input = OpenInputText(A.Input);
   TKeptBytesCheck Check(*Input);
   Editor.LoadFromStream(Check);
   if (Check.Refusal()) throw EReadError(InputName(A.Input) + ": " + *Check.Refusal());
-  TTextFileFormat Format;
-  Format.LineEnd = Check.LineEnd();
-  Format.Encoding = TTextEncoding::Windows1252; // the bytes as they were read
   const TFindOptions Options = (A.MatchCase ? frMatchCase : 0) | (A.WholeWord ? frWholeWord : 0);
-  const std::int32_t Replaced = Editor.ReplaceAll(0, A.Pattern, A.Replacement, Options, A.RegExpr);
-  TMemoryStream Unix;
-  Editor.SetSaveFormat(sfUNIX);
-  Editor.SaveToStream(Unix);
-  const std::string Result =
-      EncodeTextFile(std::string_view(reinterpret_cast<const char*>(Unix.Memory()),
-                                      static_cast<std::size_t>(Unix.Size())),
-                     Format);
-  if (!IsStandardStream(A.OutputFile))
-    WriteOutputFile(*A.OutputFile, Result);
-  else
-    std::cout.write(Result.data(), static_cast<std::streamsize>(Result.size()));
+  TReplacements Found;
+  const std::int32_t Replaced =
+      Editor.WalkReplacements(0, A.Pattern, A.Replacement, Options, A.RegExpr,
+                              [&](std::int32_t Start, std::int32_t End, std::string_view Text) {
+                                Found.Spans.emplace_back(Start, End);
+                                if (!A.RegExpr) return;
+                                Found.Texts += Text;
+                                Found.TextEnds.push_back(Found.Texts.size());
+                              });
+  if (!IsStandardStream(A.OutputFile)) {
+    TOutputFile File(*A.OutputFile);
+    WriteReplaced(Editor, A, Found, Check.LineEnd(), File.Stream());
+    File.Commit();
+  } else {
+    TOStreamStream Out(std::cout);
+    WriteReplaced(Editor, A, Found, Check.LineEnd(), Out);
+  }
   return Replaced > 0 ? ExitOk : ExitError;
 }
 
