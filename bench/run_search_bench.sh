@@ -8,7 +8,9 @@
 # machine whose speed drifts slows them alike; each figure is the median of the rounds, and
 # each peak (maximum resident set, from GNU time) the median too, in bytes per input byte.
 # ORVSCRIPT names the program to time (default build/release/tools/orvscript/orvscript, built
-# here); BEFORE may name a second one, timed in the same rounds.
+# here); BEFORE may name a second one, timed in the same rounds. SLICE takes only that many
+# bytes from the corpus's start (replace refuses the whole corpus: it holds an ESC byte past
+# 17 MiB, which the editor's text cannot give back).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 rounds=${ROUNDS:-11}
@@ -20,9 +22,13 @@ if [ -z "${ORVSCRIPT:-}" ]; then
 fi
 orv=${ORVSCRIPT:-build/release/tools/orvscript/orvscript}
 export LC_ALL=C
-size=$(stat -c %s "$corpus")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+if [ -n "${SLICE:-}" ]; then
+  head -c "$SLICE" "$corpus" >"$work/slice.pas"
+  corpus=$work/slice.pas
+fi
+size=$(stat -c %s "$corpus")
 
 common=begin rare=TProcessInfo regex='[A-Z][a-z]+Count'
 # Name and shell command of each case; the commands read $corpus.
@@ -48,11 +54,11 @@ if [ -n "${BEFORE:-}" ]; then
   )
 fi
 
-# One run: "SECONDS PEAK-KIB" of the command's first process (the counting side of a pipe
+# One run: "SECONDS PEAK-KIB" of the command's largest process (the counting side of a pipe
 # is not timed apart), its output thrown away.
 run() {
   /usr/bin/time -f "%e %M" -o "$work/time" sh -c "$1 >/dev/null"
-  cat "$work/time"
+  tail -n 1 "$work/time"
 }
 
 for _ in $(seq "$rounds"); do

@@ -86,7 +86,7 @@ need dpkg-shlibdeps dpkg-dev
 need lintian lintian
 "$(dirname "$cmake")/cpack" -G DEB -B "$work/package" --config "$build/CPackConfig.cmake" \
   >"$work/cpack" 2>&1 || fail "cpack failed: $(cat "$work/cpack")"
-deb=$(find "$work/package" -maxdepth 1 -name '*.deb' | head -n1)
+deb=$(find "$work/package" -maxdepth 1 -name '*.deb' 2>/dev/null | head -n1 || true)
 if [ -n "$deb" ]; then
   dpkg-deb -c "$deb" | grep -q ' \./usr/share/doc/orvik/changelog\.gz$' ||
     fail "the package has no share/doc/orvik/changelog.gz"
