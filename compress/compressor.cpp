@@ -63,7 +63,7 @@ void Encode(bool Fast, TCompressorSession& Session, TWorkBuffers& Buffers, std::
     KHEncode(In, Buffers.Input.get(), Buffers.Output.get(), Out);
     return;
   }
-  TBufferedWriter Writer(Out, Buffers.Output.get());
+  TChunkWriter Writer(Out, Buffers.Output.get());
   LzhEncode(In, Buffers.Input.get(), Size, Writer);
   Writer.Flush();
 }
@@ -81,7 +81,7 @@ std::int64_t Decode(TCompressorSession& Session, TWorkBuffers& Buffers, TVerifie
   if (Tag == KHContainerTag)
     return KHDecode(In, ReadError, Size, Buffers.Input.get(), Buffers.Output.get(), Out);
   TBufferedReader Reader(In, Buffers.Input.get());
-  TBufferedWriter Writer(Out, Buffers.Output.get());
+  TChunkWriter Writer(Out, Buffers.Output.get());
   std::int64_t Written = LzhDecode(Reader, Size, Writer);
   Writer.Flush();
   return Written;

@@ -30,7 +30,7 @@ void TVerifiedWriter::Write(const void* Data, std::size_t Count) {
   if (Done != Wanted) throw ECompressorException(FErrorMessage);
 }
 
-void TBufferedWriter::Flush() {
+void TChunkWriter::Flush() {
   FOut.Write(FBuffer, FCount);
   FCount = 0;
 }

@@ -41,9 +41,9 @@ private:
 };
 
 // Collects single bytes in a work buffer and writes them out a chunk at a time.
-class TBufferedWriter {
+class TChunkWriter {
 public:
-  TBufferedWriter(TVerifiedWriter& Out, std::uint8_t* Buffer) : FOut(Out), FBuffer(Buffer) {}
+  TChunkWriter(TVerifiedWriter& Out, std::uint8_t* Buffer) : FOut(Out), FBuffer(Buffer) {}
   void Put(std::uint8_t Byte) {
     if (FCount == CompressorChunkSize) Flush();
     FBuffer[FCount++] = Byte;

@@ -63,7 +63,7 @@ template <typename T> std::unique_ptr<T> AllocateTable() {
 // Packs codes high bit first into bytes.
 class TBitWriter {
 public:
-  explicit TBitWriter(TBufferedWriter& Out) : FOut(Out) {}
+  explicit TBitWriter(TChunkWriter& Out) : FOut(Out) {}
   void Put(std::uint32_t Bits, int Length) {
     FBits = (FBits << Length) | Bits;
     FCount += Length;
@@ -79,7 +79,7 @@ public:
   }
 
 private:
-  TBufferedWriter& FOut;
+  TChunkWriter& FOut;
   std::uint64_t FBits = 0;
   int FCount = 0;
 };
@@ -132,7 +132,7 @@ private:
 
 class TLzhEncoder {
 public:
-  TLzhEncoder(TBufferedWriter& Out)
+  TLzhEncoder(TChunkWriter& Out)
       : FTree(AllocateTable<TLzhMatchTree>()), FHuffman(AllocateTable<TLzhHuffmanTree>()),
         FBits(Out) {}
 
@@ -195,7 +195,7 @@ void TLzhEncoder::Encode(TChunkCursor& In) {
 
 class TLzhDecoder {
 public:
-  TLzhDecoder(TBitReader& Bits, TBufferedWriter& Out)
+  TLzhDecoder(TBitReader& Bits, TChunkWriter& Out)
       : FHuffman(AllocateTable<TLzhHuffmanTree>()),
         FRing(AllocateTable<std::array<std::uint8_t, LzhRingSize>>()), FBits(Bits), FOut(Out) {}
 
@@ -219,7 +219,7 @@ private:
   std::unique_ptr<TLzhHuffmanTree> FHuffman;
   std::unique_ptr<std::array<std::uint8_t, LzhRingSize>> FRing;
   TBitReader& FBits;
-  TBufferedWriter& FOut;
+  TChunkWriter& FOut;
   int FCurrent = LzhStart;
   std::int64_t FCount = 0;
 };
@@ -244,13 +244,13 @@ std::int64_t TLzhDecoder::Decode(std::int64_t Size) {
 } // namespace
 
 void LzhEncode(TSizedReader& Input, std::uint8_t* InBuffer, std::int64_t Size,
-               TBufferedWriter& Output) {
+               TChunkWriter& Output) {
   if (Size <= 0) return;
   TChunkCursor In(Input, InBuffer);
   TLzhEncoder(Output).Encode(In);
 }
 
-std::int64_t LzhDecode(TBufferedReader& Input, std::int64_t Size, TBufferedWriter& Output) {
+std::int64_t LzhDecode(TBufferedReader& Input, std::int64_t Size, TChunkWriter& Output) {
   TBitReader Bits(Input);
   std::int64_t Count = 0;
   if (Size > 0) Count = TLzhDecoder(Bits, Output).Decode(Size);
