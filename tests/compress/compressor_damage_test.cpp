@@ -138,9 +138,8 @@ TEST(CompressorDamage, DamagedFastBlocksAreRejected) {
     }
     EXPECT_EQ(UnpackError(Container(KHContainerTag, 40000, Payload)), Case.Message) << Case.Name;
   }
-  TBytes Short = Container(KHContainerTag, 16, {});
-  Short.insert(Short.end(), Declared.begin(), Declared.end());
-  EXPECT_EQ(UnpackError(Short), StreamReadError) << "block length runs past the input";
+  EXPECT_EQ(UnpackError(Container(KHContainerTag, 16, Declared)), StreamReadError)
+      << "block length runs past the input";
 }
 
 TEST(CompressorDamage, EightRunsAndEightLiteralsFillABlockExactly) {

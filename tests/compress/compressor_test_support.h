@@ -5,6 +5,7 @@
 #include "compress_test_inputs.h"
 #include "runtime/exceptions.h"
 
+#include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
@@ -57,12 +58,13 @@ inline std::string UnpackError(const TBytes& Container) {
 }
 
 inline TBytes Container(std::uint32_t Tag, std::int32_t Size, const TBytes& Payload) {
-  TBytes Bytes(8);
+  // Sized at once: gcc 12 at -O3 misreads an insert that grows an 8-byte vector (array-bounds).
+  TBytes Bytes(8 + Payload.size());
   for (int I = 0; I < 4; I++) {
     Bytes[I] = static_cast<std::uint8_t>(Tag >> (8 * I));
     Bytes[4 + I] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(Size) >> (8 * I));
   }
-  Bytes.insert(Bytes.end(), Payload.begin(), Payload.end());
+  std::copy(Payload.begin(), Payload.end(), Bytes.begin() + 8);
   return Bytes;
 }
 

@@ -80,8 +80,12 @@ private:
   static std::optional<demo::TChosenFile>
   Next(std::deque<std::optional<demo::TChosenFile>>& Queue) {
     if (Queue.empty()) return std::nullopt;
-    auto Chosen = Queue.front();
+    const bool Cancelled = !Queue.front();
+    // The file is moved out of an engaged entry only: gcc 12 at -O3 takes a copy of the
+    // optional itself for one that may be unset (maybe-uninitialized).
+    demo::TChosenFile Chosen = Cancelled ? demo::TChosenFile{} : std::move(*Queue.front());
     Queue.pop_front();
+    if (Cancelled) return std::nullopt;
     return Chosen;
   }
 };
