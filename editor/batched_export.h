@@ -150,6 +150,8 @@ void WriteExportRange(const TLineList& Lines, const TExportLook& Look, Export& D
     ++Submitted;
   }
   while (WrittenOut < Submitted) WriteOldest();
+  // The look the last batch left: what the writer's end closes.
+  if (ResumeCode) Direct.Resume(*ResumeCode);
 }
 
 } // namespace orvik

@@ -135,12 +135,14 @@ public:
   // Takes the look of Code as written, as after a character of Code: the next part is written
   // as it would follow that character.
   void Resume(std::uint8_t Code);
-  // The bold, italic or underline tags still open stay open.
+  // Closes the tags still open, so that every element ends inside the one that holds it.
   void End();
 
 private:
   // The tags that give Code's look.
   void Look(std::uint8_t Code);
+  // Closes the open bold, italic and underline tags from StyleTags[First] inwards.
+  void CloseStyles(std::size_t First);
   void PutColor(TColor RGBColor);
 
   const TExportLook& FLook;
@@ -148,7 +150,8 @@ private:
   // The text colour and the font style: the background is not written.
   TLookKeys FKeys;
   TBufferedWriter& FOut;
-  TColor FColor = clBlack;
+  const TColor FDefaultColor;
+  TColor FColor;
   std::uint8_t FFontStyle = 0;
 };
 

@@ -1,16 +1,25 @@
 // THtmlExport: the editor text as an HTML page of preformatted, coloured text.
 #include "editor/export.h"
+#include "runtime/code_page.h"
 
 namespace orvik {
 
 namespace {
 constexpr std::string_view Generator = "orvik-dev@example.org";
 
+// The character of a byte of the text's code page as Unicode, the replacement character for
+// the five bytes the code page leaves without one.
+std::string CharacterReference(std::uint8_t Byte) {
+  const char16_t CodePoint = Windows1252ToUnicode(Byte);
+  const bool Unassigned = CodePoint == Byte && Byte >= 0x80 && Byte < 0xA0;
+  return "&#" + std::to_string(Unassigned ? 0xFFFD : int{CodePoint}) + ";";
+}
+
 TEscapeTable MakeHtmlEscapes() {
   TEscapeTable T;
   for (int C = 32; C < 128; ++C) T.Keep(static_cast<std::uint8_t>(C));
   for (int C = 128; C < 256; ++C)
-    T.Set(static_cast<std::uint8_t>(C), "&#" + std::to_string(C) + ";");
+    T.Set(static_cast<std::uint8_t>(C), CharacterReference(static_cast<std::uint8_t>(C)));
   T.Set('\t', "&nbsp;");
   T.Set(160, "&nbsp;");
   T.Set('"', "&quot;");
@@ -30,13 +39,15 @@ void PutEscaped(TBufferedWriter& Out, std::string_view Text) {
   HtmlEscapes().Write(Out, Text.data(), static_cast<std::int32_t>(Text.size()));
 }
 
+// Outermost first: a colour's FONT holds B, which holds I, which holds U.
 constexpr std::array<TStyleMarks, 3> StyleTags = {
     {{fsBold, "<B>", "</B>"}, {fsItalic, "<I>", "</I>"}, {fsUnderline, "<U>", "</U>"}}};
+constexpr std::uint8_t TaggedStyles = fsBold | fsItalic | fsUnderline;
 } // namespace
 
 THtmlExport::THtmlExport(const TExportLook& Look, TBufferedWriter& Out)
     : FLook(Look), FCodes(CodeLooksOf(Look)), FKeys(LookKeysOf(FCodes, false)), FOut(Out),
-      FColor(ColorToRGB(Look.DefaultText)) {}
+      FDefaultColor(ColorToRGB(Look.DefaultText)), FColor(FDefaultColor) {}
 
 // "#rrggbb": a colour value holds red in its low byte.
 void THtmlExport::PutColor(TColor RGBColor) {
@@ -69,26 +80,45 @@ void THtmlExport::Part(const TExportPart& Part) {
   WritePart(Part, FKeys, HtmlEscapes(), FOut, [this](std::uint8_t Code) { Look(Code); });
 }
 
+// The tags nest: where the look changes, the open tags from the outermost that changes on
+// close, innermost first, and the wanted ones open again; a new colour closes them all. A
+// colour other than the default text colour is one FONT inside the face's.
 void THtmlExport::Look(std::uint8_t Code) {
   const TCodeLook& Wanted = FCodes[Code];
-  const TColor Color = Wanted.Text;
-  if (Color != FColor) {
-    FOut.Put("</FONT><FONT COLOR=\"");
-    PutColor(Color);
-    FOut.Put("\">");
-    FColor = Color;
+  const std::uint8_t Style = Wanted.FontStyle & TaggedStyles;
+  const bool NewColor = Wanted.Text != FColor;
+  if (!NewColor && Style == FFontStyle) return;
+  std::size_t First = 0;
+  while (!NewColor && !((Style ^ FFontStyle) & StyleTags[First].Bit)) ++First;
+  CloseStyles(First);
+  if (NewColor) {
+    if (FColor != FDefaultColor) FOut.Put("</FONT>");
+    FColor = Wanted.Text;
+    if (FColor != FDefaultColor) {
+      FOut.Put("<FONT COLOR=\"");
+      PutColor(FColor);
+      FOut.Put("\">");
+    }
   }
-  if (Wanted.FontStyle != FFontStyle)
-    PutStyleChanges(FOut, FFontStyle, Wanted.FontStyle, StyleTags);
+  for (std::size_t I = First; I < StyleTags.size(); ++I)
+    if (Style & StyleTags[I].Bit) FOut.Put(StyleTags[I].On);
+  FFontStyle = Style;
+}
+
+void THtmlExport::CloseStyles(std::size_t First) {
+  for (std::size_t I = StyleTags.size(); I-- > First;)
+    if (FFontStyle & StyleTags[I].Bit) FOut.Put(StyleTags[I].Off);
 }
 
 void THtmlExport::Resume(std::uint8_t Code) {
   FColor = FCodes[Code].Text;
-  FFontStyle = FCodes[Code].FontStyle;
+  FFontStyle = FCodes[Code].FontStyle & TaggedStyles;
 }
 
 void THtmlExport::End() {
-  FOut.Put("</PRE></FONT></BODY></HTML>\r\n");
+  CloseStyles(0);
+  if (FColor != FDefaultColor) FOut.Put("</FONT>");
+  FOut.Put("</FONT></PRE></BODY></HTML>\r\n");
 }
 
 } // namespace orvik

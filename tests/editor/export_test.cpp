@@ -21,7 +21,7 @@ constexpr const char* HtmlHead =
     "</HEAD>\r\n"
     "<BODY TEXT=\"#000000\" BGCOLOR=\"#ffffff\">\r\n"
     "<PRE><FONT FACE=\"Courier New\">\r\n";
-constexpr const char* HtmlTail = "</PRE></FONT></BODY></HTML>\r\n";
+constexpr const char* HtmlTail = "</FONT></PRE></BODY></HTML>\r\n";
 constexpr const char* RtfHeadNoStyles =
     "{\\rtf1 \\deff1{\\fonttbl {\\f1 \\fnil Courier New;}}\r\n"
     "{\\colortbl\\red0\\green0\\blue0;\\red255\\green255\\blue255;}\r\n"
@@ -77,16 +77,32 @@ TEST_F(ExportTest, HtmlOfAHighlightedTextFollowsTheStyleChanges) {
   Load("ab 12\r\n<&\t");
   Editor.SetParser(1, &Letters);
   EXPECT_EQ(Save(sfHTML),
-            Html("</FONT><FONT COLOR=\"#ff0000\"><B>ab</FONT><FONT COLOR=\"#000000\"></B> "
-                 "</FONT><FONT COLOR=\"#0000ff\">12</FONT><FONT COLOR=\"#000000\">\r\n"
+            Html("<FONT COLOR=\"#ff0000\"><B>ab</B></FONT> <FONT COLOR=\"#0000ff\">12</FONT>\r\n"
                  "&lt;&amp;&nbsp;\r\n"));
 }
 
-TEST_F(ExportTest, HtmlLeavesTheLastStyleTagsOpen) {
+TEST_F(ExportTest, HtmlTagsNestAndTheLastOnesAreClosed) {
   Load("x 1 word");
   Editor.SetParser(1, &Letters);
   const std::string Out = Save(sfHTML);
-  EXPECT_NE(Out.find("<B>word\r\n</PRE></FONT></BODY></HTML>\r\n"), std::string::npos) << Out;
+  EXPECT_NE(Out.find("<B>word\r\n</B></FONT></FONT></PRE></BODY></HTML>\r\n"), std::string::npos)
+      << Out;
+  // Each closing tag closes the element opened last.
+  std::vector<std::string> Open;
+  for (std::size_t At = Out.find('<'); At != std::string::npos; At = Out.find('<', At + 1)) {
+    const std::size_t End = Out.find_first_of(" >", At);
+    const bool Closing = Out[At + 1] == '/';
+    const std::string Name = Out.substr(At + (Closing ? 2 : 1), End - At - (Closing ? 2 : 1));
+    if (Name == "META") continue;
+    if (!Closing) {
+      Open.push_back(Name);
+      continue;
+    }
+    ASSERT_FALSE(Open.empty()) << Name << " closes nothing at " << At;
+    EXPECT_EQ(Open.back(), Name) << "at " << At;
+    Open.pop_back();
+  }
+  EXPECT_TRUE(Open.empty());
 }
 
 TEST_F(ExportTest, RtfOfAHighlightedTextIndexesItsColourTable) {
@@ -122,7 +138,14 @@ TEST(ExportWriters, EachCharacterIsEscapedForHtmlAndRtf) {
       {'\t', "&nbsp;", "\\tab "},
       {'\xA0', "&nbsp;", "\\'a0"},
       {'\xE9', "&#233;", "\\'e9"},
-      {'\x80', "&#128;", "\\'80"},
+      // The code page's characters from 0x80 on as their Unicode code points; the bytes it
+      // leaves without a character as the replacement character.
+      {'\x80', "&#8364;", "\\'80"},
+      {'\x81', "&#65533;", "\\'81"},
+      {'\x85', "&#8230;", "\\'85"},
+      {'\x99', "&#8482;", "\\'99"},
+      {'\x9F', "&#376;", "\\'9f"},
+      {'\xFF', "&#255;", "\\'ff"},
       {'\x01', "", "\\'01"},
       {'\f', "", "\\page "},
       {'\r', "", "\\line "},
@@ -244,7 +267,11 @@ TEST_F(ExportTest, ALargeTextWrittenInBatchesReadsAsOneWriterWritesIt) {
   for (const TSaveFormat Format : {sfHTML, sfRTF}) {
     const std::string One = Export(1, Format);
     const std::string Two = Export(2, Format);
-    const std::size_t Tail = Format == sfHTML ? std::strlen(HtmlTail) : 2;
+    // What follows the last line: the tags of its look closed and the page's end.
+    const std::size_t Tail =
+        Format == sfHTML
+            ? One.size() - One.rfind("\r\n", One.size() - std::strlen(HtmlTail) - 1) - 2
+            : 2;
     const std::string Later = Two.substr(One.size() - Tail, Two.size() - One.size());
     constexpr std::size_t Many = 60000;
     std::string Expected = One.substr(0, One.size() - Tail);
