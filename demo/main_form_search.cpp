@@ -34,7 +34,11 @@ void TForm1::RegularExpressions1Click() {
 void TForm1::FindNext1Click() {
   if (FShownPage < 0) return;
   TOrvik& Orvik = Editor();
-  if (FLastSearch.empty()) FLastSearch = Orvik.FindString();
+  // The editor holds the page's newest search, from a dialog or Show All, with its flags.
+  if (!Orvik.FindString().empty()) {
+    FLastSearch = Orvik.FindString();
+    FLastSearchFlags = Orvik.FindFlags() & ~srFindNow;
+  }
   if (FLastSearch.empty()) return;
   // The editor looks for the text the window carries, so that the match and the selection
   // made of it agree.

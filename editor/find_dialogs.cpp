@@ -12,6 +12,12 @@ namespace orvik {
 namespace {
 // The dialog's find text taken from the selection.
 constexpr std::int64_t DialogPresetLimit = 80;
+
+// The find request flags of a dialog's search, kept so that Find Next repeats it.
+std::uint32_t RequestFlags(TFindOptions Options, bool RegExpr) {
+  return (RegExpr ? srRegExpr : 0) | (Options & frMatchCase ? srMatchCase : 0) |
+         (Options & frWholeWord ? srWholeWord : 0);
+}
 } // namespace
 
 void TOrvik::OpenReplaceDialog(std::uint32_t Flags) {
@@ -80,6 +86,7 @@ void TOrvik::FindHandler() {
     }
   }
   S.FindText = Dialog->FindText();
+  S.FindFlags = RequestFlags(Options, S.UseRegExpr);
   if (S.UseRegExpr) {
     if (SearchRegExpr(S.FindText, From, Forward)) {
       SelectMatch();
@@ -116,9 +123,22 @@ void TOrvik::ReplaceHandler() {
 bool TOrvik::ReplaceStep(TFindDialog& Dialog, bool& Confirming) {
   TSearchState& S = *FSearch;
   const TFindOptions Options = Dialog.Options();
+  // Replace All goes to the text end whatever the direction.
+  const bool Forward = !Confirming || !S.UseRegExpr || (Options & frDown);
   std::int32_t Start = SelStart();
-  if (S.LastMatchPos == Start) ++Start;
+  // The selection is the match just asked about: the search goes on past it. After a
+  // replacement it goes on past the inserted text.
+  if (S.LastMatchPos == Start)
+    Start += Forward ? 1 : -1;
+  else if (FSelAnchor == FCaretPos && FCaretPos == S.AfterReplacement.Caret)
+    Start = Forward ? S.AfterReplacement.Down : S.AfterReplacement.Up;
+  S.AfterReplacement.Caret = -1;
   S.FindText = Dialog.FindText();
+  S.FindFlags = RequestFlags(Options, S.UseRegExpr);
+  if (Start < 0 || Start > FLineList.TextLength()) {
+    Beep();
+    return true;
+  }
   const std::string Replacement = Dialog.ReplaceText();
   try {
     if (!Confirming) {
@@ -128,7 +148,7 @@ bool TOrvik::ReplaceStep(TFindDialog& Dialog, bool& Confirming) {
     std::int32_t MatchStart = -1;
     std::int32_t MatchEnd = -1;
     if (S.UseRegExpr) {
-      if (SearchRegExpr(S.FindText, Start, Options & frDown)) {
+      if (SearchRegExpr(S.FindText, Start, Forward)) {
         MatchStart = MatchPos(0);
         MatchEnd = MatchPos(MatchCount());
       } else if (S.RegExpr.ErrorCode() != reNoError) {
@@ -154,8 +174,11 @@ bool TOrvik::ReplaceStep(TFindDialog& Dialog, bool& Confirming) {
     if (Answer == mrYes || Answer == mrAll) {
       SetSelection(MatchStart, MatchEnd);
       ReplaceSel(Text.c_str());
-      // The selection now ends the replacement, not the match: the next step starts there.
+      // The selection now ends the replacement, not the match; after an empty match the next
+      // step starts one character on, as Replace All does.
       S.LastMatchPos = -1;
+      const auto After = MatchStart + static_cast<std::int32_t>(Text.size());
+      S.AfterReplacement = {FCaretPos, After + (MatchEnd == MatchStart ? 1 : 0), MatchStart - 1};
     }
     return Answer != mrYes && Answer != mrNo && Answer != mrAll;
   } catch (const TOrvikException& E) {

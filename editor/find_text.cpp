@@ -10,10 +10,6 @@
 namespace orvik {
 
 namespace {
-// The longest search text a find request keeps.
-constexpr std::size_t RegExprTextLimit = 254;
-constexpr std::size_t PlainTextLimit = 79;
-
 bool SameIgnoringCase(const std::string& A, const std::string& B) {
   return A.size() == B.size() && std::equal(A.begin(), A.end(), B.begin(), [](char X, char Y) {
            return FoldCase(static_cast<std::uint8_t>(X)) == FoldCase(static_cast<std::uint8_t>(Y));
@@ -30,8 +26,8 @@ std::int32_t TOrvik::Find(std::uint32_t Flags, const char* Text) {
     return -1;
   }
   if (FLineList.TextLength() == 0) return -1;
-  if (Text)
-    S.FindText = std::string(Text).substr(0, S.UseRegExpr ? RegExprTextLimit : PlainTextLimit);
+  // The whole text is searched for, however long: a shortened one would find other text.
+  if (Text) S.FindText = Text;
   if (!S.UseRegExpr)
     return PlainSearch(SelStart(), S.FindText, Flags & srWholeWord, Flags & srMatchCase);
   if (SearchRegExpr(S.FindText, std::max(FSelAnchor, FCaretPos), true)) {
@@ -53,20 +49,28 @@ bool TOrvik::FindText(const std::string& Text, std::int32_t& Pos, std::uint32_t 
 bool TOrvik::FindNext(std::int32_t& Pos) {
   TSearchState& S = *FSearch;
   if (S.FindText.empty()) return false;
-  // The selection is the current match: the search starts one character after its start.
-  const std::int32_t Start = SelStart();
-  if (std::max(FSelAnchor, FCaretPos) - Start <= static_cast<std::int32_t>(S.FindText.size()) &&
-      SameIgnoringCase(SelText(), S.FindText))
-    SetSelection(Start + 1, Start + 1);
+  const std::uint32_t Flags = S.FindFlags;
   const std::string Text = S.FindText;
-  const std::int32_t Found = Find(S.FindFlags, Text.c_str());
+  // The selection is the current match: the search starts one character after its start. An
+  // empty match is passed over the same way.
+  const std::int32_t Start = SelStart();
+  const std::int32_t End = std::max(FSelAnchor, FCaretPos);
+  const bool EmptyMatch = (Flags & srRegExpr) && Start == End && S.LastMatchPos == Start;
+  const bool OnMatch = EmptyMatch || (End - Start <= static_cast<std::int32_t>(Text.size()) &&
+                                      SameIgnoringCase(SelText(), Text));
+  std::int32_t Found = -1;
+  if (!OnMatch || Start < FLineList.TextLength()) {
+    if (OnMatch) SetSelection(Start + 1, Start + 1);
+    // Find Next searches at once: without srFindNow the request would open the dialog.
+    Found = Find(Flags | srFindNow, Text.c_str());
+    S.FindFlags = Flags;
+  }
   if (Found != -1) {
-    Pos = S.FindFlags & srRegExpr ? MatchPos(0) : Found;
-    if ((S.FindFlags & (srFindNow | srRegExpr)) == srFindNow)
-      SetSelection(Pos, Pos + static_cast<std::int32_t>(Text.size()));
+    Pos = Flags & srRegExpr ? MatchPos(0) : Found;
+    if (!(Flags & srRegExpr)) SetSelection(Pos, Pos + static_cast<std::int32_t>(Text.size()));
     return true;
   }
-  if (!(S.FindFlags & srFindNow) && FHost)
+  if (!(Flags & srFindNow) && FHost)
     FHost->MessageDlg("\"" + Text + "\" " + LoadStr(sSearchNotFound), TMsgDlgType::mtInformation,
                       mbOK);
   return false;

@@ -517,7 +517,8 @@ public:
   // The find request (as EDM_FIND) for Text; Pos is the match start.
   bool FindText(const std::string& Text, std::int32_t& Pos, std::uint32_t Flags);
   // The next match of the last search text with the last flags, one character after the
-  // selected match; without srFindNow, a box says when there is none.
+  // selected match (or past an empty one), searched at once and selected; without srFindNow,
+  // a box says when there is none.
   bool FindNext(std::int32_t& Pos);
   // The elements the last regular-expression match recorded; MatchPos(MatchCount()) is its end.
   std::int32_t MatchCount() const;

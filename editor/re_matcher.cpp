@@ -16,10 +16,8 @@ bool TREParser::SearchFrom(TEdStream* Cursor, bool Forward) {
   FMatchEnd = -1;
   if (FSize == 0 || FProgram[0] != MagicCompiled || !Cursor) Error(reInvalidParameter);
   FCursor = Cursor;
-  if (!Forward && Cursor->AtTextEnd()) {
-    if (Cursor->GetPos() == 0) return false;
-    Cursor->Prior();
-  }
+  // Backwards an empty text has nothing to search; elsewhere the text end is a position too.
+  if (!Forward && Cursor->AtTextEnd() && Cursor->GetPos() == 0) return false;
   FSearchStart = Cursor->GetPos();
   FStepsLeft = FStepReserve;
   std::int32_t Credited = FSearchStart;
@@ -54,9 +52,14 @@ bool TREParser::SearchFrom(TEdStream* Cursor, bool Forward) {
 // where a match may begin; false when there is none.
 bool TREParser::NextCandidate(bool Forward) {
   TEdStream& Cursor = *FCursor;
-  if (Forward && !FLiteralStart.Pattern().empty())
-    return (FStartsAtTextStart && Cursor.GetPos() == 0) ||
-           FindLiteral(Cursor, std::numeric_limits<std::int32_t>::max(), FLiteralStart) >= 0;
+  if (Forward && !FLiteralStart.Pattern().empty()) {
+    // A match after a line start may begin here, at the text start or after a break.
+    if (FLiteralAfterBreak && AtLineStart()) return true;
+    if (FindLiteral(Cursor, std::numeric_limits<std::int32_t>::max(), FLiteralStart) < 0)
+      return false;
+    if (FLiteralAfterBreak) Cursor.Next();
+    return true;
+  }
   if (FStartsAnywhere) return true;
   if (Forward) {
     if (MayStartHere()) return true;
@@ -72,8 +75,8 @@ bool TREParser::NextCandidate(bool Forward) {
 
 bool TREParser::MayStartHere() const {
   const TEdStream& Cursor = *FCursor;
-  if (Cursor.AtTextEnd()) return FStartsAtTextEnd || (FStartsAtTextStart && Cursor.GetPos() == 0);
-  return FStartChars[Cursor.CurrentChar()] || (FStartsAtTextStart && Cursor.GetPos() == 0);
+  if (Cursor.AtTextEnd()) return FStartsAtTextEnd;
+  return FStartChars[Cursor.CurrentChar()];
 }
 
 bool TREParser::MatchHere() {
@@ -91,21 +94,10 @@ bool TREParser::MatchHere() {
       FMatchEnd = Cursor.GetPos();
       return true;
     case opLineStart:
-      if (Cursor.GetPos() == 0) {
-        // At the text start "^" takes nothing; a line break there may still be taken.
-        if (!Cursor.AtTextEnd() && Cursor.CurrentChar() == '\r')
-          PushChoice(
-              {ckLineStart, false, 0, NextNode(Program, Node), 0, 0, FPosCount, SaveCursor()});
-      } else if (!Cursor.AtTextEnd() && Cursor.CurrentChar() == '\r') {
-        Cursor.Next();
-      } else {
-        Matched = false;
-      }
+      Matched = AtLineStart();
       break;
     case opLineEnd:
-      if (Cursor.AtTextEnd()) break;
-      Matched = Cursor.CurrentChar() == '\r';
-      if (Matched) Cursor.Next();
+      Matched = Cursor.AtTextEnd() || Cursor.CurrentChar() == '\r';
       break;
     case opAny:
     case opAnyOf:
@@ -217,16 +209,24 @@ bool TREParser::Backtrack(int& Node) {
       }
       return true;
     }
-    case ckLineStart:
-      Cursor.Next();
-      Node = Choice.Node;
-      FChoices.pop_back();
-      return true;
     case ckMark:
       break;
     }
   }
   return false;
+}
+
+// "^": the text start, or the character before the cursor is a line break. The node before
+// the cursor's may be a segment of the same line, without a break of its own.
+bool TREParser::AtLineStart() const {
+  if (FCursor->GetPos() == 0) return true;
+  const TLineNode* Node = FCursor->Node();
+  std::int32_t Offset = FCursor->Offset();
+  while (Node && Offset == 0) {
+    Node = Node->Prev;
+    Offset = Node ? Node->Len : 0;
+  }
+  return Node && Node->Text[Offset - 1] == '\r';
 }
 
 // The greedy count of a simple operand: the cursor passes every character it takes.

@@ -100,7 +100,7 @@ private:
     std::int32_t Offset;
     std::int32_t Pos;
   };
-  enum TChoiceKind : std::uint8_t { ckBranch, ckRepeat, ckLineStart, ckMark };
+  enum TChoiceKind : std::uint8_t { ckBranch, ckRepeat, ckMark };
   struct TChoice {
     TChoiceKind Kind;
     bool HasFollower; // ckRepeat: Follower must come after the repeated characters
@@ -115,6 +115,7 @@ private:
   bool Backtrack(int& Node);
   bool NextCandidate(bool Forward);
   bool MayStartHere() const;
+  bool AtLineStart() const;
   std::int32_t CountRepeat(int OperandNode);
   bool ExactHere(int Node);
   void Record(std::int32_t Pos);
@@ -143,15 +144,15 @@ private:
 
   // What every match starts with, found when compiling (re_start.cpp), to pass over start
   // positions that cannot match without trying them: the characters of the opExact nodes
-  // that open the program (after the line break of an opening "^", which may also match at
-  // the text start); else the characters a match can begin with, and whether it can
-  // also begin at the text start or end, unless it can begin anywhere; the repeat the
-  // program opens with, whose failure at one start fails every later start within the
-  // characters it took there.
+  // that open the program (after the line break before an opening "^", which may also match
+  // at the text start); else the characters a match can begin with, and whether it can
+  // also begin at the text end, unless it can begin anywhere; the repeat the program opens
+  // with, whose failure at one start fails every later start within the characters it took
+  // there.
   TSkipTable FLiteralStart;
+  bool FLiteralAfterBreak = false;
   std::array<bool, 256> FStartChars{};
   bool FStartsAnywhere = true;
-  bool FStartsAtTextStart = false;
   bool FStartsAtTextEnd = false;
   int FLeadingRepeat = 0;
   std::int32_t FLeadingRunEnd = -1;

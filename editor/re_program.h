@@ -9,8 +9,8 @@ namespace orvik::re {
 // none; for opBack the next node lies before) and an operand.
 enum TOpcode : std::uint8_t {
   opEnd = 0,       // success
-  opLineStart = 1, // "^": a carriage return, consumed; the text start, not consumed
-  opLineEnd = 2,   // "$": a carriage return, consumed; the text end
+  opLineStart = 1, // "^": the text start or just after a carriage return; takes nothing
+  opLineEnd = 2,   // "$": the text end or just before a carriage return; takes nothing
   opAny = 3,       // ".": any character but a carriage return
   opAnyOf = 4,     // a character of the set operand
   opAnyBut = 5,    // a character not of the set operand

@@ -26,8 +26,9 @@ void TREParser::FindStarts() {
   }
   FLeadingRepeat = Program[Node] == opStar || Program[Node] == opPlus ? Node : 0;
   std::string Literal;
-  // Past the text start "^" takes a line break.
-  if (Program[Node] == opLineStart) {
+  // Past a line start stands the line break before it: the literal begins with that break.
+  FLiteralAfterBreak = Program[Node] == opLineStart;
+  if (FLiteralAfterBreak) {
     Literal = "\r";
     Node = NextNode(Program, Node);
     while (PassOver(Node)) {
@@ -44,7 +45,6 @@ void TREParser::FindStarts() {
   FLiteralStart.Prepare(Literal, false);
 
   FStartChars.fill(false);
-  FStartsAtTextStart = false;
   FStartsAtTextEnd = false;
   FStartsAnywhere = !AddStarts(1, 0);
 }
@@ -90,10 +90,6 @@ bool TREParser::AddStarts(int Node, int Depth) {
     case opStar:
       AddSimple(Operand(Node));
       break;
-    case opLineStart:
-      FStartsAtTextStart = true;
-      FStartChars['\r'] = true;
-      return true;
     case opLineEnd:
       FStartsAtTextEnd = true;
       FStartChars['\r'] = true;
@@ -110,7 +106,7 @@ bool TREParser::AddStarts(int Node, int Depth) {
     case opEnd:
       return false;
     default:
-      break; // opBack, opNothing, opOpen n, opClose n: nothing taken
+      break; // opLineStart, opBack, opNothing, opOpen n, opClose n: nothing taken
     }
     Node = NextNode(Program, Node);
   }

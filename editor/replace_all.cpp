@@ -43,7 +43,10 @@ std::int32_t TOrvik::WalkReplacements(std::int32_t From, const std::string& Find
   const std::int32_t Length = FLineList.TextLength();
   std::int32_t Replacements = 0;
   std::int64_t Grown = 0; // what the replacements add to the text's length
-  for (std::int32_t SearchAt = std::clamp(From, 0, Length); SearchAt < Length;) {
+  // The empty row after the text's final line break, or of an empty text, is no line: an
+  // empty match there is left alone, as line tools leave it.
+  const bool EndsWithBreak = Length == 0 || SearchCursorAt(Length - 1).CurrentChar() == '\r';
+  for (std::int32_t SearchAt = std::clamp(From, 0, Length); SearchAt <= Length;) {
     std::int32_t MatchStart = -1;
     std::int32_t MatchEnd = -1;
     if (RegExpr) {
@@ -56,8 +59,7 @@ std::int32_t TOrvik::WalkReplacements(std::int32_t From, const std::string& Find
       MatchStart = PlainSearch(SearchAt, FindText, Options & frWholeWord, Options & frMatchCase);
       MatchEnd = MatchStart + static_cast<std::int32_t>(FindText.size());
     }
-    // A match that starts at the text end is left alone.
-    if (MatchStart < 0 || MatchStart >= Length) break;
+    if (MatchStart < 0 || (MatchStart >= Length && EndsWithBreak)) break;
     const std::string Replacement = RegExpr ? ExpandReplacement(ReplaceText) : ReplaceText;
     // Refused before anything changes when the text would grow past what it can hold.
     Grown += std::ssize(Replacement) - (MatchEnd - MatchStart);

@@ -5,6 +5,7 @@
 #include "editor_fixture.h"
 #include "runtime/exceptions.h"
 
+#include <deque>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -100,6 +101,85 @@ TEST_F(FindReplaceTest, FindNextStepsOneCharacterPastTheSelectedMatch) {
   Select(3, 3);
   EXPECT_FALSE(Editor.FindNext(Pos));
   EXPECT_EQ(Messages(), (std::vector<std::string>{"\"aa\" not found."}));
+}
+
+TEST_F(FindReplaceTest, FindNextSearchesWhateverTheFlagsAndPassesEmptyMatches) {
+  Load("abc");
+  Editor.SetFindString("b");
+  Editor.SetFindFlags(0);
+  std::int32_t Pos = -1;
+  ASSERT_TRUE(Editor.FindNext(Pos)) << "no dialog opens in its place";
+  EXPECT_EQ(Pos, 1);
+  EXPECT_EQ(Selection(), std::make_pair(1, 2));
+  EXPECT_EQ(Host.FindDialog(), nullptr);
+  EXPECT_EQ(Editor.FindFlags(), 0u) << "the flags stay as they were set";
+  // Each Find Next of a pattern that can match nothing moves on.
+  struct TCase {
+    const char* Text;
+    const char* Pattern;
+    std::vector<std::pair<std::int32_t, std::int32_t>> Want;
+  };
+  const TCase Cases[] = {
+      {"a\r\nb\r\n\r\nc", "^", {{0, 0}, {2, 2}, {4, 4}, {5, 5}}},
+      {"abc", "b*", {{0, 0}, {1, 2}, {2, 2}, {3, 3}}},
+      {"ab\r\nb", "b$", {{1, 2}, {3, 4}}},
+  };
+  for (const TCase& C : Cases) {
+    Load(C.Text);
+    Select(0, 0);
+    std::vector<std::pair<std::int32_t, std::int32_t>> Found;
+    for (bool Hit = Editor.FindText(C.Pattern, Pos, srRegExpr | srFindNow);
+         Hit && Found.size() < 10; Hit = Editor.FindNext(Pos))
+      Found.push_back(Selection());
+    EXPECT_EQ(Found, C.Want) << C.Pattern;
+  }
+}
+
+TEST_F(FindReplaceTest, TheWholeSearchTextIsSearchedForOrRefusedWithAMessage) {
+  const std::string Run(300, 'a');
+  Load(Run + "ZZ");
+  std::int32_t Pos = -1;
+  // Plain texts of any length; a regular expression as one quoted string.
+  for (const std::uint32_t Flags : {srFindNow, srFindNow | srRegExpr}) {
+    const auto Pattern = [Flags](const std::string& Text) {
+      return Flags & srRegExpr ? "\"" + Text + "\"" : Text;
+    };
+    EXPECT_FALSE(Editor.FindText(Pattern(Run.substr(0, 79) + "ZZZZZZ"), Pos, Flags)) << Flags;
+    EXPECT_FALSE(Editor.FindText(Pattern(Run + "Z" + Run), Pos, Flags)) << Flags;
+    Select(0, 0);
+    ASSERT_TRUE(Editor.FindText(Pattern(Run.substr(0, 280) + "ZZ"), Pos, Flags)) << Flags;
+    EXPECT_EQ(Pos, 20);
+    EXPECT_EQ(Editor.FindString(), Pattern(Run.substr(0, 280) + "ZZ"));
+  }
+  EXPECT_TRUE(Host.Messages().empty());
+  // An expression of more elements than a match records, or too large to compile, is refused
+  // with the engine's message.
+  const auto Refusal = [this](const std::string& Pattern) {
+    std::int32_t At = -1;
+    Select(0, 0);
+    EXPECT_FALSE(Editor.FindText(Pattern, At, srFindNow | srRegExpr));
+    const std::string Box = Host.Messages().empty() ? "" : Host.Messages().back().Text;
+    return Box.substr(0, Box.find('\n'));
+  };
+  EXPECT_EQ(Refusal(Run.substr(0, 280) + "ZZ"), TREParser::ErrorMessage(reIndexRange));
+  EXPECT_EQ(Refusal(std::string(40000, 'a')), TREParser::ErrorMessage(reTooBig));
+}
+
+TEST_F(FindReplaceTest, ADialogSearchIsKeptWithItsFlagsForFindNext) {
+  Load("Foo foo FOO");
+  Send(EDM_FIND, srRegExpr);
+  TMemoryFindDialog& Dialog = *Host.FindDialog();
+  Dialog.SetOptions(Dialog.Options() | frMatchCase);
+  Dialog.SetFindText("fo+");
+  Dialog.PressFindNext();
+  EXPECT_EQ(Selection(), std::make_pair(4, 7));
+  EXPECT_EQ(Editor.FindString(), "fo+");
+  EXPECT_EQ(Editor.FindFlags(), srRegExpr | srMatchCase);
+  Send(EDM_FIND, 0);
+  Dialog.SetOptions(Dialog.Options() | frWholeWord);
+  Dialog.SetFindText("FOO");
+  Dialog.PressFindNext();
+  EXPECT_EQ(Editor.FindFlags(), srMatchCase | srWholeWord);
 }
 
 TEST_F(FindReplaceTest, TheFindDialogStartsWithTheFirst80SelectedCharacters) {
@@ -201,6 +281,38 @@ TEST_F(FindReplaceTest, ConfirmingAsksForEachMatchAndAllReplacesTheRest) {
   EXPECT_EQ(Host.Answers().size(), 1u);
 }
 
+TEST_F(FindReplaceTest, ConfirmedStepsGoOnInTheirDirectionAndNeverSearchAReplacement) {
+  struct TCase {
+    const char* Text;
+    const char* Find;
+    const char* Replace;
+    bool Down;
+    std::deque<TModalResult> Answers;
+    const char* Want;
+    std::size_t Questions;
+  };
+  const TCase Cases[] = {
+      {"ab ab ab", "ab", "X", false, {mrNo, mrNo, mrYes}, "X ab ab", 3},
+      {"ab ab ab", "ab", "X", false, {mrYes, mrNo, mrYes}, "X ab X", 3},
+      {"a a", "a", "aa", false, {mrYes, mrYes, mrYes}, "aa aa", 2},
+      {"a a", "a", "aa", true, {mrYes, mrYes, mrYes}, "aa aa", 2},
+      {"ab", "x*", "-", true, {mrYes, mrYes, mrYes, mrYes}, "-a-b-", 3},
+      {"ab", "x*", "-", false, {mrYes, mrYes, mrYes, mrYes}, "-a-b-", 3},
+  };
+  for (const TCase& C : Cases) {
+    Load(C.Text);
+    const auto End = static_cast<std::int32_t>(std::string(C.Text).size());
+    Select(C.Down ? 0 : End, C.Down ? 0 : End);
+    TMemoryFindDialog& Dialog = OpenReplace(C.Find, C.Replace, srRegExpr);
+    Dialog.SetOptions(C.Down ? Dialog.Options() | frDown : Dialog.Options() & ~frDown);
+    Host.Answers() = C.Answers;
+    const std::size_t Asked = Host.Messages().size();
+    Dialog.PressReplace();
+    EXPECT_EQ(StoredText(Editor), C.Want) << C.Text << " " << C.Find << (C.Down ? " down" : " up");
+    EXPECT_EQ(Host.Messages().size() - Asked, C.Questions) << C.Text << " " << C.Find;
+  }
+}
+
 TEST_F(FindReplaceTest, ReplacementTextsExpandAgainstTheMatch) {
   struct TCase {
     const char* Pattern;
@@ -251,20 +363,31 @@ TEST_F(FindReplaceTest, RegularExpressionReplaceAllGoesToTheTextEnd) {
   Dialog.SetOptions(Dialog.Options() & ~frDown);
   Dialog.PressReplaceAll();
   EXPECT_EQ(StoredText(Editor), "1:key\r22:name\r3:");
-  // Empty matches move on by a character; none is replaced at the text end.
-  Load("abc");
-  Select(0, 0);
-  Dialog.SetFindText("x*");
-  Dialog.SetReplaceText("-");
-  Dialog.PressReplaceAll();
-  EXPECT_EQ(StoredText(Editor), "-a-b-c");
-  // A match of "^" starts after the line break it takes, which stays.
-  Load("a\r\nb\r\nc");
-  Select(0, 0);
-  Dialog.SetFindText("^");
-  Dialog.SetReplaceText("> ");
-  Dialog.PressReplaceAll();
-  EXPECT_EQ(StoredText(Editor), "> a\r> b\r> c");
+  // Line starts and ends take no line break: each line keeps its own. Empty matches move on
+  // by a character; the empty row after a final line break is no line and is left alone.
+  struct TCase {
+    const char* Text;
+    const char* Find;
+    const char* Replace;
+    const char* Want;
+  };
+  const TCase Cases[] = {
+      {"abc", "x*", "-", "-a-b-c-"},
+      {"a\r\nb\r\nc", "^", "> ", "> a\r> b\r> c"},
+      {"para one\r\n\r\npara two\r\n", "^", "> ", "> para one\r> \r> para two\r"},
+      {"ab\r\ncb\r\nab\r\n", "b$", "B", "aB\rcB\raB\r"},
+      {"ab\r\ncb\r\nab\r\n", "$", ";", "ab;\rcb;\rab;\r"},
+      {"a\r\nb", "$", ";", "a;\rb;"},
+      {"x\r\n\r\n\r\n\r\ny\r\n", "^$", "-", "x\r-\r-\r-\ry\r"},
+  };
+  for (const TCase& C : Cases) {
+    Load(C.Text);
+    Select(0, 0);
+    Dialog.SetFindText(C.Find);
+    Dialog.SetReplaceText(C.Replace);
+    Dialog.PressReplaceAll();
+    EXPECT_EQ(StoredText(Editor), C.Want) << C.Find << " in " << ::testing::PrintToString(C.Text);
+  }
 }
 
 TEST_F(FindReplaceTest, AnInvalidExpressionShowsTheErrorBox) {

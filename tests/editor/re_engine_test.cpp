@@ -91,7 +91,7 @@ TEST_F(RegExprTest, RecordsOnePositionPerElement) {
   }
 }
 
-TEST_F(RegExprTest, LineStartAndEndTakeTheLineBreakOrMatchAtTheTextEnds) {
+TEST_F(RegExprTest, LineStartAndEndArePositionsThatTakeNothing) {
   struct TCase {
     const char* Pattern;
     std::int32_t From;
@@ -99,31 +99,72 @@ TEST_F(RegExprTest, LineStartAndEndTakeTheLineBreakOrMatchAtTheTextEnds) {
   };
   // "a\rab\rb": lines "a", "ab", "b".
   const TCase Cases[] = {
-      // "^" at the text start takes nothing; elsewhere it takes the line break before the line,
-      // which is not recorded, so the match is reported from the letter.
+      // "^" holds at the text start and after a line break.
       {"^a", 0, {true, {0}, 1}},
       {"^a", 1, {true, {2}, 3}},
+      {"^a", 2, {true, {2}, 3}},
       {"^b", 0, {true, {5}, 6}},
       {"^ab", 0, {true, {2, 3}, 4}},
-      // "$" takes the line break after the line, and matches at the text end.
-      {"a$", 0, {true, {0}, 2}},
-      {"b$", 0, {true, {3}, 5}},
+      {"^", 1, {true, {}, 2}},
+      {"^", 3, {true, {}, 5}},
+      // "$" holds before a line break, which stays out of the match, and at the text end.
+      {"a$", 0, {true, {0}, 1}},
+      {"b$", 0, {true, {3}, 4}},
       {"b$", 4, {true, {5}, 6}},
+      {"$", 0, {true, {}, 1}},
       {"$", 5, {true, {}, 6}},
+      {"$\\n", 0, {true, {1}, 2}},
       {"^", 6, {false, {}, -1}},
       {"^$", 0, {false, {}, -1}},
   };
   Editor.SetText("a\rab\rb");
   for (const TCase& C : Cases)
     EXPECT_EQ(Search(C.Pattern, C.From), C.Want) << C.Pattern << " from " << C.From;
+  // Backwards the same positions hold.
+  EXPECT_EQ(Search("^", 4, false), (TFound{true, {}, 2}));
+  EXPECT_EQ(Search("b$", 4, false), (TFound{true, {3}, 4}));
 
-  // An empty first line: "^" at the text start may still take its line break.
+  // Empty lines: the first line, and lines after other empty lines.
   Editor.SetText("\rab\r\rc");
   EXPECT_EQ(Search("^a"), (TFound{true, {1}, 2}));
-  EXPECT_EQ(Search("^$"), (TFound{true, {}, 1}));
-  EXPECT_EQ(Search("^$", 1), (TFound{true, {}, 5}));
+  EXPECT_EQ(Search("^$"), (TFound{true, {}, 0}));
+  EXPECT_EQ(Search("^$", 1), (TFound{true, {}, 4}));
+  EXPECT_EQ(Search("^c"), (TFound{true, {5}, 6}));
   // "\n" is the line break itself.
   EXPECT_EQ(Search("b\\nx*\\n"), (TFound{true, {2, 3, 4, 4}, 5}));
+}
+
+TEST_F(RegExprTest, EveryLineStartAndEndIsFoundInTurn) {
+  // Each search goes on at the end of the match before, one character on after an empty one.
+  const auto Starts = [this](const std::string& Pattern) {
+    std::vector<std::int32_t> Found;
+    for (std::int32_t From = 0; From <= Editor.TextLength();) {
+      const TFound F = Search(Pattern, From);
+      if (!F.Found) break;
+      const std::int32_t Start = F.Positions.empty() ? F.End : F.Positions.front();
+      Found.push_back(Start);
+      From = F.End > Start ? F.End : F.End + 1;
+    }
+    return Found;
+  };
+  struct TCase {
+    const char* Text;
+    const char* Pattern;
+    std::vector<std::int32_t> Want;
+  };
+  const TCase Cases[] = {
+      {"para one\r\rpara two\r", "^", {0, 9, 10, 19}},
+      {"x\r\r\r\ry\r", "^$", {2, 3, 4, 7}},
+      {"ab\rcb\rab\r", "b$", {1, 4, 7}},
+      {"ab\rcb\rab\r", "$", {2, 5, 8, 9}},
+      {"\r\r", "^", {0, 1, 2}},
+      {"ab\rab", "^a|b", {0, 1, 3, 4}},
+      {"aab\rb", "^a*", {0, 4}},
+  };
+  for (const TCase& C : Cases) {
+    Editor.SetText(C.Text);
+    EXPECT_EQ(Starts(C.Pattern), C.Want) << C.Pattern << " in " << testing::PrintToString(C.Text);
+  }
 }
 
 TEST_F(RegExprTest, EscapesStandForCharacters) {
@@ -168,8 +209,10 @@ TEST_F(RegExprTest, SetsReachTheLastCharacterValueAndStopAtTheTextEnd) {
 
 TEST_F(RegExprTest, SearchesBackwardFromTheCursor) {
   Editor.SetText("ab\rab");
-  // From the text end the search starts at the last character.
+  // From the text end the search starts there: an empty match may stand at the end.
   EXPECT_EQ(Search("ab", 5, false), (TFound{true, {3, 4}, 5}));
+  EXPECT_EQ(Search("b$", 5, false), (TFound{true, {4}, 5}));
+  EXPECT_EQ(Search("$", 5, false), (TFound{true, {}, 5}));
   EXPECT_EQ(Search("ab", 2, false), (TFound{true, {0, 1}, 2}));
   EXPECT_EQ(Search("b", 0, false), (TFound{false, {}, -1}));
   Editor.SetText("");
@@ -281,6 +324,7 @@ TEST_F(RegExprTest, LongLinesNeitherExhaustTheStackNorRunAway) {
   EXPECT_EQ(Search(".*x"), (TFound{false, {}, -1}));
   EXPECT_EQ(Search("[ab]*ba$"), (TFound{false, {}, -1}));
   EXPECT_EQ(Search("[ab]*b$"), (TFound{true, {0, 9'999'999}, 10'000'000}));
+  EXPECT_EQ(Search("^a", 1), (TFound{false, {}, -1})) << "a piece of a line starts no line";
 }
 
 TEST_F(RegExprTest, APatternThatBacktracksWithoutEndStopsWithAnError) {

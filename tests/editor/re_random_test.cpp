@@ -1,6 +1,7 @@
 // TREParser against two references on short patterns and texts over the letters a, b and c:
 // the recursive matcher of re_reference.h (every recorded position) and std::regex (the match
-// extent, on the syntax both share).
+// extent, on the syntax both share, and every match in turn with line starts and ends on
+// texts of several lines).
 #include "editor/orvik.h"
 #include "editor/re_parser.h"
 #include "re_reference.h"
@@ -21,11 +22,14 @@ using testing::TRefMatch;
 using testing::TRefMatcher;
 using testing::TRefParser;
 
-// Valid patterns from the grammar: an expression of branches of pieces of atoms. Shared
-// syntax leaves out "^", "$", escapes and line breaks, which std::regex reads otherwise.
+// The syntax a generator writes: all of it; what std::regex reads the same way (no "^", "$"
+// or escapes); that with "^" and "$", which std::regex reads the same in multiline mode.
+enum class TSyntax { All, Shared, SharedWithAnchors };
+
+// Valid patterns from the grammar: an expression of branches of pieces of atoms.
 class TPatternGenerator {
 public:
-  TPatternGenerator(std::uint32_t Seed, bool SharedSyntax) : FRandom(Seed), FShared(SharedSyntax) {}
+  TPatternGenerator(std::uint32_t Seed, TSyntax Syntax) : FRandom(Seed), FSyntax(Syntax) {}
 
   std::string Next() {
     for (;;) {
@@ -58,7 +62,7 @@ private:
   char Letter() { return "abc"[Pick(3)]; }
 
   TPiece Atom(int Depth) {
-    switch (Pick(FShared ? 6 : 9)) {
+    switch (Pick(FSyntax == TSyntax::Shared ? 6 : FSyntax == TSyntax::SharedWithAnchors ? 8 : 9)) {
     case 0:
     case 1:
       return {std::string(1, Letter()), true};
@@ -93,6 +97,8 @@ private:
 
   TPiece Piece(int Depth) {
     TPiece A = Atom(Depth);
+    // std::regex repeats no "^" or "$" by itself.
+    if (FSyntax == TSyntax::SharedWithAnchors && (A.Text == "^" || A.Text == "$")) return A;
     switch (Pick(A.Width ? 6 : 4)) {
     case 0:
       return {A.Text + "?", false};
@@ -126,7 +132,7 @@ private:
   }
 
   std::mt19937 FRandom;
-  bool FShared;
+  TSyntax FSyntax;
   int FGroups = 0;
 };
 
@@ -195,7 +201,7 @@ TEST_F(RegExprAgainstReference, ChosenCases) {
 
 TEST_F(RegExprAgainstReference, RandomPatternsAndTexts) {
   std::mt19937 Random(20240617);
-  TPatternGenerator Patterns(1789, false);
+  TPatternGenerator Patterns(1789, TSyntax::All);
   for (int Round = 0; Round < 3000 && !HasFailure(); ++Round) {
     const std::string Text = RandomText(Random, "abcabcabc\r");
     Editor.SetText(Text);
@@ -210,7 +216,7 @@ TEST_F(RegExprAgainstReference, RandomPatternsAndTexts) {
 
 TEST_F(RegExprAgainstReference, RandomPatternsMatchWhereStdRegexMatches) {
   std::mt19937 Random(4711);
-  TPatternGenerator Patterns(1871, true);
+  TPatternGenerator Patterns(1871, TSyntax::Shared);
   for (int Round = 0; Round < 3000 && !HasFailure(); ++Round) {
     const std::string Text = RandomText(Random, "abc");
     Editor.SetText(Text);
@@ -226,6 +232,44 @@ TEST_F(RegExprAgainstReference, RandomPatternsMatchWhereStdRegexMatches) {
     EXPECT_EQ(Got.Positions.empty() ? Got.End : Got.Positions.front(), Want.position(0))
         << Pattern << " on \"" << Text << "\"";
     EXPECT_EQ(Got.End, Want.position(0) + Want.length(0)) << Pattern << " on \"" << Text << "\"";
+  }
+}
+
+// Every match in turn, each search starting at the end of the one before (one character on
+// after an empty match), the way Replace All walks: the engine's and std::regex's in
+// multiline mode, where "^" and "$" hold at line starts and ends and take no line break.
+TEST_F(RegExprAgainstReference, EveryMatchAgreesWithStdRegexOnLines) {
+  using TSpans = std::vector<std::pair<std::int32_t, std::int32_t>>;
+  std::mt19937 Random(1931);
+  TPatternGenerator Patterns(2003, TSyntax::SharedWithAnchors);
+  for (int Round = 0; Round < 2000 && !HasFailure(); ++Round) {
+    const std::string Text = RandomText(Random, "abcabc\r");
+    Editor.SetText(Text);
+    const std::string Pattern = Patterns.Next();
+    ASSERT_TRUE(Engine.CompilePattern(Pattern)) << Pattern;
+    const std::regex Reference(TPatternGenerator::ForStdRegex(Pattern),
+                               std::regex::ECMAScript | std::regex::multiline);
+    const auto Size = static_cast<std::int32_t>(Text.size());
+    TSpans Want;
+    TSpans Got;
+    for (std::int32_t From = 0; From <= Size;) {
+      std::smatch M;
+      const auto Flags =
+          From > 0 ? std::regex_constants::match_prev_avail : std::regex_constants::match_default;
+      if (!std::regex_search(Text.begin() + From, Text.end(), M, Reference, Flags)) break;
+      const auto Start = From + static_cast<std::int32_t>(M.position(0));
+      const auto End = Start + static_cast<std::int32_t>(M.length(0));
+      Want.emplace_back(Start, End);
+      From = End > Start ? End : End + 1;
+    }
+    for (std::int32_t From = 0; From <= Size;) {
+      const TRefMatch M = EngineSearch(From);
+      if (!M.Found) break;
+      const std::int32_t Start = M.Positions.empty() ? M.End : M.Positions.front();
+      Got.emplace_back(Start, M.End);
+      From = M.End > Start ? M.End : M.End + 1;
+    }
+    EXPECT_EQ(Got, Want) << Pattern << " on " << ::testing::PrintToString(Text);
   }
 }
 

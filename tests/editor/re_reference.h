@@ -197,11 +197,9 @@ private:
       Record(S, Pos);
       return Next(Pos + static_cast<std::int32_t>(N.Literal.size()), S);
     case TRefNode::LineStart:
-      if (Pos == 0 && Next(Pos, S)) return true;
-      return Pos < Size() && T[static_cast<std::size_t>(Pos)] == '\r' && Next(Pos + 1, S);
+      return (Pos == 0 || T[static_cast<std::size_t>(Pos) - 1] == '\r') && Next(Pos, S);
     case TRefNode::LineEnd:
-      if (Pos == Size()) return Next(Pos, S);
-      return T[static_cast<std::size_t>(Pos)] == '\r' && Next(Pos + 1, S);
+      return (Pos == Size() || T[static_cast<std::size_t>(Pos)] == '\r') && Next(Pos, S);
     case TRefNode::Group: {
       Record(S, Pos);
       const int Outer = S.Marks[N.GroupNo];

@@ -5,6 +5,7 @@
 #include "qt/qt_find_dialog.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <algorithm>
 
 using namespace orvik;
@@ -72,6 +73,38 @@ TEST_F(MainFormTest, ShowAllOfARegularExpressionMarksEachWholeMatch) {
   // Each search starts one character after the last match's start, so matches overlap.
   EXPECT_EQ(Found,
             (std::vector<std::pair<std::int32_t, std::int32_t>>{{1, 4}, {2, 4}, {3, 4}, {6, 7}}));
+}
+
+TEST_F(MainFormTest, FindNextRepeatsTheNewestDialogSearchWithItsFlags) {
+  Form->OpenFiles({WriteFile("repeat.txt", "foo bar foo bar bbb\n")});
+  const auto DialogSearch = [this](const char* Text) {
+    Trigger("Find1");
+    TQtFindDialog* Dialog = nullptr;
+    for (QWidget* Top : QApplication::topLevelWidgets())
+      if (auto* Shown = dynamic_cast<TQtFindDialog*>(Top); Shown && Shown->isVisible())
+        Dialog = Shown;
+    ASSERT_NE(Dialog, nullptr);
+    Dialog->SetFindText(Text);
+    Dialog->FindNextButton()->click();
+  };
+  const auto Selection = [this] {
+    return std::make_pair(Editor().SelAnchor(), Editor().CaretOffset());
+  };
+  DialogSearch("foo");
+  DialogSearch("bar");
+  EXPECT_EQ(Selection(), std::make_pair(4, 7));
+  Trigger("FindNext1");
+  EXPECT_EQ(Selection(), std::make_pair(12, 15)) << "the second search, not the first";
+  // A regular expression is repeated as one.
+  Editor().SetSelection(0, 0);
+  Trigger("RegularExpressions1");
+  DialogSearch("b+");
+  EXPECT_EQ(Selection(), std::make_pair(4, 5));
+  Trigger("FindNext1");
+  EXPECT_EQ(Selection(), std::make_pair(12, 13));
+  Trigger("FindNext1");
+  EXPECT_EQ(Selection(), std::make_pair(16, 19));
+  EXPECT_TRUE(Dialogs->Informations.isEmpty()) << Dialogs->Informations.join('|').toStdString();
 }
 
 TEST_F(MainFormTest, EachPageKeepsItsLastSearch) {

@@ -34,8 +34,10 @@ TEST(FindCommand, PrintsLinesOffsetsOrTheCount) {
       // Each search starts one character after the previous match: "nn" in "beginning" twice.
       {"--offsets n", "4 5\n20 21\n23 24\n31 32\n32 33\n34 35\n"},
       {"--count --regex 'n+'", "6\n"},
-      // The end of a regular-expression match comes after the line end that "$" takes.
-      {"--regex --offsets 'g.n$'", "2 6\n18 22\n"},
+      // "$" holds before the line end, which stays out of the match.
+      {"--regex --offsets 'g.n$'", "2 5\n18 21\n"},
+      // Line starts after empty lines and empty matches; no line after the final break.
+      {"--count --regex '^'", "4\n"},
       {"--regex '^end'", "3:end.\n"},
       {"--regex 'in+g'", "4:beginning\n"},
   };
@@ -56,7 +58,9 @@ TEST(FindCommand, CountsTextLinesAndReadsStandardInput) {
   EXPECT_EQ(R.Out, "2:" + Long + "b\n3:b\n");
   R = RunOrvscript("find --regex --offsets '$' <" + Input);
   EXPECT_EQ(R.Status, 0) << R.Err;
-  EXPECT_EQ(R.Out, "2 2\n5004 5004\n5005 5005\n") << "a \"$\" match starts after what it takes";
+  EXPECT_EQ(R.Out, "1 1\n5003 5003\n5005 5005\n") << "a \"$\" match stands before the line end";
+  const std::string Lines = WriteInput("empty_lines.txt", "x\n\n\n\ny\n");
+  EXPECT_EQ(RunOrvscript("find --count --regex '^$' " + Lines).Out, "3\n");
 }
 
 TEST(FindCommand, ExitStatusesAndTheErrorBox) {

@@ -2,6 +2,7 @@
 // after the previous match's start: the lines that hold a match start, the matches' offsets,
 // or their number.
 #include "editor/re_parser.h"
+#include "text/ed_stream.h"
 #include "tools/orvscript/command.h"
 #include "tools/orvscript/input_text.h"
 #include "tools/orvscript/search_args.h"
@@ -63,8 +64,13 @@ int FindMatches(TOrvik& Editor, const TSearchArgs& A) {
   std::int64_t Count = 0;
   std::int32_t Start = 0;
   Editor.SetSelection(0, 0, false);
+  // The empty row after a final line break is no line of the file: a match there is not one.
+  TEdStream Cursor(Editor.LineList());
+  Cursor.MoveTo(Editor.TextLength() - 1);
+  const bool EndsWithBreak = Editor.TextLength() == 0 || Cursor.CurrentChar() == '\r';
   for (bool Found = Editor.FindText(A.Pattern, Start, Flags); Found;
        Found = Editor.FindNext(Start)) {
+    if (Start >= Editor.TextLength() && EndsWithBreak) break;
     ++Count;
     const std::int32_t End = A.RegExpr ? Editor.MatchPos(Editor.MatchCount())
                                        : Start + static_cast<std::int32_t>(A.Pattern.size());
