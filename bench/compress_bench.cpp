@@ -1,12 +1,19 @@
 // The compressor's two methods on 64 MiB of Pascal sources and on incompressible bytes,
 // beside zlib (levels 1 and 6) and LZ4 measured in the same run when the build found them.
+// The fast method's benchmarks also time LZ4 on the same bytes in every iteration, taking
+// turns, and print the median of the rounds' speed ratios (LZ4's time over the method's) as
+// "speed_vs_lz4": in memory against in memory; bench/compare_compress_processes.sh sets the
+// whole programs side by side.
 #include "compress/compressor.h"
 #include "runtime/streams.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 #ifdef ORVIK_BENCH_LZ4
@@ -50,8 +57,12 @@ const TBytes& IncompressibleCorpus() {
   return Corpus;
 }
 
-const TBytes& Corpus(const benchmark::State& State) {
-  return State.range(0) == 0 ? PascalCorpus() : IncompressibleCorpus();
+// The bytes of the run, named with their size in the label.
+const TBytes& Corpus(benchmark::State& State) {
+  const TBytes& Bytes = State.range(0) == 0 ? PascalCorpus() : IncompressibleCorpus();
+  State.SetLabel(std::string(State.range(0) == 0 ? "pascal-64m.pas " : "random bytes ") +
+                 std::to_string(Bytes.size()) + " bytes");
+  return Bytes;
 }
 
 // A reference or the compressor: packs Input into Packed (sized to fit) and unpacks it.
@@ -148,19 +159,49 @@ void ReportRatio(benchmark::State& State, std::size_t Input, std::size_t Packed)
   State.counters["ratio"] = static_cast<double>(Packed) / static_cast<double>(Input);
 }
 
-void Compress(benchmark::State& State, TCodec& Codec) {
+double SecondsSince(std::chrono::steady_clock::time_point Start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+}
+
+// Times Step (the codec) and, when there is a reference, ReferenceStep right after it in every
+// iteration; the codec's times are the benchmark's, "speed_vs_lz4" the median of the
+// reference's time over the codec's.
+template <class TStep, class TReferenceStep>
+void TimeBeside(benchmark::State& State, TStep Step, TReferenceStep ReferenceStep,
+                bool HaveReference) {
+  std::vector<double> Ratios;
+  for (auto _ : State) {
+    const auto Start = std::chrono::steady_clock::now();
+    Step();
+    const double Seconds = SecondsSince(Start);
+    State.SetIterationTime(Seconds);
+    if (!HaveReference) continue;
+    const auto ReferenceStart = std::chrono::steady_clock::now();
+    ReferenceStep();
+    Ratios.push_back(SecondsSince(ReferenceStart) / Seconds);
+  }
+  if (Ratios.empty()) return;
+  std::nth_element(Ratios.begin(), Ratios.begin() + Ratios.size() / 2, Ratios.end());
+  State.counters["speed_vs_lz4"] = Ratios[Ratios.size() / 2];
+}
+
+void Compress(benchmark::State& State, TCodec& Codec, TCodec* Reference = nullptr) {
   const TBytes& Input = Corpus(State);
   if (Input.empty()) {
     State.SkipWithError("corpus missing: run bench/make_corpus.sh");
     return;
   }
   TBytes Packed(PackedCapacity(Input.size()));
+  TBytes ReferencePacked(Reference ? Packed.size() : 0);
   std::size_t PackedSize = 0;
-  for (auto _ : State) benchmark::DoNotOptimize(PackedSize = Codec.Pack(Input, Packed));
+  TimeBeside(
+      State, [&] { benchmark::DoNotOptimize(PackedSize = Codec.Pack(Input, Packed)); },
+      [&] { benchmark::DoNotOptimize(Reference->Pack(Input, ReferencePacked)); },
+      Reference != nullptr);
   ReportRatio(State, Input.size(), PackedSize);
 }
 
-void Decompress(benchmark::State& State, TCodec& Codec) {
+void Decompress(benchmark::State& State, TCodec& Codec, TCodec* Reference = nullptr) {
   const TBytes& Input = Corpus(State);
   if (Input.empty()) {
     State.SkipWithError("corpus missing: run bench/make_corpus.sh");
@@ -168,22 +209,41 @@ void Decompress(benchmark::State& State, TCodec& Codec) {
   }
   TBytes Packed(PackedCapacity(Input.size()));
   std::size_t PackedSize = Codec.Pack(Input, Packed);
+  TBytes ReferencePacked(Reference ? Packed.size() : 0);
+  const std::size_t ReferenceSize = Reference ? Reference->Pack(Input, ReferencePacked) : 0;
   TBytes Output(Input.size());
-  for (auto _ : State) {
-    Codec.Unpack(Packed, PackedSize, Output);
-    benchmark::ClobberMemory();
-  }
+  TBytes ReferenceOutput(Reference ? Input.size() : 0);
+  TimeBeside(
+      State,
+      [&] {
+        Codec.Unpack(Packed, PackedSize, Output);
+        benchmark::ClobberMemory();
+      },
+      [&] {
+        Reference->Unpack(ReferencePacked, ReferenceSize, ReferenceOutput);
+        benchmark::ClobberMemory();
+      },
+      Reference != nullptr);
   if (Output != Input) State.SkipWithError("the round trip changed the data");
   ReportRatio(State, Input.size(), PackedSize);
 }
 
+// The LZ4 codec the fast method is timed beside; null without LZ4.
+std::unique_ptr<TCodec> Lz4Reference() {
+#ifdef ORVIK_BENCH_LZ4
+  return std::make_unique<TLz4Codec>();
+#else
+  return nullptr;
+#endif
+}
+
 void KHCompress(benchmark::State& State) {
   TCompressorCodec Codec(cmKH);
-  Compress(State, Codec);
+  Compress(State, Codec, Lz4Reference().get());
 }
 void KHDecompress(benchmark::State& State) {
   TCompressorCodec Codec(cmKH);
-  Decompress(State, Codec);
+  Decompress(State, Codec, Lz4Reference().get());
 }
 void LzhCompress(benchmark::State& State) {
   TCompressorCodec Codec(cmLZH);
@@ -201,7 +261,7 @@ void LzhDecompress(benchmark::State& State) {
       ->Arg(0)                                                                                     \
       ->Arg(1)                                                                                     \
       ->Unit(benchmark::kMillisecond)                                                              \
-      ->UseRealTime()
+      ->UseManualTime()
 
 ORVIK_CODEC_BENCHMARK(KHCompress);
 ORVIK_CODEC_BENCHMARK(KHDecompress);

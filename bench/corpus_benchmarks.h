@@ -13,6 +13,7 @@ namespace orvik::bench {
 
 // Whether the Pascal corpus is there; without it the benchmark is skipped with the reason.
 inline bool HaveCorpus(benchmark::State& State) {
+  LabelWithSize(State, PascalCorpus());
   if (!PascalCorpus().empty() && FileExists(PascalCorpus())) return true;
   State.SkipWithError("no corpus: bench/make_corpus.sh failed");
   return false;

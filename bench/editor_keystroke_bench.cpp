@@ -67,6 +67,7 @@ std::int32_t UnindentedMiddle(TOrvik& Editor) {
 TKeyedEditor* RestoredEditor(benchmark::State& State) {
   static TKeyedEditor* const Loaded[2] = {LoadKeyed(false), LoadKeyed(true)};
   TKeyedEditor* T = Loaded[State.range(0) != 0 ? 1 : 0];
+  bench::LabelWithSize(State, bench::PascalCorpus());
   if (!T) {
     State.SkipWithError("no corpus: bench/make_corpus.sh failed");
     return nullptr;

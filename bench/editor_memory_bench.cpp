@@ -68,6 +68,7 @@ TMemoryFigures Measure(const std::string& File, const char* Script) {
 }
 
 void ResidentMemory(benchmark::State& State, const std::string& File, const char* Script) {
+  bench::LabelWithSize(State, File);
   if (File.empty() || !FileExists(File)) {
     State.SkipWithError("no corpus: bench/make_corpus.sh failed");
     return;

@@ -13,6 +13,7 @@ namespace {
 using orvik::bench::PascalCorpus;
 
 void BM_TypeCharacterInTheMiddle(benchmark::State& State) {
+  orvik::bench::LabelWithSize(State, PascalCorpus());
   if (PascalCorpus().empty() || !orvik::FileExists(PascalCorpus())) {
     State.SkipWithError("no corpus: bench/make_corpus.sh failed");
     return;

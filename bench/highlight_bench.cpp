@@ -43,6 +43,7 @@ THighlightedText& Corpus(const std::string& File, const char* Script) {
 // The loaded corpus, or null with the benchmark skipped when there is none.
 THighlightedText* CorpusOrSkip(benchmark::State& State, const std::string& File,
                                const char* Script) {
+  bench::LabelWithSize(State, File);
   if (!File.empty()) return &Corpus(File, Script);
   State.SkipWithError("no corpus (bench/make_corpus.sh failed)");
   return nullptr;
@@ -132,6 +133,7 @@ void BM_ScanLineRunsHtml(benchmark::State& State) {
 
 // The reference: every stored character of the same lines read once.
 void BM_ReadEveryLine(benchmark::State& State) {
+  bench::LabelWithSize(State, bench::PascalCorpus());
   if (bench::PascalCorpus().empty()) {
     State.SkipWithError("no corpus");
     return;
@@ -150,6 +152,7 @@ void BM_ReadEveryLine(benchmark::State& State) {
 // re-highlighting pass and the flags of the lines after it; the character is removed again
 // outside the timing.
 void BM_KeystrokeInHighlightedPascal(benchmark::State& State) {
+  bench::LabelWithSize(State, bench::PascalCorpus());
   if (bench::PascalCorpus().empty()) {
     State.SkipWithError("no corpus");
     return;

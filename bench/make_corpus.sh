@@ -2,7 +2,9 @@
 # Builds the benchmark corpora from Debian packages (never committed):
 #   $ORVIK_CORPUS_DIR/pascal-64m.pas  64 MiB of Free Pascal sources, concatenated (fpc-source)
 #   $ORVIK_CORPUS_DIR/html-32m.html   32 MiB of HTML documentation pages (python3-doc)
-# Prints the directory. Installs the packages when they are missing (apt-get; sudo when not root).
+# A corpus that is not a plain file of the size its name gives (a link to a smaller file, a
+# truncated copy) is built again. Prints the directory. Installs the packages when they are
+# missing (apt-get; sudo when not root).
 set -euo pipefail
 dir=${ORVIK_CORPUS_DIR:-/tmp/orvik-corpus}
 mkdir -p "$dir"
@@ -24,9 +26,15 @@ concatenate() {
   head -c "$size" "$out.all" > "$out"
   rm -f "$out.all"
 }
-pascal="$dir/pascal-64m.pas"
-[ -s "$pascal" ] || concatenate /usr/share/fpcsrc "$pascal" $((64 * 1024 * 1024)) \
+# Builds $2 ($3 bytes) from the files under $1 that the rest selects, unless it is already a
+# plain file (no link) of exactly that size.
+corpus() {
+  local root=$1 out=$2 size=$3; shift 3
+  [ -f "$out" ] && [ ! -L "$out" ] && [ "$(stat -c %s "$out")" -eq "$size" ] && return
+  rm -f "$out"
+  concatenate "$root" "$out" "$size" "$@"
+}
+corpus /usr/share/fpcsrc "$dir/pascal-64m.pas" $((64 * 1024 * 1024)) \
   -name '*.pas' -o -name '*.pp' -o -name '*.inc'
-html="$dir/html-32m.html"
-[ -s "$html" ] || concatenate /usr/share/doc/python3/html "$html" $((32 * 1024 * 1024)) -name '*.html'
+corpus /usr/share/doc/python3/html "$dir/html-32m.html" $((32 * 1024 * 1024)) -name '*.html'
 echo "$dir"

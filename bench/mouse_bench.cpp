@@ -61,6 +61,7 @@ TCorpusFrame* Frame() {
 }
 
 bool Skip(benchmark::State& State, TCorpusFrame* F) {
+  bench::LabelWithSize(State, bench::PascalCorpus());
   if (F) return false;
   State.SkipWithError("no corpus: bench/make_corpus.sh failed");
   return true;
