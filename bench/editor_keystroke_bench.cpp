@@ -1,15 +1,20 @@
-// Keystrokes on 64 MiB of Pascal sources, plain and highlighted: from KeyDown and KeyPress
-// through the edit, the caret kept in view and the scroll bars to the end of Changed, beside
-// a character put into and taken out of one line held in a plain string. Every benchmark is a
-// round trip: what its keys change is undone before the next iteration (outside the timing
-// where the name names one key only), and a benchmark that does not leave the text, the line
-// count and the caret as it found them stops with an error.
+// Keystrokes on 64 MiB of Pascal sources, plain and highlighted, and inside one comment and
+// one string that span 64 MiB of lines: from KeyDown and KeyPress through the edit, the caret
+// kept in view and the scroll bars to the end of Changed (and, where the name says so, the
+// repaint of the changed line on the Qt raster canvas), beside a character put into and taken
+// out of one line held in a plain string. Every benchmark is a round trip: what its keys
+// change is undone before the next iteration (outside the timing where the name names one key
+// only), and a benchmark that does not leave the text, the line count and the caret as it
+// found them stops with an error.
 #include "bench/editor_corpus.h"
+#include "bench/offscreen_application.h"
 #include "editor/orvik.h"
 #include "highlighter/orvik_parser.h"
+#include "qt/qt_canvas.h"
 #include "runtime/sysutils.h"
 #include "testing/memory_window_host.h"
 
+#include <QImage>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <memory>
@@ -19,26 +24,53 @@ namespace {
 
 using namespace orvik;
 
+// The texts the keys are typed into.
+enum TKeyedText { ktPlainCorpus, ktHighlightedCorpus, ktLongComment, ktLongString, ktTextCount };
+
 struct TKeyedEditor {
   TMemoryWindowHost Host{800, 600};
+  QImage Image{800, 600, QImage::Format_RGB32};
+  TQtCanvas Canvas{&Image};
   std::unique_ptr<TOrvikParser> Parser;
   std::unique_ptr<TOrvik> Editor;
   std::int32_t Length = 0;
   std::int32_t Lines = 0;
 };
 
-TKeyedEditor* LoadKeyed(bool Highlighted) {
+constexpr std::size_t LongTokenBytes = 64u << 20;
+
+// Opener, then lines of words up to LongTokenBytes, then Closer and a line of code after it.
+std::string OneLongToken(const char* Opener, const char* Closer, const char* After) {
+  const std::string Line = "Words inside one token that spans every line of the text here\r\n";
+  std::string Text = Opener;
+  Text.reserve(LongTokenBytes + Line.size() + 64);
+  while (Text.size() + Line.size() < LongTokenBytes) Text += Line;
+  return Text + Closer + "\r\n" + After + "\r\n";
+}
+
+// The editor on a window and the Qt raster canvas, the text loaded and highlighted with the
+// demonstration language Script (none for plain text); null without the corpus.
+TKeyedEditor* LoadKeyed(TKeyedText Kind) {
   const std::string& File = bench::PascalCorpus();
-  if (File.empty() || !FileExists(File)) return nullptr;
+  const bool FromCorpus = Kind == ktPlainCorpus || Kind == ktHighlightedCorpus;
+  if (FromCorpus && (File.empty() || !FileExists(File))) return nullptr;
+  bench::OffscreenApplication();
   auto* T = new TKeyedEditor;
   T->Host.SetFocused(true);
   T->Editor = std::make_unique<TOrvik>(nullptr);
   T->Editor->SetHost(&T->Host);
+  T->Editor->SetCanvas(&T->Canvas);
   T->Editor->Perform(WM_SIZE, 0, 0);
-  T->Editor->LoadFromFile(File);
-  if (Highlighted) {
+  if (FromCorpus)
+    T->Editor->LoadFromFile(File);
+  else if (Kind == ktLongComment)
+    T->Editor->SetText(OneLongToken("{", "}", "begin end."));
+  else
+    T->Editor->SetText(OneLongToken("\"\"\"", "\"\"\"", "print(1)"));
+  if (Kind != ktPlainCorpus) {
+    const char* Script = Kind == ktLongString ? "python.orv" : "pascal.orv";
     T->Parser = std::make_unique<TOrvikParser>(nullptr);
-    T->Parser->SetScript(std::string(ORVIK_SOURCE_DIR "/demo/languages/pascal.orv"));
+    T->Parser->SetScript(std::string(ORVIK_SOURCE_DIR "/demo/languages/") + Script);
     T->Parser->CompileScript();
     T->Editor->SetParser(1, T->Parser.get());
     T->Editor->RescanAll();
@@ -60,14 +92,23 @@ std::int32_t UnindentedMiddle(TOrvik& Editor) {
   return Editor.TextLength() / 2;
 }
 
-// The corpus in an editor on a window, bound to the Pascal highlighter or plain, as it was
-// loaded (the benchmarks before restored it), every line highlighted again, and the caret on
-// an unindented line in the middle of the text and of the view; null with the benchmark
-// skipped without the corpus.
-TKeyedEditor* RestoredEditor(benchmark::State& State) {
-  static TKeyedEditor* const Loaded[2] = {LoadKeyed(false), LoadKeyed(true)};
-  TKeyedEditor* T = Loaded[State.range(0) != 0 ? 1 : 0];
-  bench::LabelWithSize(State, bench::PascalCorpus());
+// The text in an editor on a window as it was loaded (the benchmarks before restored it),
+// every line highlighted again, and the caret on an unindented line in the middle of the text
+// and of the view; null with the benchmark skipped without the corpus. Each text is made on
+// first use.
+TKeyedEditor* RestoredEditor(benchmark::State& State, TKeyedText Kind) {
+  static TKeyedEditor* Loaded[ktTextCount] = {};
+  static bool Tried[ktTextCount] = {};
+  if (!Tried[Kind]) {
+    Tried[Kind] = true;
+    Loaded[Kind] = LoadKeyed(Kind);
+  }
+  TKeyedEditor* T = Loaded[Kind];
+  if (Kind == ktPlainCorpus || Kind == ktHighlightedCorpus)
+    bench::LabelWithSize(State, bench::PascalCorpus());
+  else if (T)
+    State.SetLabel(std::string(Kind == ktLongComment ? "one comment of " : "one string of ") +
+                   std::to_string(T->Length) + " characters");
   if (!T) {
     State.SkipWithError("no corpus: bench/make_corpus.sh failed");
     return nullptr;
@@ -95,12 +136,13 @@ void Type(TOrvik& Editor, std::uint16_t Code, char Typed) {
   Editor.KeyPress(Typed);
 }
 
-// Times Keys in every iteration, then runs Restore untimed and empties the undo log; stops
-// with an error when the iteration left the text, the line count, the caret or the view
+// Times Keys on the text Kind in every iteration, then runs Restore untimed and empties the undo
+// log; stops with an error when the iteration left the text, the line count, the caret or the view
 // changed.
 template <class TKeys, class TRestore>
-void RoundTrip(benchmark::State& State, TKeys Keys, TRestore Restore, int KeysPerIteration) {
-  TKeyedEditor* T = RestoredEditor(State);
+void RoundTripIn(benchmark::State& State, TKeyedText Kind, TKeys Keys, TRestore Restore,
+                 int KeysPerIteration) {
+  TKeyedEditor* T = RestoredEditor(State, Kind);
   if (!T) return;
   TOrvik& Editor = *T->Editor;
   const std::int32_t Caret = Editor.SelStart();
@@ -121,6 +163,12 @@ void RoundTrip(benchmark::State& State, TKeys Keys, TRestore Restore, int KeysPe
   State.SetItemsProcessed(KeysPerIteration * State.iterations());
 }
 
+template <class TKeys, class TRestore>
+void RoundTrip(benchmark::State& State, TKeys Keys, TRestore Restore, int KeysPerIteration) {
+  RoundTripIn(State, State.range(0) != 0 ? ktHighlightedCorpus : ktPlainCorpus, Keys, Restore,
+              KeysPerIteration);
+}
+
 void Nothing(TOrvik&) {}
 
 // One letter; Backspace takes it out again outside the timing.
@@ -128,6 +176,36 @@ void BM_KeyTypeLetter(benchmark::State& State) {
   RoundTrip(
       State, [](TOrvik& Editor) { Type(Editor, 'A', 'a'); },
       [](TOrvik& Editor) { Key(Editor, VK_BACK); }, 1);
+}
+
+// One letter inside the comment or the string that spans the text, in its middle; Backspace
+// takes it out again outside the timing.
+void TypeLetterInside(benchmark::State& State, TKeyedText Kind) {
+  RoundTripIn(
+      State, Kind, [](TOrvik& Editor) { Type(Editor, 'A', 'a'); },
+      [](TOrvik& Editor) { Key(Editor, VK_BACK); }, 1);
+}
+void BM_KeyTypeLetterInLongComment(benchmark::State& State) {
+  TypeLetterInside(State, ktLongComment);
+}
+void BM_KeyTypeLetterInLongString(benchmark::State& State) {
+  TypeLetterInside(State, ktLongString);
+}
+
+// One letter and the repaint of what it changed, as the window shows it; Backspace and the
+// repaint after it are outside the timing.
+void BM_KeyTypeLetterAndRepaint(benchmark::State& State) {
+  RoundTrip(
+      State,
+      [](TOrvik& Editor) {
+        Type(Editor, 'A', 'a');
+        Editor.Paint();
+      },
+      [](TOrvik& Editor) {
+        Key(Editor, VK_BACK);
+        Editor.Paint();
+      },
+      1);
 }
 
 // Two keys per iteration: a letter and Backspace.
@@ -195,14 +273,20 @@ void BM_ReferenceStringInsertErase(benchmark::State& State) {
   State.SetItemsProcessed(2 * State.iterations());
 }
 
+void KeystrokeRuns(benchmark::internal::Benchmark* B) {
+  B->UseManualTime()->Repetitions(9)->ReportAggregatesOnly(true);
+}
+
 void KeystrokeArgs(benchmark::internal::Benchmark* B) {
-  B->ArgName("highlighted")->Arg(0)->Arg(1)->UseManualTime()->Repetitions(9);
-  B->ReportAggregatesOnly(true);
+  KeystrokeRuns(B->ArgName("highlighted")->Arg(0)->Arg(1));
 }
 
 } // namespace
 
 BENCHMARK(BM_KeyTypeLetter)->Apply(KeystrokeArgs);
+BENCHMARK(BM_KeyTypeLetterInLongComment)->Apply(KeystrokeRuns);
+BENCHMARK(BM_KeyTypeLetterInLongString)->Apply(KeystrokeRuns);
+BENCHMARK(BM_KeyTypeLetterAndRepaint)->Apply(KeystrokeArgs);
 BENCHMARK(BM_KeyTypeThenBackspace)->Apply(KeystrokeArgs);
 BENCHMARK(BM_KeyEnterThenBackspace)->Apply(KeystrokeArgs);
 BENCHMARK(BM_KeyDownThenUp)->Apply(KeystrokeArgs);
