@@ -91,7 +91,11 @@ void TOrvik::TypeChar(char Key) {
   if (!FInsertMode && Key != '\r' && FSelAnchor == FCaretPos && FCaretPos < FLineList.TextLength())
     SetSelection(FCaretPos, FCaretPos + 1, false);
   const char Typed[2] = {Key, '\0'};
-  ReplaceSel(Typed, !AutoIndent);
+  {
+    const bool Inserting = FInsertMode && FSelAnchor == FCaretPos && Key != '\r';
+    const TTypingScope Typing(*this, Inserting ? TTypingKind::Insert : TTypingKind::None);
+    ReplaceSel(Typed, !AutoIndent);
+  }
   if (!AutoIndent) return;
 
   TLinePos NewLine = FindLine(FCaretPos);
@@ -139,18 +143,22 @@ void TOrvik::DeleteRange(std::int32_t Anchor, std::int32_t Caret) {
 
 void TOrvik::DeleteChar() {
   if (FReadOnly) return;
-  if (FSelAnchor != FCaretPos)
+  if (FSelAnchor != FCaretPos) {
     DeleteRange(FSelAnchor, FCaretPos);
-  else if (FCaretPos < FLineList.TextLength())
+  } else if (FCaretPos < FLineList.TextLength()) {
+    const TTypingScope Typing(*this, TTypingKind::DeleteAfter);
     DeleteRange(FCaretPos, FCaretPos + 1);
+  }
 }
 
 void TOrvik::DeleteCharBefore() {
   if (FReadOnly) return;
-  if (FSelAnchor != FCaretPos)
+  if (FSelAnchor != FCaretPos) {
     DeleteRange(FSelAnchor, FCaretPos);
-  else if (FCaretPos > 0)
+  } else if (FCaretPos > 0) {
+    const TTypingScope Typing(*this, TTypingKind::DeleteBefore);
     DeleteRange(FCaretPos - 1, FCaretPos);
+  }
 }
 
 void TOrvik::DeleteLine() {

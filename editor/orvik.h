@@ -108,7 +108,7 @@ public:
   std::int32_t GetSelText(std::uint32_t Format, char* Buffer);
   TSaveFormat SaveFormat() const { return FSaveFormat; }
   void SetSaveFormat(TSaveFormat Value) { FSaveFormat = Value; }
-  bool Modified() const { return FUndoLog && FUndoLog->Count() > 0; }
+  bool Modified() const { return FUndoLog && !FUndoLog->AtSavedPoint(); }
   void SetModified(bool Value);
   // The title of exported pages and printed headers; loading and saving a file set it to the
   // file's name when orvTitleAsFilename is set.
@@ -274,6 +274,12 @@ public:
   void ClearUndo();
   void EnableUndo() { FUndoEnabled = true; }
   void DisableUndo() { FUndoEnabled = false; }
+  // Characters typed one after another on a line, and deletions one after another, join one
+  // undo step while each follows the last within Milliseconds and the caret moved no other way;
+  // 0 (at the start) keeps each its own step. Clock tells the time in milliseconds (a steady
+  // clock unless one is given).
+  void SetTypingPause(std::int32_t Milliseconds) { FTypingPause = Milliseconds; }
+  void SetTypingClock(std::function<std::int64_t()> Clock) { FTypingClock = std::move(Clock); }
 
   // Display layout and painting (paint.cpp, line_painter.cpp, style_fonts.cpp, metrics.cpp,
   // look.cpp). The control paints on the canvas its window gives it; its fonts are made there.
@@ -623,6 +629,8 @@ private:
                         bool ExplicitLength);
   void EndTransaction(std::uint8_t Kind);
   bool TransactionChangedNothing();
+  // The open transaction, a typed character or a deletion, joined to the newest step.
+  bool JoinTypingRun();
   void AbandonTransaction();
   [[noreturn]] void LogError();
   void ReplayUndo();
@@ -827,6 +835,25 @@ private:
   std::unique_ptr<TMemoryStream> FSourceStream;
   bool FSourceExplicitLength = false;
   bool FApplying = false;
+  // The kind of typing the edit under way is (none for every other edit), and that of the
+  // newest step with the time it was made: the run a typed character or a deletion may join.
+  enum class TTypingKind : std::uint8_t { None, Insert, DeleteBefore, DeleteAfter };
+  TTypingKind FTypingEdit = TTypingKind::None;
+  TTypingKind FTypingRun = TTypingKind::None;
+  std::int64_t FTypingRunTime = 0;
+  std::int32_t FTypingPause = 0;
+  std::function<std::int64_t()> FTypingClock;
+  // Makes the edit under way typing of Kind while it lives.
+  class TTypingScope {
+  public:
+    TTypingScope(TOrvik& Editor, TTypingKind Kind) : FEditor(Editor) { FEditor.FTypingEdit = Kind; }
+    TTypingScope(const TTypingScope&) = delete;
+    TTypingScope& operator=(const TTypingScope&) = delete;
+    ~TTypingScope() { FEditor.FTypingEdit = TTypingKind::None; }
+
+  private:
+    TOrvik& FEditor;
+  };
 
   // Highlighting.
   friend class TRescanPass;

@@ -33,6 +33,8 @@ void TOrvik::SetSelection(std::int32_t Anchor, std::int32_t Caret, bool Redraw) 
 
 void TOrvik::ChangeSelection(std::int32_t Anchor, std::int32_t Caret, bool Redraw,
                              bool FollowCaret) {
+  // A caret moved by anything but typing ends the typing run.
+  if (FTypingEdit == TTypingKind::None) FTypingRun = TTypingKind::None;
   const std::int32_t OldStart = SelStart();
   const std::int32_t OldEnd = std::max(FSelAnchor, FCaretPos);
   if (Anchor == -1) {

@@ -3,6 +3,8 @@
 #include "runtime/string_table.h"
 #include "text/ed_stream.h"
 
+#include <chrono>
+
 namespace orvik {
 
 namespace {
@@ -42,6 +44,17 @@ std::uint8_t ExpectMarker(TObject& Item, int Kind = -1) {
 
 const char* TextOf(const TLogRecord& R) {
   return R.Text ? R.Text->c_str() : nullptr;
+}
+
+// A line break typed or deleted ends a typing run.
+bool OnOneLine(const std::optional<std::string>& Text) {
+  return !Text || Text->find('\r') == std::string::npos;
+}
+
+std::int64_t SteadyMilliseconds() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
 }
 } // namespace
 
@@ -99,6 +112,7 @@ void TOrvik::EndTransaction(std::uint8_t Kind) {
     return;
   }
   FTransactionOpen = false;
+  if (JoinTypingRun()) return;
   FUndoLog->PushRecord(Marker(Kind));
   FUndoLog->PushRecord(Positions(FBeforeAnchor, FBeforeCaret));
   FUndoLog->PushRecord(TextRecord(std::move(FBeforeText)));
@@ -116,6 +130,54 @@ void TOrvik::EndTransaction(std::uint8_t Kind) {
   FSourceText.reset();
 }
 
+bool TOrvik::JoinTypingRun() {
+  const TTypingKind Edit = FTypingEdit;
+  const TTypingKind Run = FTypingRun;
+  FTypingRun = TTypingKind::None;
+  if (Edit == TTypingKind::None || FTransactionKind != tkReplace ||
+      !OnOneLine(Edit == TTypingKind::Insert ? FSourceText : FBeforeText))
+    return false;
+  const std::int64_t Now = FTypingClock ? FTypingClock() : SteadyMilliseconds();
+  const bool Joins = Run == Edit && FTypingPause > 0 && Now - FTypingRunTime <= FTypingPause &&
+                     !FUndoLog->CanStepUp() && !FUndoLog->AtSavedPoint() && FUndoLog->Count() >= 6;
+  FTypingRun = Edit;
+  FTypingRunTime = Now;
+  if (!Joins) return false;
+  // The newest step's records, newest first: marker, after, new text, old text, before, marker.
+  TLogRecord& After = FUndoLog->RecordFromTop(1);
+  TLogRecord& Old = FUndoLog->RecordFromTop(3);
+  TLogRecord& Before = FUndoLog->RecordFromTop(4);
+  TLogRecord& New = FUndoLog->RecordFromTop(2);
+  // This step starts where the newest one left the caret: at its end, or for a deletion
+  // forwards at its start.
+  const std::int32_t Start = Edit == TTypingKind::DeleteAfter
+                                 ? std::min(FBeforeAnchor, FBeforeCaret)
+                                 : std::max(FBeforeAnchor, FBeforeCaret);
+  if (FUndoLog->RecordFromTop(0).Transaction != tkReplace || After.Anchor != After.Caret ||
+      After.Caret != Start || !(Edit == TTypingKind::Insert ? New.Text : Old.Text))
+    return false;
+  switch (Edit) {
+  case TTypingKind::Insert:
+    New.Text->append(*FSourceText);
+    break;
+  case TTypingKind::DeleteBefore:
+    Old.Text->insert(0, *FBeforeText);
+    Before.Anchor = FBeforeAnchor;
+    break;
+  case TTypingKind::DeleteAfter:
+    Old.Text->append(*FBeforeText);
+    Before.Caret += static_cast<std::int32_t>(FBeforeText->size());
+    break;
+  case TTypingKind::None:
+    break;
+  }
+  After.Anchor = FSelAnchor;
+  After.Caret = FCaretPos;
+  FBeforeText.reset();
+  FSourceText.reset();
+  return true;
+}
+
 void TOrvik::AbandonTransaction() {
   FTransactionOpen = false;
   FBeforeText.reset();
@@ -124,7 +186,10 @@ void TOrvik::AbandonTransaction() {
 }
 
 void TOrvik::ClearUndo() {
-  if (FUndoEnabled && FUndoLog) FUndoLog->Clear();
+  FTypingRun = TTypingKind::None;
+  if (!FUndoEnabled || !FUndoLog) return;
+  FUndoLog->Clear();
+  FUndoLog->MarkSaved();
 }
 
 void TOrvik::SetModified(bool Value) {
@@ -133,6 +198,7 @@ void TOrvik::SetModified(bool Value) {
 
 std::unique_ptr<TUndoStack> TOrvik::SwapUndoLog(std::unique_ptr<TUndoStack> NewLog) {
   AbandonTransaction();
+  FTypingRun = TTypingKind::None;
   std::swap(FUndoLog, NewLog);
   Changed();
   return NewLog;

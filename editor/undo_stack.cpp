@@ -45,4 +45,15 @@ void TStack::Clear() {
   while (!FItems.empty()) Pop();
 }
 
+void TUndoStack::Push(std::unique_ptr<TObject> Item) {
+  if (FSavedCount > Count()) MarkNeverSaved();
+  TStack::Push(std::move(Item));
+}
+
+TLogRecord& TUndoStack::RecordFromTop(std::int32_t Depth) {
+  auto* Record = dynamic_cast<TLogRecord*>(&FromTop(Depth));
+  if (!Record) throw TOrvikException(LoadStr(sBadUndoState));
+  return *Record;
+}
+
 } // namespace orvik

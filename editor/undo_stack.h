@@ -34,6 +34,12 @@ public:
   // Moves the cursor to the top and pops every item.
   void Clear();
 
+protected:
+  // The item Depth below the newest one (0: the newest).
+  TObject& FromTop(std::int32_t Depth) {
+    return *FItems.at(FItems.size() - 1 - static_cast<std::size_t>(Depth));
+  }
+
 private:
   std::vector<std::unique_ptr<TObject>> FItems;
   std::int32_t FCount = 0;
@@ -60,6 +66,19 @@ struct TLogRecord : TObject {
 class TUndoStack : public TStack {
 public:
   void PushRecord(std::unique_ptr<TLogRecord> Record) { Push(std::move(Record)); }
+  // A saved point among the undone items is lost with them: no undo comes back to it.
+  void Push(std::unique_ptr<TObject> Item) override;
+  TLogRecord& RecordFromTop(std::int32_t Depth);
+
+  // The text counts as modified while the cursor stands anywhere but at the point where it was
+  // last saved or loaded (at the bottom until a save marks another); a log that never matched
+  // a file counts as modified everywhere.
+  void MarkSaved() { FSavedCount = Count(); }
+  void MarkNeverSaved() { FSavedCount = -1; }
+  bool AtSavedPoint() const { return Count() == FSavedCount; }
+
+private:
+  std::int32_t FSavedCount = 0;
 };
 
 } // namespace orvik
