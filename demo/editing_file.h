@@ -1,6 +1,7 @@
 // TEditingFile: what one tab keeps of the editor while another tab is shown.
 #pragma once
 
+#include "demo/disk_stamp.h"
 #include "editor/editor_text.h"
 #include "editor/undo_stack.h"
 #include "runtime/text_file_format.h"
@@ -42,9 +43,17 @@ public:
   bool FLossy = false;
   bool FReadOnly = false;
 
+  // The tab's name before any mark: the file's name, or the full path chosen in Save As.
+  QString FTabName = UntitledName;
+  // The file as this page last read or wrote it, how it stands now, and whether the user
+  // kept the page's text over a change already.
+  TDiskStamp FDiskStamp;
+  TDiskState FDiskState = TDiskState::Same;
+  bool FDiskChangeKept = false;
+
   bool Untitled() const { return FFileName == UntitledName; }
   // The page counts as modified by the rule of the editor's Modified, applied to its log.
-  bool Modified() const { return FPageUndo && FPageUndo->Count() > 0; }
+  bool Modified() const { return FPageUndo && !FPageUndo->AtSavedPoint(); }
 };
 
 } // namespace orvik::demo

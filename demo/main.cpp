@@ -1,4 +1,5 @@
 // orvik: the demonstration application's main block.
+#include "demo/guarded_application.h"
 #include "demo/main_form.h"
 #include "demo/print_file.h"
 #include "demo/program_icon.h"
@@ -78,7 +79,7 @@ int main(int argc, char** argv) {
   if (Headless && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
 
-  QApplication App(argc, argv);
+  orvik::demo::TGuardedApplication App(argc, argv);
   Name(App);
   QGuiApplication::setDesktopFileName(orvik::demo::DesktopFileName());
   QApplication::setWindowIcon(orvik::demo::ProgramIcon());

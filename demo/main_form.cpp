@@ -1,6 +1,7 @@
 // TForm1: the window read from its form description, its menus, toolbar and status panels.
 #include "demo/main_form.h"
 
+#include "demo/guarded_application.h"
 #include "demo/main_form_description.h"
 #include "demo/toolbar_icons.h"
 #include "editor/form_properties.h"
@@ -25,6 +26,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cstdio>
+#include <functional>
 
 namespace orvik::demo {
 
@@ -32,6 +35,8 @@ namespace {
 
 constexpr int InfoMilliseconds = 3000;
 constexpr int StatusHeight = 19;
+// Characters typed within this time of each other undo together.
+constexpr std::int32_t TypingPause = 1500;
 
 // Where the window keeps its settings in the user's store.
 const std::string WindowSettingsKey = "Software\\Orvik\\orvik\\Main window";
@@ -115,6 +120,8 @@ TForm1::TForm1(std::unique_ptr<TFormDialogs> Dialogs, QWidget* Parent)
   FOrvik1->setObjectName(QStringLiteral("Orvik1"));
   FIntro = IntroPanel(Central);
   Layout->addWidget(FTabControl1);
+  CreateDiskBar(Central);
+  Layout->addWidget(FDiskBar);
   Layout->addWidget(FOrvik1, 1);
   Layout->addWidget(FIntro, 1);
   setCentralWidget(Central);
@@ -131,15 +138,23 @@ TForm1::TForm1(std::unique_ptr<TFormDialogs> Dialogs, QWidget* Parent)
   FInfoTimer.setInterval(InfoMilliseconds);
   FInfoTimer.setSingleShot(true);
   connect(&FInfoTimer, &QTimer::timeout, this, &TForm1::FInfoTimerTimer);
-  connect(FTabControl1, &QTabBar::currentChanged, this, &TForm1::TabControl1Change);
+  connect(FTabControl1, &QTabBar::currentChanged, this,
+          [this](int Index) { Guard([&] { TabControl1Change(Index); }); });
   connect(FOrvik1, &TOrvikWidget::CharactersRefused, this, &TForm1::CharactersRefused);
   connect(FOrvik1, &TOrvikWidget::CommandFailed, this,
           [this](const QString& Message) { FDialogs->ShowError(Message); });
-  connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &TForm1::Orvik1Change);
+  connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+          [this] { Guard([this] { Orvik1Change(); }); });
+  if (auto* App = dynamic_cast<TGuardedApplication*>(QCoreApplication::instance()))
+    App->SetFailureReport([this](const QString& Text) {
+      FDialogs->ShowError(Text);
+      Guard([this] { Orvik1Change(); });
+    });
   FOrvik1->installEventFilter(this);
   FOrvik1->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(FOrvik1, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& At) { FContextPopUp->popup(FOrvik1->mapToGlobal(At)); });
+  Editor().SetTypingPause(TypingPause);
   Editor().OnMessageBox = [this](const std::string& Text) {
     FDialogs->Inform(Windows1252ToQString(Text));
   };
@@ -148,6 +163,8 @@ TForm1::TForm1(std::unique_ptr<TFormDialogs> Dialogs, QWidget* Parent)
 }
 
 TForm1::~TForm1() {
+  if (auto* App = dynamic_cast<TGuardedApplication*>(QCoreApplication::instance()))
+    App->SetFailureReport(nullptr);
   SetPropertiesDialog(std::move(FOtherPropertiesDialog));
   // The editor goes before the highlighters it uses and the records whose logs it may hold.
   delete FOrvik1;
@@ -224,7 +241,8 @@ void TForm1::CreateActions() {
   const auto Connect = [this](const char* Name, const QString& Caption, auto Handler,
                               QKeySequence Shortcut = {}) {
     QAction* Action = NewAction(Name, Caption, Shortcut);
-    connect(Action, &QAction::triggered, this, Handler);
+    connect(Action, &QAction::triggered, this,
+            [this, Handler] { Guard([&] { std::invoke(Handler, this); }); });
     return Action;
   };
   const auto Pending = [this](const char* Name, const QString& Caption,
@@ -237,10 +255,10 @@ void TForm1::CreateActions() {
   Connect("OpenButton", QStringLiteral("&Open..."), &TForm1::OpenButtonClick);
   Connect("SaveButton", QStringLiteral("&Save"), &TForm1::SaveButtonClick, QKeySequence::Save);
   Connect("SaveAs1", QStringLiteral("Save &As..."), &TForm1::SaveAsClick);
-  connect(NewAction("SaveAsHTML1", QStringLiteral("Save As &HTML")), &QAction::triggered, this,
-          [this] { ExportShownPage(sfHTML); });
-  connect(NewAction("SaveAsRTF1", QStringLiteral("Save As &RTF")), &QAction::triggered, this,
-          [this] { ExportShownPage(sfRTF); });
+  Connect("SaveAsHTML1", QStringLiteral("Save As &HTML"),
+          [](TForm1* Form) { Form->ExportShownPage(sfHTML); });
+  Connect("SaveAsRTF1", QStringLiteral("Save As &RTF"),
+          [](TForm1* Form) { Form->ExportShownPage(sfRTF); });
   Connect("Print1", QStringLiteral("&Print"), &TForm1::Print1Click, QKeySequence::Print);
   Connect("PrintSetup1", QStringLiteral("Print Set&up"), &TForm1::PrintSetup1Click);
   Connect("Exit1", QStringLiteral("E&xit"), &QWidget::close);
@@ -275,10 +293,10 @@ void TForm1::CreateActions() {
           QKeySequence(Qt::CTRL | Qt::Key_Q));
   Connect("Insertcharacter1", QStringLiteral("Insert character"), &TForm1::Insertcharacter1Click);
   Connect("About1", QStringLiteral("&About..."), &TForm1::AboutClick);
-  connect(NewAction("AsDelphi21", QStringLiteral("As Delphi 2")), &QAction::triggered, this,
-          [this] { ImportDelphiColors('2'); });
-  connect(NewAction("AsDelphi31", QStringLiteral("As Delphi 3")), &QAction::triggered, this,
-          [this] { ImportDelphiColors('3'); });
+  Connect("AsDelphi21", QStringLiteral("As Delphi 2"),
+          [](TForm1* Form) { Form->ImportDelphiColors('2'); });
+  Connect("AsDelphi31", QStringLiteral("As Delphi 3"),
+          [](TForm1* Form) { Form->ImportDelphiColors('3'); });
   Connect("Properties1", QStringLiteral("Properties"), &TForm1::Properties1Click);
   Connect("ClosePage1", QStringLiteral("Close Page"), &TForm1::ClosePage1Click,
           QKeySequence(Qt::CTRL | Qt::Key_F4));
@@ -290,18 +308,18 @@ void TForm1::CreateActions() {
       {"eMail1", "e-Mail"}, {"Plaintext1", "Plain text"}};
   const std::int32_t Slots[] = {1, 2, 3, LibraryLanguageNumber("javascript"), 4, 5};
   for (std::size_t I = 0; I < std::size(Languages); ++I) {
-    QAction* Action = NewAction(Languages[I].first, QLatin1String(Languages[I].second));
-    connect(Action, &QAction::triggered, this, [this, Slot = Slots[I]] { SetLanguage(Slot); });
+    Connect(Languages[I].first, QLatin1String(Languages[I].second),
+            [Slot = Slots[I]](TForm1* Form) { Form->SetLanguage(Slot); });
   }
   QAction* Next = NewAction("NextTab", QStringLiteral("Next tab"));
   Next->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::Key_PageDown), QKeySequence(Qt::CTRL | Qt::Key_Tab)});
-  connect(Next, &QAction::triggered, this, [this] { StepTab(1); });
+  connect(Next, &QAction::triggered, this, [this] { Guard([this] { StepTab(1); }); });
   QAction* Previous = NewAction("PreviousTab", QStringLiteral("Previous tab"));
   Previous->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_PageUp),
                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
-  connect(Previous, &QAction::triggered, this, [this] { StepTab(-1); });
+  connect(Previous, &QAction::triggered, this, [this] { Guard([this] { StepTab(-1); }); });
 
   // Spell checking has not arrived: the button stays disabled until its handler is connected.
   Pending("SpellButton", QStringLiteral("Spell"));
@@ -428,6 +446,15 @@ void TForm1::CreatePanels() {
   statusBar()->setSizeGripEnabled(false);
   statusBar()->addWidget(FEditorStatusPanel, 1);
   statusBar()->setFixedHeight(StatusHeight + 4);
+}
+
+void TForm1::ShowFailure() noexcept {
+  try {
+    FDialogs->ShowError(CurrentFailureText());
+    Orvik1Change();
+  } catch (...) {
+    std::fputs("orvik: a failure could not be shown\n", stderr);
+  }
 }
 
 void TForm1::FocusEditor() {

@@ -10,6 +10,7 @@
 #include "qt/orvik_widget.h"
 #include "runtime/form_description.h"
 
+#include <QFileSystemWatcher>
 #include <QMainWindow>
 #include <QStringList>
 #include <QTimer>
@@ -60,6 +61,7 @@ public:
 
 protected:
   void closeEvent(QCloseEvent* Event) override;
+  void changeEvent(QEvent* Event) override;
   void showEvent(QShowEvent* Event) override;
   bool eventFilter(QObject* Watched, QEvent* Event) override;
   // Files dropped anywhere on the window outside the editor reach it as dropped outside its
@@ -77,6 +79,16 @@ private:
   void CreatePanels();
   QAction* NewAction(const char* Name, const QString& Caption, QKeySequence Shortcut = {});
   void FocusEditor();
+  // Runs Handler; whatever it throws is shown in the error box and the window goes on.
+  template <typename THandler> void Guard(THandler&& Handler) noexcept {
+    try {
+      Handler();
+    } catch (...) {
+      ShowFailure();
+    }
+  }
+  // Shows the failure being handled; only within a catch.
+  void ShowFailure() noexcept;
 
   // Pages (main_form_pages.cpp).
   void SavePage(TEditingFile& Page);
@@ -113,7 +125,22 @@ private:
   void PrintButtonClick();
   void PrintSetup1Click();
   void PrintShownPage();
-  void LoadPageFile(TEditingFile& Page);
+  // Reads Page's file into the editor; KeepUndo makes it one step of the page's history.
+  void LoadPageFile(TEditingFile& Page, bool KeepUndo = false);
+
+  // Files changed on disk by others (main_form_disk.cpp).
+  void CreateDiskBar(QWidget* Parent);
+  // Watches Page's file from the state it has now on disk, as the page read or wrote it.
+  void NoteOnDisk(TEditingFile& Page);
+  void StopWatching(const QString& FileName);
+  // Compares each page's file with its stamp, marking the pages whose file changed.
+  void CheckDisk();
+  void ShowDiskState();
+  void ReloadShownPage();
+  void KeepShownPage();
+  // Asks before a save over a file that changed since the page read or wrote it.
+  bool MayOverwrite(const TEditingFile& Page, const QString& FileName);
+  void UpdateTabText(int Index);
 
   // Status (main_form_status.cpp).
   void Orvik1Change();
@@ -159,6 +186,10 @@ private:
   TLibraryHighlighters FLibrary;
   TOrvikWidget* FOrvik1 = nullptr;
   QTabBar* FTabControl1 = nullptr;
+  QFileSystemWatcher FWatcher;
+  QWidget* FDiskBar = nullptr;
+  QLabel* FDiskBarText = nullptr;
+  QAction* FReloadAction = nullptr;
   QWidget* FIntro = nullptr;
   QWidget* FEditorStatusPanel = nullptr;
   QLabel* FCaretPosPanel = nullptr;

@@ -65,10 +65,13 @@ bool TForm1::SaveShownPage(bool AskName) {
   }
   if (!WritePage(Page, FileName)) return false;
   if (FileName != Page.FFileName) {
-    Page.FFileName = FileName;
-    FTabControl1->setTabText(FShownPage, FileName);
-    FTabControl1->setTabToolTip(FShownPage, FileName);
+    const QString Former = std::exchange(Page.FFileName, FileName);
+    Page.FTabName = FileName;
+    StopWatching(Former);
   }
+  NoteOnDisk(Page);
+  UpdateTabText(FShownPage);
+  ShowDiskState();
   Orvik1Change();
   return true;
 }
@@ -87,14 +90,17 @@ bool TForm1::WritePage(TEditingFile& Page, const QString& FileName) {
                         .arg(Page.FChangedOnLoading),
                     QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
     return false;
+  if (!MayOverwrite(Page, FileName)) return false;
   try {
     SaveTextFile(Editor(), FileName, Page.FFormat);
   } catch (const Exception& Failure) {
     FDialogs->ShowError(SaveFailure(FileName, Failure));
     FocusEditor();
+    Orvik1Change();
     return false;
   }
-  Editor().SetModified(false);
+  // The history stays: undo goes on past the saved text, which is modified again then.
+  if (TUndoStack* Log = Editor().UndoLog()) Log->MarkSaved();
   Editor().NoteFileName(QStringToWindows1252(FileName));
   Page.FChangedOnLoading = 0;
   return true;
@@ -150,10 +156,18 @@ void TForm1::PrintShownPage() {
   }
 }
 
-void TForm1::LoadPageFile(TEditingFile& Page) {
+void TForm1::LoadPageFile(TEditingFile& Page, bool KeepUndo) {
   TDecodedText File = ReadTextFile(Page.FFileName, Page.FFormat.LineEnd);
   TFastMemoryStream Text(File.Text);
-  Editor().LoadFromStream(Text);
+  if (KeepUndo) {
+    const std::int32_t Caret = Editor().CaretOffset();
+    Editor().SelectAll();
+    Editor().StreamIn(Text, true);
+    Editor().SetSelection(Caret, Caret);
+    if (TUndoStack* Log = Editor().UndoLog()) Log->MarkSaved();
+  } else {
+    Editor().LoadFromStream(Text);
+  }
   Editor().NoteFileName(QStringToWindows1252(Page.FFileName));
   Page.FFormat = File.Format;
   QStringList Notes;

@@ -74,6 +74,7 @@ void TForm1::ShowPages(bool Shown) {
   FOrvik1->setVisible(Shown);
   statusBar()->setVisible(Shown);
   FIntro->setVisible(!Shown);
+  ShowDiskState();
   Orvik1Change();
 }
 
@@ -92,18 +93,24 @@ void TForm1::AddPage(const QString& FileName, std::int32_t ParserIndex) {
   FPages.push_back(std::move(Record));
   FShownPage = PageCount() - 1;
   FSwitchingTabs = true;
-  const int Tab = FTabControl1->addTab(Page.Untitled() ? FileName : QFileInfo(FileName).fileName());
+  Page.FTabName = Page.Untitled() ? FileName : QFileInfo(FileName).fileName();
+  const int Tab = FTabControl1->addTab(Page.FTabName);
   FTabControl1->setTabToolTip(Tab, FileName);
   FTabControl1->setCurrentIndex(Tab);
   FSwitchingTabs = false;
   if (FTabControl1->isHidden()) ShowPages(true);
   RestorePage(Page);
   try {
-    if (!Page.Untitled()) LoadPageFile(Page);
+    if (!Page.Untitled()) {
+      LoadPageFile(Page);
+      NoteOnDisk(Page);
+    }
   } catch (const Exception&) {
+    ShowDiskState();
     Orvik1Change();
     throw;
   }
+  ShowDiskState();
   Orvik1Change();
 }
 
@@ -138,6 +145,7 @@ void TForm1::ShowPage(int Index) {
   RestorePage(*FPages[static_cast<std::size_t>(Index)]);
   FLastSearch = Editor().FindString();
   FLastSearchFlags = Editor().FindFlags();
+  ShowDiskState();
   Orvik1Change();
   FocusEditor();
 }
@@ -173,7 +181,9 @@ void TForm1::RemovePage(int Index) {
   } else if (Index < FShownPage) {
     --FShownPage;
   }
+  const QString FileName = Page(Index).FFileName;
   FPages.erase(FPages.begin() + Index);
+  StopWatching(FileName);
   FSwitchingTabs = true;
   FTabControl1->removeTab(Index);
   FSwitchingTabs = false;
