@@ -3,6 +3,7 @@
 // and saving the file beside copying it with cp, and with cp and a sync as a save syncs.
 #include "bench/corpus_benchmarks.h"
 #include "bench/offscreen_application.h"
+#include "bench/yes_dialogs.h"
 #include "demo/main_form.h"
 #include "editor/orvik.h"
 #include "runtime/sysutils.h"
@@ -26,27 +27,9 @@ namespace {
 using orvik::bench::HaveCorpus;
 using orvik::bench::PascalCorpus;
 
-// Answers every question with Yes (the corpus has control characters, so its first save
-// asks), so that no dialog waits for a person.
-class TYesDialogs : public orvik::demo::TFormDialogs {
-public:
-  QMessageBox::StandardButton Ask(const QString&, QMessageBox::StandardButtons) override {
-    return QMessageBox::Yes;
-  }
-  void Inform(const QString&) override {}
-  void ShowError(const QString&) override {}
-  std::optional<orvik::demo::TChosenFile> OpenFile(const QString&) override { return {}; }
-  std::optional<orvik::demo::TChosenFile> SaveFile(const QString&, const QString&) override {
-    return {};
-  }
-  void About(const QString&, const QString&) override {}
-  bool ChoosePrinter(QPrinter&) override { return false; }
-  bool SetUpPage(QPrinter&) override { return false; }
-  bool EditProperties(orvik::TOrvikParser&) override { return false; }
-};
-
 std::unique_ptr<orvik::demo::TForm1> NewWindow() {
-  auto Window = std::make_unique<orvik::demo::TForm1>(std::make_unique<TYesDialogs>());
+  auto Window =
+      std::make_unique<orvik::demo::TForm1>(std::make_unique<orvik::bench::TYesDialogs>());
   Window->setAttribute(Qt::WA_DontShowOnScreen);
   return Window;
 }

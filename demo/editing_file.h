@@ -50,6 +50,10 @@ public:
   TDiskStamp FDiskStamp;
   TDiskState FDiskState = TDiskState::Same;
   bool FDiskChangeKept = false;
+  // The page's recovery files (none yet: empty), and whether its text changed since they
+  // were written.
+  QString FRecoveryName;
+  bool FRecoveryDue = false;
 
   bool Untitled() const { return FFileName == UntitledName; }
   // The page counts as modified by the rule of the editor's Modified, applied to its log.

@@ -3,6 +3,7 @@
 
 #include "demo/window_error.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QSaveFile>
 #include <fcntl.h>
@@ -20,7 +21,7 @@ namespace {
 // in large blocks.
 class TEncodingStream : public TStream {
 public:
-  TEncodingStream(QSaveFile& File, const std::optional<TTextFileFormat>& Format)
+  TEncodingStream(QIODevice& File, const std::optional<TTextFileFormat>& Format)
       : FFile(File), FFormat(Format.value_or(TTextFileFormat{})),
         FPending(Format ? ByteOrderMarkOf(*Format) : std::string_view()),
         FAsItIs(!Format || (Format->Encoding == TTextEncoding::Windows1252 &&
@@ -59,7 +60,7 @@ private:
   }
 
   static constexpr std::size_t Block = std::size_t{1} << 20;
-  QSaveFile& FFile;
+  QIODevice& FFile;
   const TTextFileFormat FFormat;
   std::string FPending;
   // An export, or Windows-1252 with LF line ends: the editor's bytes are the file's.
@@ -100,28 +101,41 @@ private:
   int FHandle;
 };
 
-// Writes what Editor streams out in StreamFormat, encoded in FileFormat.
+// Writes what Editor streams out in StreamFormat, encoded in FileFormat, to Device.
+void WriteEditorText(TOrvik& Editor, QIODevice& Device, TSaveFormat StreamFormat,
+                     const std::optional<TTextFileFormat>& FileFormat) {
+  // Writing the text out empties the undo log, unless recording is off meanwhile; swapping
+  // the log out would tell the window of a page without history.
+  const bool Recording = Editor.UndoEnabled();
+  Editor.DisableUndo();
+  const TSaveFormat Kept = Editor.SaveFormat();
+  Editor.SetSaveFormat(StreamFormat);
+  const auto Restore = [&] {
+    Editor.SetSaveFormat(Kept);
+    if (Recording) Editor.EnableUndo();
+  };
+  TEncodingStream Out(Device, FileFormat);
+  try {
+    Editor.SaveToStream(Out);
+    Out.Flush();
+  } catch (...) {
+    Restore();
+    throw;
+  }
+  Restore();
+}
+
 void WriteEditorFile(TOrvik& Editor, const QString& FileName, TSaveFormat StreamFormat,
                      const std::optional<TTextFileFormat>& FileFormat) {
   QSaveFile File(FileName);
   if (!File.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
     throw EWindowError(File.errorString());
-  // Writing the text out empties the undo log: it stays aside until the file is safe.
-  std::unique_ptr<TUndoStack> Log = Editor.SwapUndoLog(nullptr);
-  const TSaveFormat Kept = Editor.SaveFormat();
-  Editor.SetSaveFormat(StreamFormat);
-  TEncodingStream Out(File, FileFormat);
   try {
-    Editor.SaveToStream(Out);
-    Out.Flush();
+    WriteEditorText(Editor, File, StreamFormat, FileFormat);
   } catch (...) {
-    Editor.SetSaveFormat(Kept);
-    Editor.SwapUndoLog(std::move(Log));
     File.cancelWriting();
     throw;
   }
-  Editor.SetSaveFormat(Kept);
-  Editor.SwapUndoLog(std::move(Log));
   const TReplacedCopy Replaced(FileName);
   if (!File.commit()) throw EWindowError(File.errorString());
 }
@@ -130,6 +144,14 @@ void WriteEditorFile(TOrvik& Editor, const QString& FileName, TSaveFormat Stream
 
 void SaveTextFile(TOrvik& Editor, const QString& FileName, const TTextFileFormat& Format) {
   WriteEditorFile(Editor, FileName, sfUNIX, Format);
+}
+
+QByteArray TextFileBytes(TOrvik& Editor, const TTextFileFormat& Format) {
+  QByteArray Bytes;
+  QBuffer Buffer(&Bytes);
+  Buffer.open(QIODevice::WriteOnly);
+  WriteEditorText(Editor, Buffer, sfUNIX, Format);
+  return Bytes;
 }
 
 void ExportTextFile(TOrvik& Editor, const QString& FileName, TSaveFormat Export) {

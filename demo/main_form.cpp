@@ -138,6 +138,7 @@ TForm1::TForm1(std::unique_ptr<TFormDialogs> Dialogs, QWidget* Parent)
   FInfoTimer.setInterval(InfoMilliseconds);
   FInfoTimer.setSingleShot(true);
   connect(&FInfoTimer, &QTimer::timeout, this, &TForm1::FInfoTimerTimer);
+  SetUpRecovery();
   connect(FTabControl1, &QTabBar::currentChanged, this,
           [this](int Index) { Guard([&] { TabControl1Change(Index); }); });
   connect(FOrvik1, &TOrvikWidget::CharactersRefused, this, &TForm1::CharactersRefused);

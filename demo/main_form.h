@@ -5,6 +5,7 @@
 #include "demo/editing_file.h"
 #include "demo/form_dialogs.h"
 #include "demo/library_languages.h"
+#include "demo/recovery_files.h"
 #include "highlighter/orvik_parser.h"
 #include "highlighter/properties_dialog.h"
 #include "qt/orvik_widget.h"
@@ -43,6 +44,13 @@ public:
   void Flash(const QString& Text, int Kind);
   // Closes every page, asking about each modified one; false when the user kept one.
   bool CloseAllPages();
+  // Offers the pages a stopped program left in recovery files (main_form_recovery.cpp).
+  void OfferRecovery();
+  // Recovery files on (the start) or off.
+  void SetRecoveryEnabled(bool Enabled);
+  // Writes the shown page's recovery files if its text changed since; Wait waits until every
+  // recovery file asked for is on disk.
+  void FlushRecovery(bool Wait = true);
 
   TOrvikWidget& Orvik1() { return *FOrvik1; }
   TOrvik& Editor() { return FOrvik1->Editor(); }
@@ -142,6 +150,14 @@ private:
   bool MayOverwrite(const TEditingFile& Page, const QString& FileName);
   void UpdateTabText(int Index);
 
+  // Recovery files (main_form_recovery.cpp).
+  void SetUpRecovery();
+  void NoteTextEdited();
+  // Writes the shown page's recovery files when its text changed since they were written.
+  void WriteRecovery();
+  void DropRecovery(TEditingFile& Page);
+  void OpenRecovered(const TRecoveredFile& File);
+
   // Status (main_form_status.cpp).
   void Orvik1Change();
   void FInfoTimerTimer();
@@ -209,6 +225,9 @@ private:
   std::vector<QAction*> FPageActions;
   std::vector<QAction*> FPendingActions;
 
+  std::unique_ptr<TRecoverySession> FRecovery;
+  QTimer FRecoveryTimer;
+  bool FRecoveryEnabled = true;
   std::vector<std::unique_ptr<TEditingFile>> FPages;
   int FShownPage = -1;
   bool FSwitchingTabs = false;

@@ -91,6 +91,8 @@ bool TForm1::WritePage(TEditingFile& Page, const QString& FileName) {
                     QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
     return false;
   if (!MayOverwrite(Page, FileName)) return false;
+  // Should the save stop the program half-way, the text is in its recovery file.
+  WriteRecovery();
   try {
     SaveTextFile(Editor(), FileName, Page.FFormat);
   } catch (const Exception& Failure) {
@@ -101,6 +103,7 @@ bool TForm1::WritePage(TEditingFile& Page, const QString& FileName) {
   }
   // The history stays: undo goes on past the saved text, which is modified again then.
   if (TUndoStack* Log = Editor().UndoLog()) Log->MarkSaved();
+  DropRecovery(Page);
   Editor().NoteFileName(QStringToWindows1252(FileName));
   Page.FChangedOnLoading = 0;
   return true;
@@ -165,6 +168,7 @@ void TForm1::LoadPageFile(TEditingFile& Page, bool KeepUndo) {
     Editor().StreamIn(Text, true);
     Editor().SetSelection(Caret, Caret);
     if (TUndoStack* Log = Editor().UndoLog()) Log->MarkSaved();
+    DropRecovery(Page);
   } else {
     Editor().LoadFromStream(Text);
   }

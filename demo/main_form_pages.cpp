@@ -80,6 +80,7 @@ void TForm1::ShowPages(bool Shown) {
 
 void TForm1::AddPage(const QString& FileName, std::int32_t ParserIndex) {
   if (FShownPage >= 0) {
+    WriteRecovery();
     SavePage(*FPages[static_cast<std::size_t>(FShownPage)]);
     FLastSearch = FPages[static_cast<std::size_t>(FShownPage)]->FSearchText;
     FLastSearchFlags = FPages[static_cast<std::size_t>(FShownPage)]->FSearchFlags;
@@ -139,7 +140,10 @@ void TForm1::TabControl1Change(int Index) {
 
 void TForm1::ShowPage(int Index) {
   if (Index == FShownPage) return;
-  if (FShownPage >= 0) SavePage(*FPages[static_cast<std::size_t>(FShownPage)]);
+  if (FShownPage >= 0) {
+    WriteRecovery();
+    SavePage(*FPages[static_cast<std::size_t>(FShownPage)]);
+  }
   SelectTab(Index);
   FShownPage = Index;
   RestorePage(*FPages[static_cast<std::size_t>(Index)]);
@@ -182,6 +186,7 @@ void TForm1::RemovePage(int Index) {
     --FShownPage;
   }
   const QString FileName = Page(Index).FFileName;
+  DropRecovery(*FPages[static_cast<std::size_t>(Index)]);
   FPages.erase(FPages.begin() + Index);
   StopWatching(FileName);
   FSwitchingTabs = true;

@@ -30,6 +30,7 @@ void TForm1::Orvik1Change() {
     return;
   }
   TOrvik& Orvik = Editor();
+  if (Orvik.ChangeFlags() & crText) NoteTextEdited();
   const bool Selected = Orvik.SelAnchor() != Orvik.CaretOffset();
   const bool Writable = !Orvik.ReadOnly();
   const QMimeData* Clipboard = QGuiApplication::clipboard()->mimeData();

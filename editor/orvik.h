@@ -272,6 +272,7 @@ public:
   bool CanUndo() const { return FUndoLog && FUndoLog->Count() > 0; }
   bool CanRedo() const { return FUndoLog && FUndoLog->CanStepUp(); }
   void ClearUndo();
+  bool UndoEnabled() const { return FUndoEnabled; }
   void EnableUndo() { FUndoEnabled = true; }
   void DisableUndo() { FUndoEnabled = false; }
   // Characters typed one after another on a line, and deletions one after another, join one

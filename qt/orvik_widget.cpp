@@ -415,6 +415,10 @@ void TOrvikWidget::RunInput(const std::function<void()>& Input) {
   } catch (const Exception& Failure) {
     QApplication::beep();
     emit CommandFailed(Windows1252ToQString(Failure.Message()));
+  } catch (const std::exception& Failure) {
+    // A failure of a handler the editor called (OnChange and the like) ends only the key.
+    QApplication::beep();
+    emit CommandFailed(QString::fromLocal8Bit(Failure.what()));
   }
 }
 

@@ -49,7 +49,7 @@ TEST_F(MainFormFailureTest, AnyHandlerThatThrowsLeavesTheWindowAndItsPages) {
     if (std::exchange(Throw, false)) throw std::runtime_error("a handler failed");
     Refresh(Sender);
   };
-  // A key the editor handles inside the event loop, as the window system sends it.
+  // A key, as the window system sends it, whose change a handler of the window refuses.
   QKeyEvent Key(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
   QCoreApplication::sendEvent(&Form->Orvik1(), &Key);
   ASSERT_EQ(Dialogs->Errors.size(), 1);
