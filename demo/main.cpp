@@ -121,6 +121,8 @@ int main(int argc, char** argv) {
                      });
     Window.show();
     Window.OpenFiles(Files);
+    // What a program that stopped left unsaved is offered back.
+    Window.OfferRecovery();
     return App.exec();
   } catch (const orvik::Exception& Failure) {
     WriteTo(stderr, QStringLiteral("orvik: %1\n").arg(orvik::demo::MessageText(Failure)));
