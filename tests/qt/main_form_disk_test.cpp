@@ -23,12 +23,6 @@ protected:
     Form->OpenFiles({File});
     Other->OpenFiles({File});
   }
-  void TypeIn(demo::TForm1& Window, const QString& Text) {
-    for (QChar Ch : Text) {
-      QKeyEvent Press(QEvent::KeyPress, 0, Qt::NoModifier, QString(Ch));
-      QApplication::sendEvent(&Window.Orvik1(), &Press);
-    }
-  }
   static void Save(demo::TForm1& Window) {
     Window.findChild<QAction*>(QStringLiteral("SaveButton"))->trigger();
   }
@@ -53,7 +47,7 @@ TEST_F(MainFormDiskTest, ASaveOverAFileChangedByAnotherWindowAsksFirst) {
   ASSERT_TRUE(OtherTabSays("changed on disk")) << Other->TabControl1().tabText(0).toStdString();
   EXPECT_TRUE(OtherBarShown());
   Other->Editor().SetSelection(0, 0);
-  TypeIn(*Other, "B: ");
+  TypeInto(*Other, "B: ");
   OtherDialogs->Answers = {QMessageBox::No};
   Save(*Other);
   ASSERT_EQ(OtherDialogs->Questions.size(), 1);
@@ -70,7 +64,7 @@ TEST_F(MainFormDiskTest, ASaveOverAFileChangedByAnotherWindowAsksFirst) {
 
 TEST_F(MainFormDiskTest, ReloadTakesTheFileAsOneStepThatUndoes) {
   Other->Editor().SetSelection(5, 5);
-  TypeIn(*Other, " mine");
+  TypeInto(*Other, " mine");
   WriteFile("shared.txt", "theirs\nsecond\n");
   ASSERT_TRUE(OtherTabSays("changed on disk"));
   Other->findChild<QAction*>(QStringLiteral("Reload1"))->trigger();

@@ -90,6 +90,14 @@ private:
   }
 };
 
+// Types Text into Window's editor as keys do.
+inline void TypeInto(demo::TForm1& Window, const QString& Text) {
+  for (QChar Ch : Text) {
+    QKeyEvent Press(QEvent::KeyPress, 0, Qt::NoModifier, QString(Ch));
+    QApplication::sendEvent(&Window.Orvik1(), &Press);
+  }
+}
+
 class MainFormTest : public ::testing::Test {
 protected:
   MainFormTest() {
@@ -134,12 +142,7 @@ protected:
     return std::string(Bytes.constData(), static_cast<std::size_t>(Bytes.size()));
   }
   // Types Text into the editor as keys do.
-  void Type(const QString& Text) {
-    for (QChar Ch : Text) {
-      QKeyEvent Press(QEvent::KeyPress, 0, Qt::NoModifier, QString(Ch));
-      QApplication::sendEvent(&Form->Orvik1(), &Press);
-    }
-  }
+  void Type(const QString& Text) { TypeInto(*Form, Text); }
 
   QTemporaryDir Folder;
   TScriptedDialogs* Dialogs = nullptr;

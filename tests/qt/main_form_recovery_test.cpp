@@ -18,13 +18,6 @@ namespace {
 const char* const ChildFileVariable = "ORVIK_RECOVERY_CHILD";
 const char* const ChildStateVariable = "ORVIK_RECOVERY_CHILD_STATE";
 
-void TypeInto(demo::TForm1& Window, const QString& Text) {
-  for (QChar Ch : Text) {
-    QKeyEvent Press(QEvent::KeyPress, 0, Qt::NoModifier, QString(Ch));
-    QApplication::sendEvent(&Window.Orvik1(), &Press);
-  }
-}
-
 QStringList Notes() {
   return QDir(demo::RecoveryFolder()).entryList({QStringLiteral("*.note")}, QDir::Files);
 }
