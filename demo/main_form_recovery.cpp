@@ -55,7 +55,8 @@ void TForm1::WriteRecovery() {
   if (!FRecovery) FRecovery = std::make_unique<TRecoverySession>();
   if (Page.FRecoveryName.isEmpty()) Page.FRecoveryName = FRecovery->NewName();
   FRecovery->Write(Page.FRecoveryName, TextFileBytes(Editor(), Page.FFormat),
-                   Page.Untitled() ? QString() : Page.FFileName, Page.FDiskStamp);
+                   Page.Untitled() ? QString() : QFileInfo(Page.FFileName).absoluteFilePath(),
+                   Page.FDiskStamp);
 }
 
 void TForm1::FlushRecovery(bool Wait) {
