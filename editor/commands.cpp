@@ -64,7 +64,7 @@ void TOrvik::MoveByCommand(int Code, bool Extend) {
   case caLINEEND: {
     const TLinePos Hit = FindLine(FCaretPos);
     if (Hit.Node && Hit.Line < FLineList.Count())
-      MoveCaret(Hit.Start + TLineList::LastCaretIndex(*Hit.Node), Extend);
+      MoveCaret(Hit.Start + FLineList.LastCaretIndex(*Hit.Node), Extend);
     return;
   }
   case caWORDLEFT:

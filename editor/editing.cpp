@@ -165,7 +165,7 @@ void TOrvik::DeleteLine() {
   if (FReadOnly || FSelAnchor != FCaretPos) return;
   TLinePos Hit = FindLine(FCaretPos);
   if (!Hit.Node || Hit.Line == FLineList.Count()) return;
-  DeleteRange(Hit.Start, Hit.Start + TLineList::LineLength(*Hit.Node));
+  DeleteRange(Hit.Start, Hit.Start + FLineList.LineLength(*Hit.Node));
 }
 
 void TOrvik::ToggleInsertMode() {

@@ -117,23 +117,16 @@ void TLinePainter::PaintRows(TCanvas& DC) {
       continue;
     }
     if (!Node->EndsRow()) {
-      std::int32_t At = Offset;
-      for (TLineNode* Segment = Node; !Due && Segment; Segment = Segment->Next) {
-        Due = (Segment->Flags & (lfPaint | lfRestyled | lfRescan)) ||
-              E.StylesUnsettledAt(*Segment, At);
-        if (Segment->EndsRow()) break;
-        At += Segment->Len;
-      }
-      if (Due) PaintSegmentedLine(*Node, Offset, Line);
-    } else if (Due || SingleLine) {
+      PaintSegmentedLineIfDue(Node, Offset, Line, Due);
+      continue;
+    }
+    if (Due || SingleLine) {
       E.SettleStylesForPaint(*Node, Offset, Line);
       PaintLine(*Node, Offset);
     }
-    for (bool Last = false; !Last; Node = Node->Next) {
-      Last = Node->EndsRow();
-      Offset += Node->Len;
-      Node->Flags &= ~(lfPaint | lfRestyled | lfRescan);
-    }
+    Node->Flags &= ~(lfPaint | lfRestyled | lfRescan);
+    Offset += Node->Len;
+    Node = Node->Next;
   }
   UseFont(FDefaultFont);
   if (E.FMouse.Panning)
@@ -184,16 +177,36 @@ void TLinePainter::PaintLine(TLineNode& Node, std::int32_t Offset) {
   PaintTakenLine(Offset);
 }
 
+// No flag is set before the first due segment: the flags are cleared from there on.
+void TLinePainter::PaintSegmentedLineIfDue(TLineNode*& Node, std::int32_t& Offset,
+                                           std::int32_t Line, bool Due) {
+  TOrvik& E = FEditor;
+  const TLineSpan Span = E.FLineList.Span(*Node);
+  TLineNode* FirstDue = Due ? Node : nullptr;
+  std::int32_t At = Offset;
+  for (TLineNode* Segment = Node; !FirstDue; Segment = Segment->Next) {
+    if ((Segment->Flags & (lfPaint | lfRestyled | lfRescan)) || E.StylesUnsettledAt(*Segment, At))
+      FirstDue = Segment;
+    if (Segment == Span.Last) break;
+    At += Segment->Len;
+  }
+  if (FirstDue) {
+    PaintSegmentedLine(*Node, Offset, Line);
+    for (TLineNode* Segment = FirstDue;; Segment = Segment->Next) {
+      Segment->Flags &= ~(lfPaint | lfRestyled | lfRescan);
+      if (Segment == Span.Last) break;
+    }
+  }
+  Node = Span.Last->Next;
+  Offset += Span.Len;
+}
+
 void TLinePainter::PaintSegmentedLine(TLineNode& First, std::int32_t Offset, std::int32_t Line) {
   TOrvik& E = FEditor;
   FDecoration = (First.Flags & lfDecorated) ? E.LineDecoration(First) : TLineDecoration{};
-  bool Tabs = false;
-  std::int32_t Len = 0;
-  for (const TLineNode* Node = &First;; Node = Node->Next) {
-    Tabs = Tabs || (Node->Flags & lfTabs);
-    Len += Node->Len;
-    if (Node->EndsRow()) break;
-  }
+  const TLineSpan Span = E.FLineList.Span(First);
+  const bool Tabs = Span.Tabs;
+  const std::int32_t Len = Span.Len;
   // No column lies left of its character's index, so the characters up to the last column
   // that shows are enough; without tabs a column is its index, and those left of the view
   // are not needed either.
@@ -202,8 +215,9 @@ void TLinePainter::PaintSegmentedLine(TLineNode& First, std::int32_t Offset, std
   FSegmentText.resize(static_cast<std::size_t>(To - From));
   FSegmentStyles.resize(static_cast<std::size_t>(To - From));
   bool Styled = true;
-  std::int32_t At = Offset;
-  for (TLineNode* Node = &First; At - Offset < To; Node = Node->Next) {
+  TLinePos Shown = From > 0 ? E.FLineList.Locate(Offset + From) : TLinePos{&First, Line, Offset};
+  std::int32_t At = Shown.Start;
+  for (TLineNode* Node = Shown.Node; At - Offset < To; Node = Node->Next) {
     const std::int32_t A = std::max(From, At - Offset);
     const std::int32_t B = std::min(To, At - Offset + Node->Len);
     if (A < B) {

@@ -41,6 +41,9 @@ private:
   void BeginPass(TCanvas& DC);
   void PaintGutterCell(const TLineNode* Node, int Y);
   void PaintLine(TLineNode& Node, std::int32_t Offset);
+  // A line kept in segments, painted when any of its segments is due (Due: its first is);
+  // moves Node and Offset to the next line.
+  void PaintSegmentedLineIfDue(TLineNode*& Node, std::int32_t& Offset, std::int32_t Line, bool Due);
   // A line kept in segments: the characters that can show gathered from its nodes.
   void PaintSegmentedLine(TLineNode& First, std::int32_t Offset, std::int32_t Line);
   void PaintTakenLine(std::int32_t Offset);

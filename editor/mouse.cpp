@@ -156,8 +156,8 @@ void TOrvik::FollowPointer(int X, int Y) {
 void TOrvik::GutterClick(int Y) {
   if (!OnGutterClick || !FLineList.First()) return;
   TLinePos Hit = LineByIndex(FTopLine);
-  for (int Row = FLineHeight; Row <= Y && TLineList::LineEnd(*Hit.Node).Next; Row += FLineHeight) {
-    Hit.Node = TLineList::LineEnd(*Hit.Node).Next;
+  for (int Row = FLineHeight; Row <= Y && FLineList.LineEnd(*Hit.Node).Next; Row += FLineHeight) {
+    Hit.Node = FLineList.LineEnd(*Hit.Node).Next;
     ++Hit.Line;
   }
   // With word wrap, a continuation piece stands for the paragraph it continues.

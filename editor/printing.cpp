@@ -53,7 +53,8 @@ private:
 void TPagePrinter::Run() {
   FEditor.RescanAll();
   FPainter.BeginPrint(FDC, FTextX);
-  for (const TLineNode* Node = FEditor.FirstLine(); Node; Node = TLineList::LineEnd(*Node).Next)
+  for (const TLineNode* Node = FEditor.FirstLine(); Node;
+       Node = FEditor.LineList().LineEnd(*Node).Next)
     PrintLine(*Node);
   if (FFirstPage) StartPage();
 }
@@ -89,7 +90,7 @@ void TPagePrinter::PrintLine(const TLineNode& First) {
 TLineChars TPagePrinter::LineChars(const TLineNode& First) {
   const TLineList& Lines = FEditor.FLineList;
   if (First.EndsRow()) return {First.Text, Lines.StylesOf(First, FStyles), First.Len};
-  const auto Len = static_cast<std::size_t>(TLineList::LineLength(First));
+  const auto Len = static_cast<std::size_t>(Lines.LineLength(First));
   FText.resize(Len);
   FLineStyles.resize(Len);
   bool Styled = true;

@@ -6,6 +6,11 @@ namespace orvik {
 
 namespace {
 constexpr std::int32_t ColumnStep = 8;
+
+// The steps of Step that take Excess below zero: none when it is below already.
+std::int64_t StepsBelowZero(std::int64_t Excess, std::int64_t Step) {
+  return Excess >= 0 ? Excess / Step + 1 : 0;
+}
 } // namespace
 
 void TOrvik::ScrollTo(std::int32_t Column, std::int32_t Line, bool Redraw) {
@@ -95,16 +100,23 @@ void TOrvik::ScrollPosIntoView(std::int32_t Pos) {
 
   const std::int32_t Column =
       Hit.Node && Hit.Line < FLineList.Count() ? ColumnOfIndex(*Hit.Node, Pos - Hit.Start) : 0;
-  std::int32_t Left = FLeftColumn;
-  while ((Column - Left) * FCharWidth >= Width() - ColumnStep * FCharWidth) Left += ColumnStep;
-  while (Left > 0 && Column < Left) Left = std::max(Left - ColumnStep, 0);
-  while (Column >= Left + FVisibleCols && FVisibleCols > 0) Left += ColumnStep;
+  // The left column moves in steps of ColumnStep until the caret's column shows.
+  std::int64_t Left = FLeftColumn;
+  const std::int64_t CharWidth = std::max(FCharWidth, 1);
+  Left +=
+      ColumnStep * StepsBelowZero((Column - Left) * CharWidth - (Width() - ColumnStep * CharWidth),
+                                  ColumnStep * CharWidth);
+  if (Left > 0 && Column < Left)
+    Left = std::max<std::int64_t>(Left - (Left - Column + ColumnStep - 1) / ColumnStep * ColumnStep,
+                                  0);
+  if (FVisibleCols > 0)
+    Left += ColumnStep * StepsBelowZero(Column - Left - FVisibleCols, ColumnStep);
 
   if (Top != OldTop) {
     FTopLine = Top;
     RebuildTopNode();
   }
-  FLeftColumn = Left;
+  FLeftColumn = static_cast<std::int32_t>(Left);
   if (Top != OldTop || Left != OldLeft) {
     FChangeFlags |= crScroll;
     FFullRepaint = true;

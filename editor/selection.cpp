@@ -112,6 +112,10 @@ std::int32_t TOrvik::ColumnAfter(const TLineNode& Node, std::int32_t Count,
 }
 
 std::int32_t TOrvik::ColumnOfIndex(const TLineNode& First, std::int32_t Index) const {
+  if (const TLineSpan Line = FLineList.Span(First); !Line.Tabs) {
+    const bool BeforeBreak = Index >= Line.Len && Line.Last->Next && Line.Last->EndsWithCR();
+    return BeforeBreak ? Line.Len - 1 : std::clamp(Index, 0, Line.Len);
+  }
   const TLineNode* Node = &First;
   std::int32_t Column = 0;
   for (; !Node->EndsRow() && Index >= Node->Len; Node = Node->Next) {
@@ -125,6 +129,8 @@ std::int32_t TOrvik::ColumnOfIndex(const TLineNode& First, std::int32_t Index) c
 }
 
 std::int32_t TOrvik::IndexOfColumn(const TLineNode& First, std::int32_t Column) const {
+  if (const TLineSpan Line = FLineList.Span(First); !Line.Tabs)
+    return std::clamp(Column, 0, Line.Len - Line.Last->Len + Line.Last->RowEnd());
   std::int32_t Base = 0;
   std::int32_t Reached = 0;
   for (const TLineNode* Node = &First;; Node = Node->Next) {
@@ -164,12 +170,12 @@ std::int32_t TOrvik::OffsetFromPoint(TPoint P) {
   TLinePos Line = LineByIndex(FTopLine);
   for (std::int32_t Y = FLineHeight; Y <= P.Y; Y += FLineHeight) {
     // Below a last line break lies the empty last line.
-    const TLineNode& End = TLineList::LineEnd(*Line.Node);
+    const TLineNode& End = FLineList.LineEnd(*Line.Node);
     if (!End.Next) {
       if (End.EndsWithCR()) return FLineList.TextLength();
       break;
     }
-    Line.Start += TLineList::LineLength(*Line.Node);
+    Line.Start += FLineList.LineLength(*Line.Node);
     Line.Node = End.Next;
   }
   return Line.Start + IndexOfColumn(*Line.Node, ColumnFromX(P.X));

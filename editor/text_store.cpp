@@ -119,8 +119,8 @@ std::int32_t TOrvik::LineFromChar(std::int32_t Pos) {
 std::int32_t TOrvik::LineLength(std::int32_t Pos) {
   const TLinePos Hit = FindLine(Pos);
   if (!Hit.Node || Hit.Line == FLineList.Count()) return 0;
-  const TLineNode& End = TLineList::LineEnd(*Hit.Node);
-  return TLineList::LineLength(*Hit.Node) - (End.EndsWithCR() ? 1 : 0);
+  const TLineNode& End = FLineList.LineEnd(*Hit.Node);
+  return FLineList.LineLength(*Hit.Node) - (End.EndsWithCR() ? 1 : 0);
 }
 
 std::int32_t TOrvik::GetLine(std::int32_t Line, char* Buffer, std::int32_t Size) {

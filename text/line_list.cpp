@@ -43,6 +43,7 @@ void TLineList::Swap(TLineList& Other) noexcept {
   std::swap(FRescanFrom, Other.FRescanFrom);
   std::swap(FTop, Other.FTop);
   std::swap(FFound, Other.FFound);
+  std::swap(FLine, Other.FLine);
   FSpliceBuffer.swap(Other.FSpliceBuffer);
 }
 
@@ -61,6 +62,7 @@ void TLineList::SetSegment(TLineNode& Node, bool Segment) {
   if (Node.IsSegment() == Segment) return;
   FSegments += Segment ? 1 : -1;
   Node.Flags ^= lfSegment;
+  FLine = {};
 }
 
 TLineNode* TLineList::NewNode(const char* Chars, std::int32_t Len, std::uint32_t Flags,
@@ -102,9 +104,11 @@ void TLineList::Unlink(TLineNode* Node) {
   if (FTop.Node == Node) FTop.Node = nullptr;
   if (FFound.Node == Node) FFound.Node = nullptr;
   if (FRescanFrom == Node) FRescanFrom = nullptr;
+  FLine = {};
 }
 
 void TLineList::LinkBetween(TLineNode* Node, TLineNode* Prev, TLineNode* Next) {
+  FLine = {};
   Node->Prev = Prev;
   Node->Next = Next;
   if (Prev)
@@ -131,8 +135,9 @@ TLineNode* TLineList::SetNodeLength(TLineNode* Node, std::int32_t NewLen) {
       Moved->Next->Prev = Moved;
     else
       FLast = Moved;
-    for (TLinePos* Remembered : {&FTop, &FFound})
+    for (TLinePos* Remembered : {&FTop, &FFound, &FLine.First})
       if (Remembered->Node == Node) Remembered->Node = Moved;
+    if (FLine.Last == Node) FLine.Last = Moved;
     if (FRescanFrom == Node) FRescanFrom = Moved;
     if (Moved->Flags & lfDecorated) {
       const auto Entry = FDecorations.extract(Node);
@@ -193,6 +198,7 @@ void TLineList::Clear() {
   FDecorations.clear();
   FTop.Node = nullptr;
   FFound.Node = nullptr;
+  FLine = {};
   FRescanFrom = nullptr;
   FTextLength = 0;
   FCount = 0;
@@ -284,6 +290,12 @@ void TLineList::Splice(std::int32_t Pos, const char* Piece, std::int32_t Len,
     Node->Flags |= lfPaint | lfRestyled | (Piece[0] == '\t' ? lfTabs : 0);
     if (!FRescanFrom) FRescanFrom = Node;
     ForgetCachesFrom(Hit.Start + 1);
+    if (FLine.First.Node && Hit.Start < FLine.First.Start) {
+      ++FLine.First.Start;
+    } else if (FLine.First.Node && Hit.Start < FLine.First.Start + FLine.Len) {
+      ++FLine.Len;
+      FLine.Tabs = FLine.Tabs || Piece[0] == '\t';
+    }
     return;
   }
   std::uint16_t GutterIcons = 0;
@@ -326,6 +338,12 @@ void TLineList::Delete(std::int32_t S, std::int32_t E, std::int32_t RestyledNode
   TLineNode* Prev = Node->Prev;
   ForgetCachesFrom(Hit.Start);
   FTextLength -= E - S;
+  // A deletion inside the remembered line that keeps its break leaves it the same line.
+  const bool InLine =
+      FLine.First.Node && S >= FLine.First.Start && E < FLine.First.Start + FLine.Len;
+  TLineSpan Line = FLine;
+  const TLineNode* BeforeLine = InLine ? Line.First.Node->Prev : nullptr;
+  const TLineNode* AfterLine = InLine ? Line.Last->Next : nullptr;
 
   if (FSpliceBuffer.size() < static_cast<std::size_t>(Node->Len)) FSpliceBuffer.resize(Node->Len);
   std::memcpy(FSpliceBuffer.data(), Node->Text, static_cast<std::size_t>(Head));
@@ -365,6 +383,12 @@ void TLineList::Delete(std::int32_t S, std::int32_t E, std::int32_t RestyledNode
       SetDecoration(*Joined, Decoration);
       if (!FRescanFrom) FRescanFrom = Joined;
       FFound = {Joined, Hit.Line, Hit.Start};
+      if (InLine) {
+        if (Prev == BeforeLine) Line.First.Node = Joined;
+        if (Next == AfterLine) Line.Last = Joined;
+        Line.Len -= E - S;
+        FLine = Line;
+      }
     } else {
       BuildNodes(FSpliceBuffer.data(), Len, Prev, Next, Hit.Start, Hit.Line, GutterIcons,
                  Decoration, FirstFlags, RestyledNodes);
@@ -412,29 +436,36 @@ TLinePos TLineList::FindLine(std::int32_t Pos) {
 }
 
 TLinePos TLineList::LineStart(TLinePos At) {
+  if (FLine.First.Node && At.Start >= FLine.First.Start && At.Start < FLine.First.Start + FLine.Len)
+    return FLine.First;
   while (At.Node->IsSegment()) {
     At.Node = At.Node->Prev;
     At.Start -= At.Node->Len;
   }
+  RememberLine(At);
   return At;
 }
 
-std::int32_t TLineList::LineLength(const TLineNode& First) {
-  std::int32_t Len = First.Len;
-  for (const TLineNode* Node = &First; !Node->EndsRow(); Node = Node->Next) Len += Node->Next->Len;
-  return Len;
+TLineSpan TLineList::WalkLine(TLinePos First) {
+  TLineSpan Line{First, First.Node, First.Node->Len, (First.Node->Flags & lfTabs) != 0};
+  while (!Line.Last->EndsRow()) {
+    Line.Last = Line.Last->Next;
+    Line.Len += Line.Last->Len;
+    Line.Tabs = Line.Tabs || (Line.Last->Flags & lfTabs);
+  }
+  return Line;
 }
 
-const TLineNode& TLineList::LineEnd(const TLineNode& First) {
-  const TLineNode* Node = &First;
-  while (!Node->EndsRow()) Node = Node->Next;
-  return *Node;
+TLineSpan TLineList::Span(const TLineNode& First) const {
+  if (FLine.First.Node == &First) return FLine;
+  return WalkLine({const_cast<TLineNode*>(&First), 0, 0});
 }
 
 TLinePos TLineList::LineByIndex(std::int32_t Index) {
   if (!FFirst) return {};
   const std::int32_t Lines = Count();
   Index = std::clamp(Index, 0, Lines - 1);
+  if (FLine.First.Node && FLine.First.Line == Index) return FLine.First;
   TLinePos Hit{FFirst, 0, 0};
   if (FFound.Node && std::abs(FFound.Line - Index) < Index) Hit = FFound;
   if (FTop.Node && std::abs(FTop.Line - Index) < std::abs(Hit.Line - Index)) Hit = FTop;

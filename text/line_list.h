@@ -21,6 +21,15 @@ struct TLinePos {
   std::int32_t Start = 0;
 };
 
+// A whole line: its first node's position, its last node, its characters with the line break
+// and whether any of its nodes holds a tab.
+struct TLineSpan {
+  TLinePos First;
+  const TLineNode* Last = nullptr;
+  std::int32_t Len = 0;
+  bool Tabs = false;
+};
+
 // Every node with its text comes from the list's pool and goes back to it, and its styles
 // from the list's style store. Lookups
 // start from the nearest of the first and last node, the last position found and the owner's
@@ -64,16 +73,19 @@ public:
   // node.
   TLinePos FindLine(std::int32_t Pos);
   // The first node of the line At's node is part of.
-  static TLinePos LineStart(TLinePos At);
+  TLinePos LineStart(TLinePos At);
+  // The line that starts with First; the last line looked up is remembered, so that asking
+  // again for a line kept in segments does not walk them.
+  TLineSpan Span(const TLineNode& First) const;
   // The characters of the line that starts with First, its line break included.
-  static std::int32_t LineLength(const TLineNode& First);
+  std::int32_t LineLength(const TLineNode& First) const { return Span(First).Len; }
   // The last node of the line that starts with First.
-  static const TLineNode& LineEnd(const TLineNode& First);
+  const TLineNode& LineEnd(const TLineNode& First) const { return *Span(First).Last; }
   // The last index in the line that starts with First at which a caret stands on it (see
   // TLineNode::RowEnd).
-  static std::int32_t LastCaretIndex(const TLineNode& First) {
-    const TLineNode& End = LineEnd(First);
-    return LineLength(First) - End.Len + End.RowEnd();
+  std::int32_t LastCaretIndex(const TLineNode& First) const {
+    const TLineSpan Line = Span(First);
+    return Line.Len - Line.Last->Len + Line.Last->RowEnd();
   }
   // The first node of line Index, clamped to the lines that exist.
   TLinePos LineByIndex(std::int32_t Index);
@@ -195,6 +207,8 @@ private:
   void CountLength(std::int32_t Len, int Delta);
   void ForgetCachesFrom(std::int32_t Start);
   TLinePos WalkTo(TLinePos From, std::int32_t Pos) const;
+  static TLineSpan WalkLine(TLinePos First);
+  void RememberLine(const TLinePos& First) { FLine = WalkLine(First); }
   std::int32_t RewrapParagraph(TLinePos& At, const TWrapLayout& Layout, std::int32_t RestyledNodes);
   void ReplaceNodes(std::int32_t Start, std::size_t PieceFrom, std::size_t OldTo,
                     std::size_t PieceTo, const char* Text);
@@ -223,6 +237,8 @@ private:
   TLinePos FTop;
   // The last position found, so that editing and appending do not walk from the top.
   TLinePos FFound;
+  // The last line looked up; its First.Node is null once an edit made it stale.
+  mutable TLineSpan FLine;
   std::vector<char> FSpliceBuffer;
   // Work lists of a re-wrap: a paragraph's nodes, its new piece lengths, the nodes made.
   std::vector<TLineNode*> FWrapNodes;

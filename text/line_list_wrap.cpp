@@ -14,6 +14,7 @@ constexpr std::uint32_t InheritedFlags = lfRescan | lfAssumedStart;
 TLineList::TRewrap TLineList::Rewrap(std::int32_t From, std::int32_t To, const TWrapLayout& Layout,
                                      std::int32_t RestyledNodes) {
   TRewrap Result;
+  FLine = {};
   if (!FFirst) return Result;
   TLinePos At = Locate(std::clamp(From, 0, FTextLength));
   while (At.Node->Prev && !At.Node->Prev->EndsWithCR()) {

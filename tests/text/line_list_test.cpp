@@ -1,6 +1,7 @@
 // TLineList: splicing and cutting lines, deleting and joining, lookups and what edits mark.
 #include "line_list_checks.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -201,8 +202,33 @@ TEST(LineList, DeletingWholeLinesLeavesTheNextLineItsOwnIconsAndDecoration) {
   }
 }
 
-// Random splices and deletions against a plain string: the stored text, the counts and the
-// longest line (kept in a histogram) follow every edit.
+// The line holding Pos as the list finds it (its start, index, length, last node and tabs)
+// against Model, the stored text.
+void ExpectLineAt(TLineList& Lines, const std::string& Model, std::int32_t Pos) {
+  const TLinePos Hit = Lines.FindLine(Pos);
+  const auto Begin =
+      Pos == 0 ? std::string::npos : Model.rfind('\r', static_cast<std::size_t>(Pos) - 1);
+  const auto Start = static_cast<std::int32_t>(Begin == std::string::npos ? 0 : Begin + 1);
+  const auto Line =
+      static_cast<std::int32_t>(std::count(Model.begin(), Model.begin() + Start, '\r'));
+  ASSERT_EQ(Hit.Line, Line) << "at " << Pos;
+  if (Line == Lines.Count()) return;
+  ASSERT_EQ(Hit.Start, Start) << "at " << Pos;
+  const auto Break = Model.find('\r', static_cast<std::size_t>(Start));
+  const auto End = static_cast<std::int32_t>(Break == std::string::npos ? Model.size() : Break + 1);
+  const TLineSpan Span = Lines.Span(*Hit.Node);
+  ASSERT_EQ(Span.Len, End - Start) << "at " << Pos;
+  const TLineNode* After =
+      End < static_cast<std::int32_t>(Model.size()) ? Lines.Locate(End).Node : nullptr;
+  ASSERT_EQ(Span.Last->Next, After) << "at " << Pos;
+  const auto Tab = Model.find('\t', static_cast<std::size_t>(Start));
+  if (!Span.Tabs) ASSERT_FALSE(Tab < static_cast<std::size_t>(End)) << "at " << Pos;
+  ASSERT_EQ(Lines.LineByIndex(Line).Node, Hit.Node);
+}
+
+// Random splices and deletions against a plain string: the stored text, the counts, the
+// longest line (kept in a histogram) and the line last looked up, which edits mend or forget,
+// follow every edit.
 TEST(LineList, RandomEditsKeepTheListEqualToAString) {
   std::mt19937 Random(7);
   TLineList Lines;
@@ -211,6 +237,8 @@ TEST(LineList, RandomEditsKeepTheListEqualToAString) {
   for (int Step = 0; Step < 3000; ++Step) {
     const auto Size = static_cast<std::int32_t>(Model.size());
     const std::int32_t Pos = std::uniform_int_distribution<std::int32_t>(0, Size)(Random);
+    // The line edited is the one last looked up, as the caret's is when typing.
+    ASSERT_NO_FATAL_FAILURE(ExpectLineAt(Lines, Model, Pos)) << "step " << Step;
     if (Size > 0 && Random() % 3 == 0) {
       const std::int32_t End = std::min(Size, Pos + static_cast<std::int32_t>(Random() % 400));
       if (End == Pos) continue;
@@ -231,6 +259,9 @@ TEST(LineList, RandomEditsKeepTheListEqualToAString) {
     }
     ASSERT_NO_FATAL_FAILURE(ExpectListIsSound(Lines)) << "step " << Step;
     ASSERT_EQ(StoredText(Lines), Model) << "step " << Step;
+    const auto After = static_cast<std::int32_t>(Model.size());
+    ASSERT_NO_FATAL_FAILURE(ExpectLineAt(Lines, Model, std::min(Pos, After))) << "step " << Step;
+    ASSERT_NO_FATAL_FAILURE(ExpectLineAt(Lines, Model, After / 2)) << "step " << Step;
   }
 }
 
