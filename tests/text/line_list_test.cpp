@@ -220,9 +220,13 @@ void ExpectLineAt(TLineList& Lines, const std::string& Model, std::int32_t Pos) 
   ASSERT_EQ(Span.Len, End - Start) << "at " << Pos;
   const TLineNode* After =
       End < static_cast<std::int32_t>(Model.size()) ? Lines.Locate(End).Node : nullptr;
-  ASSERT_EQ(Span.Last->Next, After) << "at " << Pos;
+  // A copy: the node's fields are packed.
+  const TLineNode* const Next = Span.Last->Next;
+  ASSERT_EQ(Next, After) << "at " << Pos;
   const auto Tab = Model.find('\t', static_cast<std::size_t>(Start));
-  if (!Span.Tabs) ASSERT_FALSE(Tab < static_cast<std::size_t>(End)) << "at " << Pos;
+  if (!Span.Tabs) {
+    ASSERT_FALSE(Tab < static_cast<std::size_t>(End)) << "at " << Pos;
+  }
   ASSERT_EQ(Lines.LineByIndex(Line).Node, Hit.Node);
 }
 
