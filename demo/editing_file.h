@@ -42,6 +42,10 @@ public:
   // never written, so that none of them is lost.
   bool FLossy = false;
   bool FReadOnly = false;
+  // What loading the file has to tell, shown while the page is current until dismissed; its
+  // kind as the flash panel's.
+  QString FNotice;
+  int FNoticeKind = 1;
 
   // The tab's name before any mark: the file's name, or the full path chosen in Save As.
   QString FTabName = UntitledName;

@@ -69,20 +69,18 @@ std::int32_t HighlighterIndexForFile(const QString& FileName) {
   return Library > 0 ? Library : SlotOfHighlighter(PlainTextLanguage().Component);
 }
 
-std::int32_t HighlighterIndexForFilter(int FilterIndex) {
+std::int32_t HighlighterIndexForFilter(int FilterIndex, const QString& FileName) {
   switch (FilterIndex) {
   case 1:
     return 1;
   case 2:
     return 2;
-  case 3:
-    return 4;
   case 4:
-    return 3;
+    return 4;
   case 5:
     return 5;
   default:
-    return 6;
+    return HighlighterIndexForFile(FileName);
   }
 }
 

@@ -16,8 +16,9 @@ TDecodedText ReadTextFile(const QString& FileName, TLineEnd DefaultLineEnd);
 // first line chooses (language/file_languages.h), or its number in the library
 // (demo/library_languages.h), else plain text's slot.
 std::int32_t HighlighterIndexForFile(const QString& FileName);
-// The slot for a file chosen with the open dialog's filter FilterIndex (from 1): Pascal 1,
-// HTML 2, C / C++ 4, e-mail 3, text 5, all files 6.
-std::int32_t HighlighterIndexForFilter(int FilterIndex);
+// The slot for FileName chosen with the open dialog's filter FilterIndex (from 1): Pascal 1,
+// HTML 2, e-mail 4, text 5; with C / C++ (whose files' names tell C from C++ and headers) and
+// all files, the file's name chooses as on the command line.
+std::int32_t HighlighterIndexForFilter(int FilterIndex, const QString& FileName);
 
 } // namespace orvik::demo

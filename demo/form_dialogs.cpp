@@ -42,12 +42,13 @@ void TQtFormDialogs::ShowError(const QString& Text) {
   QMessageBox::critical(FParent, QApplication::applicationDisplayName(), Text);
 }
 
-std::optional<TChosenFile> TQtFormDialogs::OpenFile(const QString& Filter) {
+std::optional<TChosenFile> TQtFormDialogs::OpenFile(const QString& Filter, int Selected,
+                                                    const QString& Folder) {
   const QStringList Filters = QtFileFilters(Filter);
-  QString Selected = Filters.value(0);
-  const QString Name =
-      QFileDialog::getOpenFileName(FParent, {}, {}, Filters.join(QStringLiteral(";;")), &Selected);
-  return Chosen(Name, Filters, Selected);
+  QString Filtered = Filters.value(Selected - 1, Filters.value(0));
+  const QString Name = QFileDialog::getOpenFileName(FParent, {}, Folder,
+                                                    Filters.join(QStringLiteral(";;")), &Filtered);
+  return Chosen(Name, Filters, Filtered);
 }
 
 std::optional<TChosenFile> TQtFormDialogs::SaveFile(const QString& Filter,

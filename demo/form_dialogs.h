@@ -30,8 +30,10 @@ public:
                                           QMessageBox::StandardButtons Buttons) = 0;
   virtual void Inform(const QString& Text) = 0;
   virtual void ShowError(const QString& Text) = 0;
-  // Filters are written "Name|*.a;*.b|Name|*.c"; none when the user cancels.
-  virtual std::optional<TChosenFile> OpenFile(const QString& Filter) = 0;
+  // Filters are written "Name|*.a;*.b|Name|*.c"; none when the user cancels. The open dialog
+  // starts with filter Selected (from 1) in Folder (none: the working folder).
+  virtual std::optional<TChosenFile> OpenFile(const QString& Filter, int Selected,
+                                              const QString& Folder) = 0;
   virtual std::optional<TChosenFile> SaveFile(const QString& Filter, const QString& Suggested) = 0;
   virtual void About(const QString& Title, const QString& Text) = 0;
   // The print dialog and the page set-up dialog of Printer; false when the user cancels.
@@ -50,7 +52,8 @@ public:
                                   QMessageBox::StandardButtons Buttons) override;
   void Inform(const QString& Text) override;
   void ShowError(const QString& Text) override;
-  std::optional<TChosenFile> OpenFile(const QString& Filter) override;
+  std::optional<TChosenFile> OpenFile(const QString& Filter, int Selected,
+                                      const QString& Folder) override;
   std::optional<TChosenFile> SaveFile(const QString& Filter, const QString& Suggested) override;
   void About(const QString& Title, const QString& Text) override;
   bool ChoosePrinter(QPrinter& Printer) override;

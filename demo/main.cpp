@@ -120,6 +120,7 @@ int main(int argc, char** argv) {
                        if (Manager.allowsInteraction() && !Window.CloseAllPages()) Manager.cancel();
                      });
     Window.show();
+    Window.RestoreSession();
     Window.OpenFiles(Files);
     // What a program that stopped left unsaved is offered back.
     Window.OfferRecovery();

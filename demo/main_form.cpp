@@ -4,8 +4,8 @@
 #include "demo/guarded_application.h"
 #include "demo/main_form_description.h"
 #include "demo/toolbar_icons.h"
+#include "demo/window_settings.h"
 #include "editor/form_properties.h"
-#include "platform/settings_store.h"
 #include "qt/key_mapping.h"
 #include "qt/windows1252.h"
 #include "resources/stored_languages.h"
@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -38,8 +39,6 @@ constexpr int StatusHeight = 19;
 // Characters typed within this time of each other undo together.
 constexpr std::int32_t TypingPause = 1500;
 
-// Where the window keeps its settings in the user's store.
-const std::string WindowSettingsKey = "Software\\Orvik\\orvik\\Main window";
 const std::string CharacterMapValue = "Character map";
 
 #if defined(Q_OS_WIN)
@@ -73,20 +72,17 @@ QWidget* IntroPanel(QWidget* Parent) {
   auto* Badge = new QLabel(Intro);
   Badge->setPixmap(IntroBadge(static_cast<int>(Parent->devicePixelRatioF() + 0.5)));
   TitleRow->addWidget(Badge);
-  auto* Title = new QLabel(QStringLiteral("TOrvik"), Intro);
-  QFont TitleFont(QStringLiteral("Arial"));
+  auto* Title = new QLabel(QStringLiteral("Orvik"), Intro);
+  QFont TitleFont = Intro->font();
   TitleFont.setPixelSize(27);
   TitleFont.setBold(true);
   Title->setFont(TitleFont);
   TitleRow->addWidget(Title);
   TitleRow->addStretch();
   Layout->addLayout(TitleRow);
-  auto* Line = new QLabel(QStringLiteral("Syntax highlighting text editor control for Borland "
-                                         "Delphi 2, Delphi 3 and C++ Builder."),
+  auto* Line = new QLabel(TForm1::tr("A syntax-highlighting text editor with its files in tabs. "
+                                     "Open a file or start a new one."),
                           Intro);
-  QFont LineFont(QStringLiteral("Arial"));
-  LineFont.setPixelSize(12);
-  Line->setFont(LineFont);
   Line->setAlignment(Qt::AlignCenter);
   Layout->addWidget(Line);
   Layout->addStretch();
@@ -99,9 +95,7 @@ TForm1::TForm1(std::unique_ptr<TFormDialogs> Dialogs, QWidget* Parent)
     : QMainWindow(Parent), FDialogs(std::move(Dialogs)),
       FPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution)),
       FCharacterMap(DefaultCharacterMap) {
-  if (const TSettingsStore* Store = UserSettings())
-    if (const auto Saved = Store->ReadString(WindowSettingsKey, CharacterMapValue))
-      FCharacterMap = Windows1252ToQString(*Saved);
+  if (const auto Saved = ReadWindowText(CharacterMapValue)) FCharacterMap = *Saved;
   if (!FDialogs) FDialogs = std::make_unique<TQtFormDialogs>(this);
   // Properties opens the options dialog through this window's dialogs.
   FOtherPropertiesDialog = SetPropertiesDialog(
@@ -132,6 +126,7 @@ TForm1::TForm1(std::unique_ptr<TFormDialogs> Dialogs, QWidget* Parent)
   CreateToolbar();
   CreatePanels();
   LoadForm();
+  RestoreGeometry();
 
   FInfoTimer.setParent(this);
   FInfoTimer.setObjectName(QStringLiteral("FInfoTimer"));
@@ -152,6 +147,7 @@ TForm1::TForm1(std::unique_ptr<TFormDialogs> Dialogs, QWidget* Parent)
       Guard([this] { Orvik1Change(); });
     });
   FOrvik1->installEventFilter(this);
+  FFlashPanel->installEventFilter(this);
   FOrvik1->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(FOrvik1, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& At) { FContextPopUp->popup(FOrvik1->mapToGlobal(At)); });
@@ -230,101 +226,104 @@ TOrvikParser* TForm1::Highlighter(std::string_view Name) const {
   return nullptr;
 }
 
-QAction* TForm1::NewAction(const char* Name, const QString& Caption, QKeySequence Shortcut) {
+QAction* TForm1::NewAction(const char* Name, const QString& Caption, QList<QKeySequence> Keys,
+                           int SameCommand) {
   auto* Action = new QAction(Caption, this);
   Action->setObjectName(QLatin1String(Name));
-  Action->setShortcut(Shortcut);
+  if (!Keys.isEmpty()) FShortcuts.Add(Action, std::move(Keys), SameCommand);
   addAction(Action);
   return Action;
 }
 
+void TForm1::FitShortcutsToKeyMap() {
+  FShortcuts.Apply(Editor().KeyMap());
+}
+
 void TForm1::CreateActions() {
   const auto Connect = [this](const char* Name, const QString& Caption, auto Handler,
-                              QKeySequence Shortcut = {}) {
-    QAction* Action = NewAction(Name, Caption, Shortcut);
+                              QList<QKeySequence> Keys = {}, int SameCommand = -1) {
+    QAction* Action = NewAction(Name, Caption, std::move(Keys), SameCommand);
     connect(Action, &QAction::triggered, this,
             [this, Handler] { Guard([&] { std::invoke(Handler, this); }); });
     return Action;
   };
-  const auto Pending = [this](const char* Name, const QString& Caption,
-                              QKeySequence Shortcut = {}) {
-    QAction* Action = NewAction(Name, Caption, Shortcut);
+  const auto Pending = [this](const char* Name, const QString& Caption) {
+    QAction* Action = NewAction(Name, Caption);
     FPendingActions.push_back(Action);
     return Action;
   };
-  Connect("NewButton", QStringLiteral("&New"), &TForm1::NewButtonClick);
-  Connect("OpenButton", QStringLiteral("&Open..."), &TForm1::OpenButtonClick);
-  Connect("SaveButton", QStringLiteral("&Save"), &TForm1::SaveButtonClick, QKeySequence::Save);
-  Connect("SaveAs1", QStringLiteral("Save &As..."), &TForm1::SaveAsClick);
-  Connect("SaveAsHTML1", QStringLiteral("Save As &HTML"),
-          [](TForm1* Form) { Form->ExportShownPage(sfHTML); });
-  Connect("SaveAsRTF1", QStringLiteral("Save As &RTF"),
-          [](TForm1* Form) { Form->ExportShownPage(sfRTF); });
-  Connect("Print1", QStringLiteral("&Print"), &TForm1::Print1Click, QKeySequence::Print);
-  Connect("PrintSetup1", QStringLiteral("Print Set&up"), &TForm1::PrintSetup1Click);
-  Connect("Exit1", QStringLiteral("E&xit"), &QWidget::close);
-  Connect("PrintButton", QStringLiteral("Print"), &TForm1::PrintButtonClick);
-  Connect("UndoButton", QStringLiteral("&Undo"), &TForm1::UndoButtonClick,
-          QKeySequence(Qt::CTRL | Qt::Key_Z));
-  Connect("ReDoButton", QStringLiteral("&Redo"), &TForm1::ReDoButtonClick,
-          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
-  Connect("CutButton", QStringLiteral("Cu&t"), &TForm1::CutButtonClick,
-          QKeySequence(Qt::CTRL | Qt::Key_X));
-  Connect("CopyButton", QStringLiteral("&Copy"), &TForm1::CopyButtonClick,
-          QKeySequence(Qt::CTRL | Qt::Key_C));
-  Connect("PasteButton", QStringLiteral("&Paste"), &TForm1::PasteButtonClick,
-          QKeySequence(Qt::CTRL | Qt::Key_V));
-  Connect("Delete1", QStringLiteral("&Delete"), &TForm1::Delete1Click,
-          QKeySequence(Qt::CTRL | Qt::Key_Delete));
-  Connect("SelectAll1", QStringLiteral("Select &All"), &TForm1::SelectAll1Click,
-          QKeySequence(Qt::CTRL | Qt::Key_A));
-  Connect("Find1", QStringLiteral("&Find"), &TForm1::Find1Click,
-          QKeySequence(Qt::CTRL | Qt::Key_F));
-  Connect("Replace1", QStringLiteral("&Replace"), &TForm1::Replace1Click,
-          QKeySequence(Qt::CTRL | Qt::Key_R));
-  Connect("FindNext1", QStringLiteral("Find &Next"), &TForm1::FindNext1Click,
-          QKeySequence(Qt::Key_F3));
-  Connect("ShowAll1", QStringLiteral("&Show All"), &TForm1::ShowAll1Click);
-  Connect("RegularExpressions1", QStringLiteral("Regular Expressions"),
-          &TForm1::RegularExpressions1Click)
+  const auto Standard = [](QKeySequence::StandardKey Key) {
+    return QKeySequence::keyBindings(Key);
+  };
+  const auto Keys = [](QKeyCombination Key) { return QList<QKeySequence>{QKeySequence(Key)}; };
+  Connect("NewButton", tr("&New"), &TForm1::NewButtonClick, Standard(QKeySequence::New));
+  Connect("OpenButton", tr("&Open..."), &TForm1::OpenButtonClick, Standard(QKeySequence::Open));
+  Connect("SaveButton", tr("&Save"), &TForm1::SaveButtonClick, Standard(QKeySequence::Save));
+  Connect("SaveAs1", tr("Save &As..."), &TForm1::SaveAsClick, Standard(QKeySequence::SaveAs));
+  Connect("SaveAsHTML1", tr("Save As &HTML"), [](TForm1* Form) { Form->ExportShownPage(sfHTML); });
+  Connect("SaveAsRTF1", tr("Save As &RTF"), [](TForm1* Form) { Form->ExportShownPage(sfRTF); });
+  Connect("Print1", tr("&Print"), &TForm1::Print1Click, Standard(QKeySequence::Print));
+  Connect("PrintSetup1", tr("Print Set&up"), &TForm1::PrintSetup1Click);
+  Connect("ClosePage1", tr("&Close"), &TForm1::ClosePage1Click,
+          Standard(QKeySequence::Close) << QKeySequence(Qt::CTRL | Qt::Key_F4));
+  Connect("Exit1", tr("&Quit"), &QWidget::close, Standard(QKeySequence::Quit));
+  Connect("PrintButton", tr("Print"), &TForm1::PrintButtonClick);
+  Connect("UndoButton", tr("&Undo"), &TForm1::UndoButtonClick, Keys(Qt::CTRL | Qt::Key_Z), caUNDO);
+  Connect("ReDoButton", tr("&Redo"), &TForm1::ReDoButtonClick,
+          Keys(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), caREDO);
+  Connect("CutButton", tr("Cu&t"), &TForm1::CutButtonClick, Keys(Qt::CTRL | Qt::Key_X), caCUT);
+  Connect("CopyButton", tr("&Copy"), &TForm1::CopyButtonClick, Keys(Qt::CTRL | Qt::Key_C), caCOPY);
+  Connect("PasteButton", tr("&Paste"), &TForm1::PasteButtonClick, Keys(Qt::CTRL | Qt::Key_V),
+          caPASTE);
+  Connect("Delete1", tr("&Delete"), &TForm1::Delete1Click, Keys(Qt::CTRL | Qt::Key_Delete));
+  Connect("SelectAll1", tr("Select &All"), &TForm1::SelectAll1Click, Keys(Qt::CTRL | Qt::Key_A));
+  Connect("Find1", tr("&Find"), &TForm1::Find1Click, Keys(Qt::CTRL | Qt::Key_F));
+  Connect("Replace1", tr("&Replace"), &TForm1::Replace1Click, Keys(Qt::CTRL | Qt::Key_R));
+  Connect("FindNext1", tr("Find &Next"), &TForm1::FindNext1Click, Keys(Qt::Key_F3));
+  Connect("ShowAll1", tr("&Show All"), &TForm1::ShowAll1Click);
+  Connect("RegularExpressions1", tr("Regular Expressions"), &TForm1::RegularExpressions1Click)
       ->setCheckable(true);
-  Connect("Wordwrap2", QStringLiteral("Word wrap"), &TForm1::Wordwrap2Click)->setCheckable(true);
-  Connect("Readonly2", QStringLiteral("Read only"), &TForm1::Readonly2Click)->setCheckable(true);
-  Connect("Quoteblock1", QStringLiteral("Quote block"), &TForm1::Quoteblock1Click,
-          QKeySequence(Qt::CTRL | Qt::Key_Q));
-  Connect("Insertcharacter1", QStringLiteral("Insert character"), &TForm1::Insertcharacter1Click);
-  Connect("About1", QStringLiteral("&About..."), &TForm1::AboutClick);
-  Connect("AsDelphi21", QStringLiteral("As Delphi 2"),
-          [](TForm1* Form) { Form->ImportDelphiColors('2'); });
-  Connect("AsDelphi31", QStringLiteral("As Delphi 3"),
-          [](TForm1* Form) { Form->ImportDelphiColors('3'); });
-  Connect("Properties1", QStringLiteral("Properties"), &TForm1::Properties1Click);
-  Connect("ClosePage1", QStringLiteral("Close Page"), &TForm1::ClosePage1Click,
-          QKeySequence(Qt::CTRL | Qt::Key_F4));
-  Connect("UndentButton", QStringLiteral("Undent"), &TForm1::UndentButtonClick);
-  Connect("IndentButton", QStringLiteral("Indent"), &TForm1::IndentButtonClick);
+  Connect("Wordwrap2", tr("Word wrap"), &TForm1::Wordwrap2Click)->setCheckable(true);
+  Connect("Readonly2", tr("Read only"), &TForm1::Readonly2Click)->setCheckable(true);
+  // Ctrl+Q is the key map's: it starts the go-to-bookmark chords.
+  Connect("Quoteblock1", tr("Quote block"), &TForm1::Quoteblock1Click,
+          Keys(Qt::CTRL | Qt::SHIFT | Qt::Key_Q));
+  Connect("Insertcharacter1", tr("Insert character"), &TForm1::Insertcharacter1Click);
+  FReopenAction = Connect("ReopenFiles1", tr("Reopen files at start"), &TForm1::ReopenFiles1Click);
+  FReopenAction->setCheckable(true);
+  FReopenAction->setChecked(true);
+  Connect("About1", tr("&About..."), &TForm1::AboutClick);
+  Connect("AsDelphi21", tr("As Delphi 2"), [](TForm1* Form) { Form->ImportDelphiColors('2'); });
+  Connect("AsDelphi31", tr("As Delphi 3"), [](TForm1* Form) { Form->ImportDelphiColors('3'); });
+  Connect("Properties1", tr("Properties"), &TForm1::Properties1Click);
+  Connect("UndentButton", tr("Undent"), &TForm1::UndentButtonClick);
+  Connect("IndentButton", tr("Indent"), &TForm1::IndentButtonClick);
+  // After Replace, so that Replace keeps Ctrl+R where reloading is Ctrl+R too. Reloading keeps
+  // the page's undo history, which brings the text back.
+  Connect("ReloadFile1", tr("Re&load"), &TForm1::ReloadShownPage, Standard(QKeySequence::Refresh));
   const std::pair<const char*, const char*> Languages[] = {
       {"Hi1", "Pascal"},    {"HTML1", "HTML"},
       {"CC1", "C / C++"},   {"JavaScript1", "JavaScript"},
       {"eMail1", "e-Mail"}, {"Plaintext1", "Plain text"}};
   const std::int32_t Slots[] = {1, 2, 3, LibraryLanguageNumber("javascript"), 4, 5};
   for (std::size_t I = 0; I < std::size(Languages); ++I) {
-    Connect(Languages[I].first, QLatin1String(Languages[I].second),
+    Connect(Languages[I].first, tr(Languages[I].second),
             [Slot = Slots[I]](TForm1* Form) { Form->SetLanguage(Slot); });
   }
-  QAction* Next = NewAction("NextTab", QStringLiteral("Next tab"));
-  Next->setShortcuts(
-      {QKeySequence(Qt::CTRL | Qt::Key_PageDown), QKeySequence(Qt::CTRL | Qt::Key_Tab)});
+  QAction* Next =
+      NewAction("NextTab", tr("Next tab"),
+                {QKeySequence(Qt::CTRL | Qt::Key_PageDown), QKeySequence(Qt::CTRL | Qt::Key_Tab)});
   connect(Next, &QAction::triggered, this, [this] { Guard([this] { StepTab(1); }); });
-  QAction* Previous = NewAction("PreviousTab", QStringLiteral("Previous tab"));
-  Previous->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_PageUp),
-                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
-                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
+  QAction* Previous = NewAction("PreviousTab", tr("Previous tab"),
+                                {QKeySequence(Qt::CTRL | Qt::Key_PageUp),
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
   connect(Previous, &QAction::triggered, this, [this] { Guard([this] { StepTab(-1); }); });
 
   // Spell checking has not arrived: the button stays disabled until its handler is connected.
-  Pending("SpellButton", QStringLiteral("Spell"));
+  Pending("SpellButton", tr("Spell"));
   for (QAction* Action : FPendingActions) Action->setEnabled(false);
+  FitShortcutsToKeyMap();
 }
 
 void TForm1::CreateMenus() {
@@ -336,20 +335,25 @@ void TForm1::CreateMenus() {
       else
         Menu->addSeparator();
   };
-  QMenu* File = menuBar()->addMenu(QStringLiteral("&File"));
-  Fill(File, {"NewButton", "OpenButton", "SaveButton", "SaveAs1", nullptr, "SaveAsHTML1",
-              "SaveAsRTF1", nullptr, "Print1", "PrintSetup1", nullptr, "Exit1"});
-  FEditMenu = menuBar()->addMenu(QStringLiteral("&Edit"));
+  QMenu* File = menuBar()->addMenu(tr("&File"));
+  Fill(File, {"NewButton", "OpenButton"});
+  FRecentMenu = File->addMenu(tr("Open &Recent"));
+  FRecentMenu->setObjectName(QStringLiteral("RecentMenu"));
+  Fill(File, {"ReloadFile1", nullptr, "SaveButton", "SaveAs1", nullptr, "SaveAsHTML1", "SaveAsRTF1",
+              nullptr, "Print1", "PrintSetup1", nullptr, "ClosePage1", "Exit1"});
+  FEditMenu = menuBar()->addMenu(tr("&Edit"));
   Fill(FEditMenu, {"UndoButton", "ReDoButton", nullptr, "CutButton", "CopyButton", "PasteButton",
                    "Delete1", nullptr, "SelectAll1"});
-  FSearchMenu = menuBar()->addMenu(QStringLiteral("&Search"));
+  FSearchMenu = menuBar()->addMenu(tr("&Search"));
   Fill(FSearchMenu,
        {"Find1", "Replace1", "FindNext1", nullptr, "RegularExpressions1", nullptr, "ShowAll1"});
-  FToolsMenu = menuBar()->addMenu(QStringLiteral("&Tools"));
+  FToolsMenu = menuBar()->addMenu(tr("&Tools"));
   Fill(FToolsMenu, {"Wordwrap2", "Readonly2", nullptr, "Quoteblock1", "Insertcharacter1"});
-  QMenu* Pascal = FToolsMenu->addMenu(QStringLiteral("Pascal syntax"));
+  QMenu* Pascal = FToolsMenu->addMenu(tr("Pascal syntax"));
   Fill(Pascal, {"AsDelphi21", "AsDelphi31"});
-  QMenu* Help = menuBar()->addMenu(QStringLiteral("&Help"));
+  FToolsMenu->addSeparator();
+  FToolsMenu->addAction(FReopenAction);
+  QMenu* Help = menuBar()->addMenu(tr("&Help"));
   Fill(Help, {"About1"});
   FLanguagePopUp = new QMenu(this);
   FLanguagePopUp->setObjectName(QStringLiteral("LanguagePopUp"));
@@ -368,17 +372,18 @@ void TForm1::CreateMenus() {
   }
   FContextPopUp = new QMenu(this);
   FContextPopUp->setObjectName(QStringLiteral("ContextPopUp"));
-  Fill(FContextPopUp, {"Wordwrap2", "Readonly2", nullptr, "Properties1", nullptr, "ClosePage1"});
+  Fill(FContextPopUp, {"UndoButton", "ReDoButton", nullptr, "CutButton", "CopyButton",
+                       "PasteButton", "Delete1", nullptr, "SelectAll1", nullptr, "Wordwrap2",
+                       "Readonly2", nullptr, "Properties1", nullptr, "ClosePage1"});
 }
 
 void TForm1::CreateToolbar() {
-  auto* Toolbar971 = addToolBar(QStringLiteral("TOrvik demo application toolbar"));
+  auto* Toolbar971 = addToolBar(tr("Main toolbar"));
   Toolbar971->setObjectName(QStringLiteral("Toolbar971"));
   Toolbar971->setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
   Toolbar971->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   Toolbar971->setIconSize(QSize(20, 20));
-  QFont Captions(QStringLiteral("Arial"));
-  Captions.setPixelSize(11);
+  QFont Captions = Toolbar971->font();
   Captions.setBold(true);
   Toolbar971->setFont(Captions);
   const std::pair<const char*, TGlyph> Buttons[] = {{"NewButton", TGlyph::New},
@@ -413,7 +418,7 @@ void TForm1::CreateToolbar() {
   }
   FSyntaxButton = new QToolButton(Toolbar971);
   FSyntaxButton->setObjectName(QStringLiteral("SyntaxButton"));
-  FSyntaxButton->setText(QStringLiteral("Syntax"));
+  FSyntaxButton->setText(tr("Syntax"));
   FSyntaxButton->setIcon(ToolbarIcon(TGlyph::Syntax));
   FSyntaxButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   FSyntaxButton->setMenu(FLanguagePopUp);
@@ -437,10 +442,7 @@ void TForm1::CreatePanels() {
   FEditorInfoPanel = Panel(FEditorStatusPanel, "EditorInfoPanel", 91);
   FEditorFormatPanel = Panel(FEditorStatusPanel, "EditorFormatPanel", 0);
   FFlashPanel = Panel(FEditorStatusPanel, "FlashPanel", 0);
-  QFont Mono = FCaretPosPanel->font();
-  Mono.setFamily(QStringLiteral("Courier New"));
-  Mono.setStyleHint(QFont::Monospace);
-  FCaretPosPanel->setFont(Mono);
+  FCaretPosPanel->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   for (QLabel* Label : {FCaretPosPanel, FEditorModifiedPanel, FEditorInfoPanel, FEditorFormatPanel})
     Row->addWidget(Label);
   Row->addWidget(FFlashPanel, 1);
@@ -467,28 +469,26 @@ void TForm1::showEvent(QShowEvent* Event) {
   FocusEditor();
 }
 
-// Ctrl+Tab and Ctrl+Shift+Tab step through the tabs unless the active key map uses them.
+// A key the editor's key map binds reaches the editor, whatever the window's shortcuts are.
 bool TForm1::eventFilter(QObject* Watched, QEvent* Event) {
-  if (Watched == FOrvik1 && Event->type() == QEvent::ShortcutOverride) {
-    auto* Key = static_cast<QKeyEvent*>(Event);
-    const bool Tab = Key->key() == Qt::Key_Tab || Key->key() == Qt::Key_Backtab;
-    if (Tab && (Key->modifiers() & Qt::ControlModifier)) {
-      const TShortCut Pressed = ShortCut(VK_TAB, ShiftStateOf(Key->modifiers()));
-      for (const TKeyMapEntry& Entry : Editor().KeyMap())
-        if (Entry.Key1 == Pressed) {
-          Event->accept();
-          return true;
-        }
-    }
+  if (Watched == FOrvik1 && Event->type() == QEvent::ShortcutOverride &&
+      KeyMapCommand(Editor().KeyMap(), PressedShortCut(*static_cast<QKeyEvent*>(Event))) >= 0) {
+    Event->accept();
+    return true;
   }
+  if (Watched == FFlashPanel && Event->type() == QEvent::MouseButtonPress) DismissPageNotice();
   return QMainWindow::eventFilter(Watched, Event);
 }
 
 void TForm1::closeEvent(QCloseEvent* Event) {
-  if (FRunningProgram || !CloseAllPages())
+  const QStringList Session = SessionLines();
+  const QByteArray Geometry = saveGeometry();
+  if (FRunningProgram || !CloseAllPages()) {
     Event->ignore();
-  else
-    Event->accept();
+    return;
+  }
+  KeepSession(Session, Geometry);
+  Event->accept();
 }
 
 } // namespace orvik::demo

@@ -6,6 +6,7 @@
 #include "demo/form_dialogs.h"
 #include "demo/library_languages.h"
 #include "demo/recovery_files.h"
+#include "demo/window_shortcuts.h"
 #include "highlighter/orvik_parser.h"
 #include "highlighter/properties_dialog.h"
 #include "qt/orvik_widget.h"
@@ -51,6 +52,8 @@ public:
   // Writes the shown page's recovery files if its text changed since; Wait waits until every
   // recovery file asked for is on disk.
   void FlushRecovery(bool Wait = true);
+  // Opens the files of the last session with their carets, unless the user turned that off.
+  void RestoreSession();
 
   TOrvikWidget& Orvik1() { return *FOrvik1; }
   TOrvik& Editor() { return FOrvik1->Editor(); }
@@ -85,7 +88,11 @@ private:
   void CreateMenus();
   void CreateToolbar();
   void CreatePanels();
-  QAction* NewAction(const char* Name, const QString& Caption, QKeySequence Shortcut = {});
+  // An action of the window; it gets those of Keys that the key map leaves to it.
+  QAction* NewAction(const char* Name, const QString& Caption, QList<QKeySequence> Keys = {},
+                     int SameCommand = -1);
+  // The window's shortcuts fitted to the key map the editor uses now.
+  void FitShortcutsToKeyMap();
   void FocusEditor();
   // Runs Handler; whatever it throws is shown in the error box and the window goes on.
   template <typename THandler> void Guard(THandler&& Handler) noexcept {
@@ -114,6 +121,14 @@ private:
   void RemovePage(int Index);
   void StepTab(int Step);
   void Orvik1FilesDropped(TStrings& FileList);
+
+  // Memory between runs (main_form_session.cpp).
+  void RestoreGeometry();
+  void ReopenFiles1Click();
+  void NoteRecentFile(const QString& FileName);
+  void FillRecentMenu(const QStringList& Recent);
+  QStringList SessionLines() const;
+  void KeepSession(const QStringList& Lines, const QByteArray& Geometry);
 
   // Files (main_form_files.cpp).
   void NewButtonClick();
@@ -161,6 +176,11 @@ private:
   // Status (main_form_status.cpp).
   void Orvik1Change();
   void FInfoTimerTimer();
+  // The shown page's load notice stays in the flash panel until a click dismisses it.
+  void ShowPageNotice();
+  void DismissPageNotice();
+  void PaintFlashPanel(const QString& Text, int Kind);
+  void ClearFlashPanel();
 
   // Commands of the Edit and Tools menus and the language menu (main_form_commands.cpp).
   void UndoButtonClick();
@@ -219,11 +239,14 @@ private:
   QMenu* FToolsMenu = nullptr;
   QMenu* FLanguagePopUp = nullptr;
   QMenu* FContextPopUp = nullptr;
+  QMenu* FRecentMenu = nullptr;
+  QAction* FReopenAction = nullptr;
   QToolButton* FSyntaxButton = nullptr;
   // Actions shown only while a page is open, and those that stay disabled until their
   // feature exists.
   std::vector<QAction*> FPageActions;
   std::vector<QAction*> FPendingActions;
+  TWindowShortcuts FShortcuts;
 
   std::unique_ptr<TRecoverySession> FRecovery;
   QTimer FRecoveryTimer;

@@ -74,10 +74,15 @@ void TForm1::CheckDisk() {
   ShowDiskState();
 }
 
+// The file's name, "* " in front while the page is modified, the mark of its file on disk after.
 void TForm1::UpdateTabText(int Index) {
   const TEditingFile& Record = Page(Index);
-  FTabControl1->setTabText(Index, Record.FTabName + DiskStateMark(Record.FDiskState));
-  FTabControl1->setTabToolTip(Index, Record.FFileName + DiskStateMark(Record.FDiskState));
+  const QString Mark = DiskStateMark(Record.FDiskState);
+  const QString Text =
+      (PageModified(Index) ? QStringLiteral("* ") : QString()) + Record.FTabName + Mark;
+  if (FTabControl1->tabText(Index) != Text) FTabControl1->setTabText(Index, Text);
+  if (FTabControl1->tabToolTip(Index) != Record.FFileName + Mark)
+    FTabControl1->setTabToolTip(Index, Record.FFileName + Mark);
 }
 
 void TForm1::ShowDiskState() {
@@ -115,6 +120,7 @@ void TForm1::ReloadShownPage() {
   NoteOnDisk(Shown);
   UpdateTabText(FShownPage);
   ShowDiskState();
+  ShowPageNotice();
   Orvik1Change();
   FocusEditor();
 }

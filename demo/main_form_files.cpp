@@ -15,6 +15,8 @@
 namespace orvik::demo {
 
 namespace {
+// "All files", the sixth, lets the file's name choose the highlighter.
+constexpr int OpenAllFilesFilter = 6;
 const QString OpenFilter = QStringLiteral(
     "Pascal files|*.pas;*.dfm;*.inc|HTML files|*.htm;*.html|C / C++ files|*.c;*.cpp;*.h;*.hpp|"
     "e-mail files|*.eml;*.txt|Text files|*.txt|All files|*.*");
@@ -33,11 +35,16 @@ void TForm1::NewButtonClick() {
   FocusEditor();
 }
 
+// The dialog starts with "All files", in the shown page's folder.
 void TForm1::OpenButtonClick() {
-  const std::optional<TChosenFile> Chosen = FDialogs->OpenFile(OpenFilter);
+  const QString Folder = FShownPage >= 0 && !Page(FShownPage).Untitled()
+                             ? QFileInfo(Page(FShownPage).FFileName).absolutePath()
+                             : QString();
+  const std::optional<TChosenFile> Chosen =
+      FDialogs->OpenFile(OpenFilter, OpenAllFilesFilter, Folder);
   if (Chosen) {
     try {
-      AddPage(Chosen->FileName, HighlighterIndexForFilter(Chosen->FilterIndex));
+      AddPage(Chosen->FileName, HighlighterIndexForFilter(Chosen->FilterIndex, Chosen->FileName));
     } catch (const Exception& Failure) {
       FDialogs->ShowError(MessageText(Failure));
     }
@@ -66,10 +73,11 @@ bool TForm1::SaveShownPage(bool AskName) {
   if (!WritePage(Page, FileName)) return false;
   if (FileName != Page.FFileName) {
     const QString Former = std::exchange(Page.FFileName, FileName);
-    Page.FTabName = FileName;
+    Page.FTabName = QFileInfo(FileName).fileName();
     StopWatching(Former);
   }
   NoteOnDisk(Page);
+  NoteRecentFile(FileName);
   UpdateTabText(FShownPage);
   ShowDiskState();
   Orvik1Change();
@@ -194,9 +202,8 @@ void TForm1::LoadPageFile(TEditingFile& Page, bool KeepUndo) {
   if (File.MixedLineEnds)
     Notes << QStringLiteral("The file's line ends are mixed: it is saved with %1 throughout")
                  .arg(QLatin1String(LineEndName(File.Format.LineEnd)));
-  if (!Notes.isEmpty())
-    Flash(Notes.join(QStringLiteral("; ")),
-          File.MissingCharacters > 0 || File.ChangedBytes > 0 ? 0 : 1);
+  Page.FNotice = Notes.join(QStringLiteral("; "));
+  Page.FNoticeKind = File.MissingCharacters > 0 || File.ChangedBytes > 0 ? 0 : 1;
 }
 
 } // namespace orvik::demo

@@ -90,13 +90,13 @@ void TForm1::AddPage(const QString& FileName, std::int32_t ParserIndex) {
   Page.FSearchText = FLastSearch;
   Page.FSearchFlags = FLastSearchFlags;
   Page.FFileName = FileName;
-  Page.FFormat.LineEnd = Editor().SaveFormat() == sfUNIX ? TLineEnd::LF : TLineEnd::CRLF;
+  Page.FFormat.LineEnd = PlatformLineEnd;
   FPages.push_back(std::move(Record));
   FShownPage = PageCount() - 1;
   FSwitchingTabs = true;
   Page.FTabName = Page.Untitled() ? FileName : QFileInfo(FileName).fileName();
   const int Tab = FTabControl1->addTab(Page.FTabName);
-  FTabControl1->setTabToolTip(Tab, FileName);
+  FTabControl1->setTabToolTip(Tab, Page.FFileName);
   FTabControl1->setCurrentIndex(Tab);
   FSwitchingTabs = false;
   if (FTabControl1->isHidden()) ShowPages(true);
@@ -112,6 +112,8 @@ void TForm1::AddPage(const QString& FileName, std::int32_t ParserIndex) {
     throw;
   }
   ShowDiskState();
+  if (!Page.Untitled()) NoteRecentFile(Page.FFileName);
+  ShowPageNotice();
   Orvik1Change();
 }
 
@@ -150,6 +152,7 @@ void TForm1::ShowPage(int Index) {
   FLastSearch = Editor().FindString();
   FLastSearchFlags = Editor().FindFlags();
   ShowDiskState();
+  ShowPageNotice();
   Orvik1Change();
   FocusEditor();
 }
@@ -199,10 +202,12 @@ void TForm1::ClosePage1Click() {
   int Next = FShownPage;
   RemovePage(FShownPage);
   if (Next == PageCount()) --Next;
-  if (Next < 0)
+  if (Next < 0) {
+    ShowPageNotice();
     ShowPages(false);
-  else
+  } else {
     ShowPage(Next);
+  }
 }
 
 bool TForm1::CloseAllPages() {
@@ -217,10 +222,11 @@ bool TForm1::CloseAllPages() {
   return true;
 }
 
+// Dropped files open in tabs, as File > Open opens them.
 void TForm1::Orvik1FilesDropped(TStrings& FileList) {
   QStringList Names;
   for (int I = 0; I < FileList.Count(); ++I) Names << QString::fromStdString(FileList[I]);
-  FDialogs->Inform(Names.join(QLatin1Char('\n')));
+  OpenFiles(Names);
 }
 
 } // namespace orvik::demo

@@ -5,28 +5,26 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMimeData>
 
 namespace orvik::demo {
 
-namespace {
-const QString EmptyCaption =
-    QStringLiteral("TOrvik demonstration application. Open a file or start a new one.");
-} // namespace
-
 void TForm1::Orvik1Change() {
   const auto Command = [this](const char* Name) {
     return findChild<QAction*>(QLatin1String(Name));
   };
   const bool Shown = FShownPage >= 0;
+  FitShortcutsToKeyMap();
   for (QAction* Action : FPageActions) Action->setVisible(PageCount() > 0);
   for (const char* PageCommand : {"SaveAs1", "SaveAsHTML1", "SaveAsRTF1", "Print1"})
     Command(PageCommand)->setEnabled(Shown);
   Command("ClosePage1")->setEnabled(Shown);
   if (!Shown) {
-    setWindowTitle(EmptyCaption);
+    setWindowTitle(tr("Orvik, a syntax-highlighting text editor"));
     return;
   }
   TOrvik& Orvik = Editor();
@@ -49,7 +47,16 @@ void TForm1::Orvik1Change() {
   Command("Wordwrap2")->setChecked(Orvik.WordWrap());
 
   const TEditingFile& Current = Page(FShownPage);
-  if (windowTitle() != Current.FFileName) setWindowTitle(Current.FFileName);
+  UpdateTabText(FShownPage);
+  // The file's name first, its folder after it, as desktop editors name their windows.
+  const QFileInfo File(Current.FFileName);
+  const QString Title =
+      (Orvik.Modified() ? QStringLiteral("* ") : QString()) +
+      (Current.Untitled() ? Current.FFileName
+                          : File.fileName() + QStringLiteral(" (") +
+                                QDir::toNativeSeparators(File.absolutePath()) + QLatin1Char(')')) +
+      QStringLiteral(" \u2014 Orvik");
+  if (windowTitle() != Title) setWindowTitle(Title);
   FEditorModifiedPanel->setText(Orvik.Modified() ? QStringLiteral("Modified") : QString());
   FEditorInfoPanel->setText(Orvik.ReadOnly()
                                 ? QStringLiteral("  Read only")
@@ -65,6 +72,13 @@ void TForm1::Orvik1Change() {
 
 void TForm1::Flash(const QString& Text, int Kind) {
   FInfoTimer.stop();
+  PaintFlashPanel(Text, Kind);
+  // A long message is cut by the panel's width; its tooltip holds all of it.
+  FFlashPanel->setToolTip(Text);
+  FInfoTimer.start();
+}
+
+void TForm1::PaintFlashPanel(const QString& Text, int Kind) {
   QPalette Colours = FFlashPanel->palette();
   Colours.setColor(QPalette::Window, Kind == 0 ? Qt::red : Qt::yellow);
   Colours.setColor(QPalette::WindowText, Kind == 0 ? Qt::white : Qt::black);
@@ -73,17 +87,37 @@ void TForm1::Flash(const QString& Text, int Kind) {
   Bold.setBold(true);
   FFlashPanel->setFont(Bold);
   FFlashPanel->setText(QStringLiteral("  ") + Text);
-  // A long message is cut by the panel's width; its tooltip holds all of it.
-  FFlashPanel->setToolTip(Text);
-  FInfoTimer.start();
 }
 
-void TForm1::FInfoTimerTimer() {
+void TForm1::ClearFlashPanel() {
   FFlashPanel->setText(QString());
   FFlashPanel->setToolTip(QString());
   FFlashPanel->setPalette(FEditorInfoPanel->palette());
   FFlashPanel->setFont(FEditorInfoPanel->font());
+}
+
+void TForm1::FInfoTimerTimer() {
   FInfoTimer.stop();
+  ShowPageNotice();
+}
+
+// A short message has the panel to itself until its time is up; the page's notice comes back
+// after it.
+void TForm1::ShowPageNotice() {
+  if (FInfoTimer.isActive()) return;
+  const QString Notice = FShownPage >= 0 ? Page(FShownPage).FNotice : QString();
+  if (Notice.isEmpty()) {
+    ClearFlashPanel();
+    return;
+  }
+  PaintFlashPanel(Notice, Page(FShownPage).FNoticeKind);
+  FFlashPanel->setToolTip(Notice + QLatin1Char('\n') + tr("Click to dismiss."));
+}
+
+void TForm1::DismissPageNotice() {
+  if (FShownPage < 0 || FInfoTimer.isActive()) return;
+  FPages[static_cast<std::size_t>(FShownPage)]->FNotice.clear();
+  ClearFlashPanel();
 }
 
 } // namespace orvik::demo

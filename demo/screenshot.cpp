@@ -17,7 +17,9 @@ public:
   }
   void Inform(const QString&) override {}
   void ShowError(const QString& Text) override { throw EWindowError(Text); }
-  std::optional<TChosenFile> OpenFile(const QString&) override { return std::nullopt; }
+  std::optional<TChosenFile> OpenFile(const QString&, int, const QString&) override {
+    return std::nullopt;
+  }
   std::optional<TChosenFile> SaveFile(const QString&, const QString&) override {
     return std::nullopt;
   }

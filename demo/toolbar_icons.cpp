@@ -192,9 +192,48 @@ QPixmap Disabled(const QPixmap& Normal) {
   return Pixmap;
 }
 
+// The freedesktop icon names of the glyphs; none where the theme names no such icon.
+const char* ThemeIconName(TGlyph Glyph) {
+  switch (Glyph) {
+  case TGlyph::New:
+    return "document-new";
+  case TGlyph::Open:
+    return "document-open";
+  case TGlyph::Save:
+    return "document-save";
+  case TGlyph::Print:
+    return "document-print";
+  case TGlyph::Cut:
+    return "edit-cut";
+  case TGlyph::Copy:
+    return "edit-copy";
+  case TGlyph::Paste:
+    return "edit-paste";
+  case TGlyph::Undo:
+    return "edit-undo";
+  case TGlyph::Redo:
+    return "edit-redo";
+  case TGlyph::Undent:
+    return "format-indent-less";
+  case TGlyph::Indent:
+    return "format-indent-more";
+  case TGlyph::Spell:
+    return "tools-check-spelling";
+  case TGlyph::Syntax:
+    return nullptr;
+  }
+  return nullptr;
+}
+
 } // namespace
 
 QIcon ToolbarIcon(TGlyph Glyph) {
+  if (const char* Name = ThemeIconName(Glyph))
+    if (QIcon::hasThemeIcon(QLatin1String(Name))) return QIcon::fromTheme(QLatin1String(Name));
+  return DrawnToolbarIcon(Glyph);
+}
+
+QIcon DrawnToolbarIcon(TGlyph Glyph) {
   const QPixmap Normal = Render(Glyph);
   QIcon Icon;
   Icon.addPixmap(Normal, QIcon::Normal);

@@ -22,8 +22,10 @@ enum class TGlyph {
   Syntax,
 };
 
-// A 20 x 20 glyph with its own disabled look: grey, flat and lighter.
+// The icon theme's icon for Glyph where the theme has one, else the drawn one.
 QIcon ToolbarIcon(TGlyph Glyph);
+// A 20 x 20 glyph with its own disabled look: grey, flat and lighter.
+QIcon DrawnToolbarIcon(TGlyph Glyph);
 // The picture shown while no file is open: a page of highlighted text; and the small one
 // beside the title.
 QPixmap IntroPicture(int DevicePixelRatio);

@@ -9,6 +9,12 @@
 namespace orvik {
 
 enum class TLineEnd : std::uint8_t { CRLF, LF, CR, LFCR };
+// The line end of the system's own text files, which a new file takes.
+#ifdef _WIN32
+constexpr TLineEnd PlatformLineEnd = TLineEnd::CRLF;
+#else
+constexpr TLineEnd PlatformLineEnd = TLineEnd::LF;
+#endif
 // UTF-8 covers plain ASCII too; Windows-1252 is any file that is not valid UTF-8.
 enum class TTextEncoding : std::uint8_t { UTF8, Windows1252 };
 

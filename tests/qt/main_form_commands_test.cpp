@@ -194,9 +194,10 @@ TEST_F(MainFormTest, PropertiesChangesReachTheEditorAndComeBackAtTheNextStart) {
     Highlighter.EditableStyleSlots()[5].TextColor = static_cast<std::uint32_t>(clRed);
     return Accept;
   };
+  const int WritesBefore = Store.WriteCount();
   Trigger("Properties1");
   EXPECT_EQ(Opened, 1);
-  EXPECT_EQ(Store.WriteCount(), 0) << "a cancelled dialog saves nothing";
+  EXPECT_EQ(Store.WriteCount(), WritesBefore) << "a cancelled dialog saves nothing";
 
   Accept = true;
   Trigger("Properties1");
@@ -226,14 +227,24 @@ TEST(MainFormSettings, ADamagedSavedSettingIsIgnoredWithANotice) {
   EXPECT_EQ(Window.Highlighter("PascalParser")->Settings().Options, DefaultLanguageOptions);
 }
 
-TEST_F(MainFormTest, DroppedFilesAreListed) {
+TEST_F(MainFormTest, DroppedFilesOpenInTabs) {
   Trigger("NewButton");
   ASSERT_TRUE(Editor().HasOption(orvProcessDroppedFiles));
   TStringList Files;
-  Files.Add("/tmp/one.pas");
-  Files.Add("/tmp/two.txt");
+  Files.Add(WriteFile("one.pas", "begin end.").toStdString());
+  Files.Add(WriteFile("two.txt", "two").toStdString());
+  Files.Add(PathOf("missing.txt").toStdString());
   Editor().OnFilesDropped(&Editor(), Files, TPoint{});
-  EXPECT_EQ(Dialogs->Informations, QStringList{"/tmp/one.pas\n/tmp/two.txt"});
+  ASSERT_EQ(Form->PageCount(), 4);
+  EXPECT_EQ(Tabs().tabText(1), "one.pas");
+  EXPECT_EQ(Form->Page(1).FParserIndex, 1) << "the name chooses the highlighter";
+  EXPECT_EQ(Tabs().tabText(2), "two.txt");
+  EXPECT_EQ(Tabs().currentIndex(), 3);
+  EXPECT_TRUE(Dialogs->Informations.isEmpty());
+  ASSERT_EQ(Dialogs->Errors.size(), 1) << "the file that cannot be read is told about";
+  EXPECT_TRUE(Dialogs->Errors[0].contains("missing.txt"));
+  Form->TabControl1().setCurrentIndex(2);
+  EXPECT_EQ(Editor().Text(), "two");
 }
 
 TEST_F(MainFormTest, FilesDroppedBesideTheEditorReachItAsDroppedOutsideIt) {

@@ -183,7 +183,8 @@ TEST_F(MainFormTest, SaveAsWritesTheNewFileAndRenamesTheTab) {
   Dialogs->Saved.push_back(demo::TChosenFile{Other, 4});
   Trigger("SaveAs1");
   EXPECT_EQ(ReadFile(Other), "text\n");
-  EXPECT_EQ(Tabs().tabText(0), Other);
+  EXPECT_EQ(Tabs().tabText(0), "second.txt");
+  EXPECT_EQ(Tabs().tabToolTip(0), Other);
   EXPECT_EQ(Form->Page(0).FFileName, Other);
 }
 

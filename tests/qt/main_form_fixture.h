@@ -34,8 +34,11 @@ public:
   }
   void Inform(const QString& Text) override { Informations << Text; }
   void ShowError(const QString& Text) override { Errors << Text; }
-  std::optional<demo::TChosenFile> OpenFile(const QString& Filter) override {
+  std::optional<demo::TChosenFile> OpenFile(const QString& Filter, int Selected,
+                                            const QString& Folder) override {
     Filters << Filter;
+    SelectedFilters << Selected;
+    OpenFolders << Folder;
     return Next(Opened);
   }
   std::optional<demo::TChosenFile> SaveFile(const QString& Filter, const QString&) override {
@@ -74,7 +77,8 @@ public:
   std::deque<std::optional<QString>> Printers;
   std::function<bool(TOrvikParser&)> Properties;
   int PageSetUps = 0;
-  QStringList Questions, Informations, Errors, Filters;
+  QStringList Questions, Informations, Errors, Filters, OpenFolders;
+  QList<int> SelectedFilters;
 
 private:
   static std::optional<demo::TChosenFile>

@@ -13,7 +13,7 @@ using namespace orvik::testing;
 namespace {
 
 TEST_F(MainFormTest, StartsEmptyWithOnlyNewAndOpen) {
-  EXPECT_TRUE(Form->windowTitle().startsWith("TOrvik demonstration application."));
+  EXPECT_EQ(Form->windowTitle(), "Orvik, a syntax-highlighting text editor");
   EXPECT_FALSE(Tabs().isVisible());
   EXPECT_FALSE(Form->Orvik1().isVisible());
   EXPECT_TRUE(Form->findChild<QWidget*>("IntroPanel")->isVisible());
@@ -38,7 +38,7 @@ TEST_F(MainFormTest, NewPageIsUntitledWithoutHighlighterBlackOnWhite) {
   Trigger("NewButton");
   ASSERT_EQ(Form->PageCount(), 1);
   EXPECT_EQ(Tabs().tabText(0), "<Untitled>");
-  EXPECT_EQ(Form->windowTitle(), "<Untitled>");
+  EXPECT_EQ(Form->windowTitle(), "<Untitled> \u2014 Orvik");
   EXPECT_EQ(Editor().ActiveParser(), 6);
   EXPECT_EQ(PanelText("CaretPosPanel"), "   1:   1");
   EXPECT_EQ(PanelText("EditorInfoPanel"), "    Insert");
@@ -47,6 +47,8 @@ TEST_F(MainFormTest, NewPageIsUntitledWithoutHighlighterBlackOnWhite) {
   Type("begin {x} end");
   EXPECT_EQ(PanelText("CaretPosPanel"), "   1:  14");
   EXPECT_EQ(PanelText("EditorModifiedPanel"), "Modified");
+  EXPECT_EQ(Tabs().tabText(0), "* <Untitled>") << "the tab shows the page is modified";
+  EXPECT_EQ(Form->windowTitle(), "* <Untitled> \u2014 Orvik");
   const QImage Screen = Form->Orvik1().Screen();
   const int Row = Editor().LineHeight() / 2;
   EXPECT_EQ(QColor(Screen.pixel(Editor().TextStart() + 20 * Editor().CharWidth(), Row)),
@@ -75,16 +77,23 @@ TEST_F(MainFormTest, AFileNamedOnTheCommandLineGetsTheHighlighterOfItsNameOrFirs
 }
 
 TEST_F(MainFormTest, OpenFilterAndLanguageMenuChooseTheHighlighter) {
-  const QString File = WriteFile("sample.txt", "text\n");
-  const std::pair<int, std::int32_t> Filters[] = {{1, 1}, {2, 2}, {3, 4}, {4, 3}, {5, 5}, {6, 6}};
-  for (auto [Filter, Slot] : Filters) {
+  const QString Text = WriteFile("sample.txt", "text\n");
+  const QString Page = WriteFile("page.html", "<p>\n");
+  // C / C++, like "All files", lets the name choose.
+  const std::tuple<QString, int, std::int32_t> Opened[] = {{Text, 1, 1}, {Text, 2, 2}, {Text, 3, 5},
+                                                           {Text, 4, 4}, {Text, 5, 5}, {Text, 6, 5},
+                                                           {Page, 6, 2}, {Page, 3, 2}};
+  for (const auto& [File, Filter, Slot] : Opened) {
     Dialogs->Opened.push_back(demo::TChosenFile{File, Filter});
     Trigger("OpenButton");
-    EXPECT_EQ(Editor().ActiveParser(), Slot) << "filter " << Filter;
+    EXPECT_EQ(Editor().ActiveParser(), Slot) << "filter " << Filter << File.toStdString();
   }
   EXPECT_EQ(Dialogs->Filters.front(),
             "Pascal files|*.pas;*.dfm;*.inc|HTML files|*.htm;*.html|C / C++ files|*.c;*.cpp;*.h;"
             "*.hpp|e-mail files|*.eml;*.txt|Text files|*.txt|All files|*.*");
+  EXPECT_EQ(Dialogs->SelectedFilters.front(), 6) << "the dialog starts with All files";
+  EXPECT_EQ(Dialogs->OpenFolders.front(), "") << "without a page, in the working folder";
+  EXPECT_EQ(Dialogs->OpenFolders.back(), Folder.path()) << "then in the shown page's folder";
   const std::pair<const char*, std::int32_t> Languages[] = {
       {"CC1", 3}, {"JavaScript1", 6}, {"Hi1", 1}, {"HTML1", 2}, {"eMail1", 4}, {"Plaintext1", 5}};
   for (auto [Item, Slot] : Languages) {
@@ -239,15 +248,16 @@ TEST_F(MainFormTest, ClosingTheWindowAsksForEveryModifiedPage) {
   EXPECT_EQ(ReadFile(PathOf("a.txt")), "a");
 }
 
-TEST_F(MainFormTest, SavingAnUntitledPageNamesItsTabWithTheFullPath) {
+TEST_F(MainFormTest, SavingAnUntitledPageNamesItsTabAndTheWindow) {
   Trigger("NewButton");
   Type("hello");
   const QString Target = PathOf("saved.txt");
   Dialogs->Saved.push_back(demo::TChosenFile{Target, 1});
   Trigger("SaveButton");
-  EXPECT_EQ(Tabs().tabText(0), Target);
-  EXPECT_EQ(Form->windowTitle(), Target);
-  EXPECT_EQ(ReadFile(Target), "hello") << "a new page is written in the form's CR LF, UTF-8";
+  EXPECT_EQ(Tabs().tabText(0), "saved.txt");
+  EXPECT_EQ(Tabs().tabToolTip(0), Target);
+  EXPECT_EQ(Form->windowTitle(), "saved.txt (" + Folder.path() + ") \u2014 Orvik");
+  EXPECT_EQ(ReadFile(Target), "hello");
   EXPECT_FALSE(Editor().Modified());
   EXPECT_EQ(Dialogs->Filters.back(), "Pascal files|*.pas;*.dfm;*.inc|HTML files|*.htm;*.html|"
                                      "e-mail files|*.eml;*.txt|All files|*.*");

@@ -134,7 +134,7 @@ TEST_F(MainFormRecoveryTest, AProgramKilledWhileEditingIsRecoveredByteForByte) {
   ASSERT_EQ(Dialogs->Questions.size(), 1);
   EXPECT_TRUE(Dialogs->Questions.front().contains("killed.txt (" + File + ")"));
   ASSERT_EQ(Form->PageCount(), 1);
-  EXPECT_EQ(Tabs().tabText(0), "killed.txt");
+  EXPECT_EQ(Tabs().tabText(0), "* killed.txt") << "a recovered page is modified";
   EXPECT_TRUE(Form->PageModified(0));
   Trigger("SaveButton");
   EXPECT_TRUE(Dialogs->Questions.size() == 1) << "the file is as the page read it";
