@@ -7,6 +7,7 @@
 #include "demo/window_settings.h"
 #include "editor/form_properties.h"
 #include "qt/key_mapping.h"
+#include "qt/system_colors.h"
 #include "qt/windows1252.h"
 #include "resources/stored_languages.h"
 #include "runtime/format.h"
@@ -97,6 +98,7 @@ TForm1::TForm1(std::unique_ptr<TFormDialogs> Dialogs, QWidget* Parent)
       FCharacterMap(DefaultCharacterMap) {
   if (const auto Saved = ReadWindowText(CharacterMapValue)) FCharacterMap = *Saved;
   if (!FDialogs) FDialogs = std::make_unique<TQtFormDialogs>(this);
+  UseApplicationPalette();
   // Properties opens the options dialog through this window's dialogs.
   FOtherPropertiesDialog = SetPropertiesDialog(
       [this](TOrvikParser& Highlighter) { return FDialogs->EditProperties(Highlighter); });
@@ -462,6 +464,14 @@ void TForm1::ShowFailure() noexcept {
 
 void TForm1::FocusEditor() {
   if (FShownPage >= 0) FOrvik1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::changeEvent(QEvent* Event) {
+  QMainWindow::changeEvent(Event);
+  if (Event->type() == QEvent::PaletteChange || Event->type() == QEvent::ApplicationPaletteChange) {
+    UseApplicationPalette();
+    FOrvik1->update();
+  }
 }
 
 void TForm1::showEvent(QShowEvent* Event) {

@@ -74,6 +74,8 @@ protected:
   void closeEvent(QCloseEvent* Event) override;
   void changeEvent(QEvent* Event) override;
   void showEvent(QShowEvent* Event) override;
+  // A new desktop palette gives the editor's system colours its values.
+  void changeEvent(QEvent* Event) override;
   bool eventFilter(QObject* Watched, QEvent* Event) override;
   // Files dropped anywhere on the window outside the editor reach it as dropped outside its
   // client area (main_form_drops.cpp).

@@ -78,7 +78,10 @@ void TOrvik::ApplyHighlighter() {
     TakeKeyMap(&Highlighter->KeyTable());
     Options = Settings.Options;
   } else {
+    // Without a highlighter the text takes the desktop's window colours.
     FStyleSlots = DefaultStyleSlots();
+    FStyleSlots[0].TextColor = static_cast<std::uint32_t>(clWindowText);
+    FStyleSlots[0].BackColor = static_cast<std::uint32_t>(clWindow);
     FStyleMap.fill(0);
     TakeKeyMap(&DefaultKeyMap());
   }

@@ -7,6 +7,7 @@
 #include "highlighter/properties_dialog.h"
 #include "options/color_grid.h"
 #include "options/tab_list_box.h"
+#include "qt/font_family.h"
 #include "qt/key_mapping.h"
 #include "qt/orvik_widget.h"
 #include "qt/windows1252.h"
@@ -221,8 +222,9 @@ void TOptionsDialog::FormShow() {
   Preview.Lines().EndUpdate();
   Preview.ApplyHighlighter();
   FPreview->viewport()->update();
-  FFontNameBox->setCurrentIndex(
-      FFontNameBox->findText(Windows1252ToQString(Preview.FontName()), Qt::MatchFixedString));
+  // The family the text is drawn in, which a missing family leaves to the fixed font.
+  FFontNameBox->setCurrentIndex(FFontNameBox->findText(
+      AvailableFontFamily(Windows1252ToQString(Preview.FontName())), Qt::MatchFixedString));
   FFontSizeBox->setCurrentIndex(FFontSizeBox->findText(QString::number(Preview.FontSize())));
   SetKeyTabs();
   FKeyList->setCurrentRow(0);

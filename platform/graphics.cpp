@@ -12,24 +12,40 @@ constexpr int COLOR_WINDOWTEXT = 8;
 constexpr int COLOR_HIGHLIGHT = 13;
 constexpr int COLOR_HIGHLIGHTTEXT = 14;
 constexpr int COLOR_BTNFACE = 15;
+
+TSystemColors& InstalledColors() {
+  static TSystemColors Colors;
+  return Colors;
+}
 } // namespace
 
 TColor ColorToRGB(TColor Color) {
   if (Color >= 0) return Color & 0xFFFFFF;
+  const TSystemColors& System = InstalledColors();
   switch (Color & 0xFF) {
   case COLOR_WINDOW:
-    return clWhite;
+    return System.Window;
   case COLOR_WINDOWTEXT:
-    return clBlack;
+    return System.WindowText;
   case COLOR_HIGHLIGHT:
-    return RGB(0, 0, 128);
+    return System.Highlight;
   case COLOR_HIGHLIGHTTEXT:
-    return clWhite;
+    return System.HighlightText;
   case COLOR_BTNFACE:
-    return clSilver;
+    return System.BtnFace;
   default:
     return clBlack;
   }
+}
+
+const TSystemColors& SystemColors() {
+  return InstalledColors();
+}
+
+void SetSystemColors(const TSystemColors& Colors) {
+  const auto Plain = [](TColor Color) { return Color & 0xFFFFFF; };
+  InstalledColors() = {Plain(Colors.Window), Plain(Colors.WindowText), Plain(Colors.Highlight),
+                       Plain(Colors.HighlightText), Plain(Colors.BtnFace)};
 }
 
 std::int32_t MulDiv(std::int32_t Number, std::int32_t Numerator, std::int32_t Denominator) {

@@ -42,9 +42,21 @@ constexpr std::uint8_t GetBValue(TColor Color) {
   return static_cast<std::uint8_t>(Color >> 16);
 }
 
-// The RGB value of Color: system colours take the fixed values of the classic desktop
-// scheme (button face silver, highlight navy with white text, window white with black text);
-// unknown system colours are black.
+// The RGB values the system colours stand for: the classic desktop scheme until the window
+// system installs the desktop's own.
+struct TSystemColors {
+  TColor Window = clWhite;
+  TColor WindowText = clBlack;
+  TColor Highlight = RGB(0, 0, 128);
+  TColor HighlightText = clWhite;
+  TColor BtnFace = clSilver;
+};
+const TSystemColors& SystemColors();
+// Installs Colors (RGB values) for every editor of the process.
+void SetSystemColors(const TSystemColors& Colors);
+
+// The RGB value of Color: system colours take the installed scheme's values; unknown system
+// colours are black.
 TColor ColorToRGB(TColor Color);
 
 // Number * Numerator / Denominator with a 64-bit intermediate, rounded half away from zero;

@@ -1,6 +1,7 @@
 // TQtCanvas: fonts by face, pixel size and style; runs placed glyph by glyph on the grid.
 #include "qt/qt_canvas.h"
 
+#include "qt/font_family.h"
 #include "qt/qt_image.h"
 #include "qt/windows1252.h"
 
@@ -16,8 +17,7 @@ constexpr int DefaultPixelSize = 13;
 constexpr int LargestPixelSize = 4096;
 
 QFont FontOf(const TLogFont& LogFont) {
-  QFont Font(LogFont.FaceName.empty() ? QStringLiteral("monospace")
-                                      : Windows1252ToQString(LogFont.FaceName));
+  QFont Font(AvailableFontFamily(Windows1252ToQString(LogFont.FaceName)));
   Font.setStyleHint(QFont::TypeWriter);
   int Pixels = LogFont.Height == 0 ? DefaultPixelSize : std::abs(LogFont.Height);
   Font.setPixelSize(std::clamp(Pixels, 1, LargestPixelSize));

@@ -24,7 +24,11 @@ int InkIn(const QImage& Image, int Left, int Right, int Top, int Bottom, QRgb Ba
 
 class QtCanvasTest : public ::testing::Test {
 protected:
-  QtCanvasTest() : Image(200, 60, QImage::Format_RGB32) { Image.fill(Qt::white); }
+  // The system colours are the classic scheme's, whatever palette a window installed before.
+  QtCanvasTest() : Image(200, 60, QImage::Format_RGB32) {
+    SetSystemColors(TSystemColors{});
+    Image.fill(Qt::white);
+  }
 
   // Ends painting so that the image can be read.
   const QImage& Painted() {
