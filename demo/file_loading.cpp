@@ -31,7 +31,12 @@ constexpr qint64 SizeLimit = qint64{1} << 31;
 
 TDecodedText ReadTextFile(const QString& FileName, TLineEnd DefaultLineEnd) {
   const QFileInfo Info(FileName);
-  if (!Info.exists()) CannotRead(FileName, {});
+  if (!Info.exists()) {
+    // The system says why: no such file, or a folder on the way that cannot be searched.
+    QFile Missing(FileName);
+    Missing.open(QIODevice::ReadOnly);
+    CannotRead(FileName, Missing.errorString());
+  }
   if (Info.isDir()) CannotRead(FileName, QStringLiteral("It is a folder."));
   if (!Info.isFile()) CannotRead(FileName, QStringLiteral("It is not a regular file."));
   if (Info.size() >= SizeLimit) TooLarge(FileName);

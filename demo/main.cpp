@@ -9,7 +9,11 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QSessionManager>
+#include <QTranslator>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -43,6 +47,71 @@ struct TOptions {
   }
 };
 
+// The window system's own options, and whether each takes a value. The window system takes
+// them out of the arguments; the parse that runs before it starts leaves them out too, so that
+// "-reverse" is not read as "-r -e -v ...".
+constexpr std::pair<const char*, bool> WindowSystemOptions[] = {{"platform", true},
+                                                                {"platformpluginpath", true},
+                                                                {"platformtheme", true},
+                                                                {"plugin", true},
+                                                                {"qwindowgeometry", true},
+                                                                {"qwindowicon", true},
+                                                                {"qwindowtitle", true},
+                                                                {"reverse", false},
+                                                                {"session", true},
+                                                                {"display", true},
+                                                                {"geometry", true},
+                                                                {"style", true},
+                                                                {"stylesheet", true},
+                                                                {"widgetcount", false},
+                                                                {"nograb", false},
+                                                                {"dograb", false},
+                                                                {"sync", false},
+                                                                {"title", true},
+                                                                {"name", true},
+                                                                {"visual", true},
+                                                                {"ncols", true},
+                                                                {"cmap", false},
+                                                                {"qmljsdebugger", true}};
+
+QStringList WithoutWindowSystemOptions(const QStringList& Arguments) {
+  QStringList Kept;
+  for (qsizetype I = 0; I < Arguments.size(); ++I) {
+    const QString& Argument = Arguments[I];
+    if (Argument == QLatin1String("--")) {
+      Kept << Arguments.mid(I);
+      break;
+    }
+    QString Name = Argument;
+    if (Name.startsWith(QLatin1String("--")))
+      Name.remove(0, 2);
+    else if (Name.startsWith(QLatin1Char('-')))
+      Name.remove(0, 1);
+    else {
+      Kept << Argument;
+      continue;
+    }
+    const qsizetype Equals = Name.indexOf(QLatin1Char('='));
+    const QString Bare = Equals < 0 ? Name : Name.left(Equals);
+    const auto Known =
+        std::find_if(std::begin(WindowSystemOptions), std::end(WindowSystemOptions),
+                     [&](const auto& Option) { return Bare == QLatin1String(Option.first); });
+    if (Known == std::end(WindowSystemOptions)) {
+      Kept << Argument;
+      continue;
+    }
+    if (Known->second && Equals < 0) ++I;
+  }
+  return Kept;
+}
+
+// Qt's own texts (its buttons and dialogs) in the user's language, where Qt has them.
+void LoadQtTranslations(QCoreApplication& App, QTranslator& Texts) {
+  if (Texts.load(QLocale(), QStringLiteral("qt"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    App.installTranslator(&Texts);
+}
+
 void WriteTo(std::FILE* To, const QString& Text) {
   std::fputs(Text.toLocal8Bit().constData(), To);
 }
@@ -59,13 +128,16 @@ int main(int argc, char** argv) {
   const TOptions Options;
   bool Headless = false;
   {
-    // Help and the version need no display: they are answered before the window system
-    // starts. The window system's own options are left to it.
+    // Help, the version and a wrong option need no display: they are answered before the
+    // window system starts. The window system's own options are left to it.
     QCoreApplication Probe(argc, argv);
     Name(Probe);
     QCommandLineParser Parser;
     Options.AddTo(Parser);
-    Parser.parse(Probe.arguments());
+    if (!Parser.parse(WithoutWindowSystemOptions(Probe.arguments()))) {
+      WriteTo(stderr, QStringLiteral("orvik: %1\nTry 'orvik --help'.\n").arg(Parser.errorText()));
+      return 2;
+    }
     if (Parser.isSet(Options.Help)) {
       WriteTo(stdout, Parser.helpText());
       return 0;
@@ -81,11 +153,13 @@ int main(int argc, char** argv) {
 
   orvik::demo::TGuardedApplication App(argc, argv);
   Name(App);
+  QTranslator QtTexts;
+  LoadQtTranslations(App, QtTexts);
   QGuiApplication::setDesktopFileName(orvik::demo::DesktopFileName());
   QApplication::setWindowIcon(orvik::demo::ProgramIcon());
   QCommandLineParser Parser;
   Options.AddTo(Parser);
-  if (!Parser.parse(App.arguments())) {
+  if (!Parser.parse(WithoutWindowSystemOptions(App.arguments()))) {
     WriteTo(stderr, QStringLiteral("orvik: %1\nTry 'orvik --help'.\n").arg(Parser.errorText()));
     return 2;
   }

@@ -4,12 +4,14 @@
 
 #include "demo/file_loading.h"
 #include "demo/main_form_description.h"
+#include "demo/window_error.h"
 #include "editor/fast_memory_stream.h"
 #include "editor/orvik.h"
 #include "qt/qt_printer.h"
 
 #include <QFile>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <filesystem>
 #include <system_error>
 
@@ -39,6 +41,10 @@ void PrintOn(QPrinter& Printer, const QString& File) {
 void PrintFile(const QString& File, const QString& Pdf) {
   QPrinter Printer(QPrinter::HighResolution);
   if (Pdf.isEmpty()) {
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+      throw EWindowError(QStringLiteral("There is no printer to print '%1' on; to print into a PDF "
+                                        "file instead: orvik --print FILE --pdf OUT.pdf")
+                             .arg(File));
     PrintOn(Printer, File);
     return;
   }

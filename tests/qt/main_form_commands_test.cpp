@@ -10,6 +10,7 @@
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QTest>
 #include <QUrl>
@@ -243,6 +244,7 @@ TEST_F(MainFormTest, DroppedFilesOpenInTabs) {
   EXPECT_TRUE(Dialogs->Informations.isEmpty());
   ASSERT_EQ(Dialogs->Errors.size(), 1) << "the file that cannot be read is told about";
   EXPECT_TRUE(Dialogs->Errors[0].contains("missing.txt"));
+  EXPECT_TRUE(Dialogs->Errors[0].contains("No such file")) << "and the system's reason";
   Form->TabControl1().setCurrentIndex(2);
   EXPECT_EQ(Editor().Text(), "two");
 }
@@ -337,6 +339,62 @@ TEST(CommandLine, HelpAndVersionNeedNoDisplay) {
     else
       EXPECT_EQ(Output, "orvik " ORVIK_VERSION "\n");
   }
+}
+
+} // namespace
+
+namespace {
+
+struct TRun {
+  int ExitCode;
+  QString Output, Errors;
+};
+
+// Runs the program without any display.
+TRun RunHeadless(const QStringList& Arguments) {
+  QProcess Orvik;
+  QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+  for (const char* Name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+    Environment.remove(Name);
+  Orvik.setProcessEnvironment(Environment);
+  Orvik.start(ORVIK_PATH, Arguments);
+  EXPECT_TRUE(Orvik.waitForFinished(60000)) << Arguments.join(' ').toStdString();
+  return {Orvik.exitCode(), QString::fromLocal8Bit(Orvik.readAllStandardOutput()),
+          QString::fromLocal8Bit(Orvik.readAllStandardError())};
+}
+
+TEST(CommandLine, WindowSystemOptionsAreQtsAndAWrongOneNeedsNoDisplay) {
+  const struct {
+    QStringList Arguments;
+    int ExitCode;
+    QString Output, ErrorPart;
+  } Runs[] = {
+      {{"-reverse", "--version"}, 0, "orvik " ORVIK_VERSION "\n", ""},
+      {{"-stylesheet", "x.qss", "--version"}, 0, "orvik " ORVIK_VERSION "\n", ""},
+      {{"-style=fusion", "-v"}, 0, "orvik " ORVIK_VERSION "\n", ""},
+      {{"--no-such-option"}, 2, "", "Unknown option 'no-such-option'"},
+      {{"-x"}, 2, "", "Unknown option 'x'"},
+  };
+  for (const auto& Run : Runs) {
+    const TRun Result = RunHeadless(Run.Arguments);
+    const std::string Which = Run.Arguments.join(' ').toStdString();
+    EXPECT_EQ(Result.ExitCode, Run.ExitCode) << Which << Result.Errors.toStdString();
+    EXPECT_EQ(Result.Output, Run.Output) << Which;
+    EXPECT_TRUE(Result.Errors.contains(Run.ErrorPart)) << Which << Result.Errors.toStdString();
+  }
+}
+
+TEST(CommandLine, PrintingWithoutAPrinterSaysHowToPrintToPdf) {
+  if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "a printer is installed";
+  QTemporaryDir Folder;
+  QFile File(Folder.filePath("page.txt"));
+  ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+  File.write("text\n");
+  File.close();
+  const TRun Result = RunHeadless({"--print", File.fileName()});
+  EXPECT_EQ(Result.ExitCode, 1);
+  EXPECT_TRUE(Result.Errors.contains("There is no printer")) << Result.Errors.toStdString();
+  EXPECT_TRUE(Result.Errors.contains("--pdf OUT.pdf")) << Result.Errors.toStdString();
 }
 
 } // namespace
