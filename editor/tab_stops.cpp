@@ -1,6 +1,7 @@
 // TOrvik tab stops: the explicit stop table, its TabColumns text form and the default stops.
 #include "editor/orvik.h"
 #include "language/language_settings.h"
+#include "language/setting_limits.h"
 #include "language/tab_columns.h"
 #include "runtime/string_table.h"
 
@@ -25,14 +26,15 @@ void TOrvik::SetTabColumns(const std::string& Value) {
 }
 
 void TOrvik::SetTabDefault(std::int32_t Value) {
-  if (Value <= 0) throw TOrvikException(LoadStr(sBadDefaultTab));
+  if (Value < MinTabDefault || Value > MaxTabDefault)
+    throw TOrvikException(LoadStr(sBadDefaultTab));
   FTabDefault = Value;
   WriteThrough([Value](TLanguageSettings& S) { S.TabDefault = Value; });
   TabStopsChanged();
 }
 
 void TOrvik::SetIndentStep(std::uint8_t Value) {
-  if (Value == 0 || Value >= 20) return;
+  if (Value < MinIndentStep || Value > MaxIndentStep) return;
   FIndentStep = Value;
   WriteThrough([Value](TLanguageSettings& S) { S.IndentStep = Value; });
 }

@@ -1,6 +1,7 @@
 // Writing the saved settings text and key block, and reading them back defensively.
 #include "highlighter/saved_settings.h"
 
+#include "language/setting_limits.h"
 #include "language/tab_columns.h"
 #include "platform/graphics.h"
 #include "runtime/format.h"
@@ -15,9 +16,6 @@ namespace {
 constexpr int SlotCount = 256;
 constexpr std::size_t MaxFontName = 255;
 constexpr std::size_t MaxTabText = 1024;
-constexpr std::int64_t MaxPixels = 32767;
-constexpr std::int32_t MaxFontSize = 1638;
-constexpr std::int32_t MaxIndentStep = 20;
 constexpr std::size_t MaxWrapOverride = sizeof(TLanguageSettings::WrapOverride) - 1;
 constexpr std::pair<char, TFontStyles> StyleLetters[] = {
     {'B', fsBold}, {'I', fsItalic}, {'U', fsUnderline}};
@@ -71,6 +69,11 @@ public:
     }
     if (Separator) Expect(std::string_view(&Separator, 1));
     return Value;
+  }
+  // A setting's number, brought into Min..Max: one value out of range, as another version or a
+  // hand may write it, does not cost the language its other settings.
+  std::int64_t Setting(std::int64_t Min, std::int64_t Max, const char* What) {
+    return std::clamp(Number(WordMin, WordMax, What), Min, Max);
   }
   // A length, a comma and that many characters.
   std::string Counted(std::size_t MaxLength, const char* What) {
@@ -194,14 +197,14 @@ TSavedSettings ReadSettingsText(std::string_view Text) {
   TSavedSettings Saved;
   R.Expect(SavedSettingsTag);
   Saved.Options = Word(R.Number(WordMin, WordMax, "option word"));
-  Saved.GutterWidth = Int(R.Number(0, MaxPixels, "gutter width"));
-  Saved.WordWrapColumn = Int(R.Number(0, MaxPixels, "word-wrap column"));
-  Saved.IndentStep = Int(R.Number(0, MaxIndentStep, "indent step"));
+  Saved.GutterWidth = Int(R.Setting(0, MaxSettingPixels, "gutter width"));
+  Saved.WordWrapColumn = Int(R.Setting(0, MaxWrapColumn, "word-wrap column"));
+  Saved.IndentStep = Int(R.Setting(0, MaxIndentStep, "indent step"));
   Saved.WrapOverride = R.Counted(MaxWrapOverride, "wrap override");
   R.Expect(",");
   Saved.FontName = R.Counted(MaxFontName, "font name");
   R.Expect(",");
-  Saved.FontSize = Int(R.Number(1, MaxFontSize, "font size"));
+  Saved.FontSize = Int(R.Setting(MinFontSize, MaxFontSize, "font size"));
   Saved.SelTextColor = Word(R.Number(WordMin, WordMax, "selected text colour"));
   Saved.SelTextBack = Word(R.Number(WordMin, WordMax, "selected text background"));
   const std::size_t TabsAt = R.Position();
@@ -212,7 +215,7 @@ TSavedSettings ReadSettingsText(std::string_view Text) {
     throw ESavedValueError("the tab columns are refused: " + E.Message(), TabsAt);
   }
   R.Expect(",");
-  Saved.TabDefault = Int(R.Number(1, MaxPixels, "default tab"));
+  Saved.TabDefault = Int(R.Setting(MinTabDefault, MaxTabDefault, "default tab"));
   const auto Count = static_cast<int>(R.Number(0, SlotCount - 1, "slot count", '\0'));
   if (Count > 0) {
     R.Expect(",");
@@ -238,7 +241,7 @@ std::string RightMarginText(const TLanguageSettings& Settings) {
 std::int32_t ReadRightMarginText(std::string_view Text) {
   TTextReader R(Text);
   R.Expect(SavedSettingsTag);
-  const std::int32_t Margin = Int(R.Number(0, MaxPixels, "right margin", '\0'));
+  const std::int32_t Margin = Int(R.Number(0, MaxSettingPixels, "right margin", '\0'));
   if (!R.AtEnd()) R.Fail("the text goes on after the right margin");
   return Margin;
 }

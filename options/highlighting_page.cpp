@@ -2,6 +2,7 @@
 // font, and the preview that shows every change and selects the element clicked in it.
 #include "editor/orvik.h"
 #include "highlighter/orvik_parser.h"
+#include "language/setting_limits.h"
 #include "options/color_grid.h"
 #include "options/options_dialog.h"
 #include "qt/orvik_widget.h"
@@ -197,7 +198,7 @@ void TOptionsDialog::FontSizeBoxChange(const QString& Size) {
   } catch (const EConvertError&) {
     return;
   }
-  if (Points <= 0) return;
+  if (Points < MinFontSize || Points > MaxFontSize) return;
   FHighlighter->SetFontSize(Points);
   PreviewEditor().SetFont(PreviewEditor().FontName(), Points);
 }

@@ -12,6 +12,13 @@ namespace orvik {
 THotKeyBox::THotKeyBox(QWidget* Parent) : QLineEdit(Parent) {
   setContextMenuPolicy(Qt::NoContextMenu);
   setAttribute(Qt::WA_InputMethodEnabled, false);
+  // Every key is a key to assign, so the box's clear button is the way to remove one.
+  setClearButtonEnabled(true);
+  connect(this, &QLineEdit::textChanged, this, [this](const QString& Text) {
+    if (!Text.isEmpty() || FHotKey == 0) return;
+    FHotKey = 0;
+    emit Exited();
+  });
 }
 
 void THotKeyBox::SetHotKey(TShortCut Value) {

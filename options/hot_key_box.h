@@ -9,7 +9,7 @@ namespace orvik {
 
 // Every key but a lone modifier, Enter and Escape becomes the shortcut, Backspace, Tab and
 // Delete included, so that they can be assigned too; a box that accepts no modifiers drops the
-// held Shift, Ctrl and Alt.
+// held Shift, Ctrl and Alt. The clear button removes the key.
 class THotKeyBox : public QLineEdit {
   Q_OBJECT
 public:
@@ -21,7 +21,7 @@ public:
   void SetAcceptsModifiers(bool Value) { FAcceptsModifiers = Value; }
 
 signals:
-  // The box lost the focus.
+  // The box lost the focus, or its key was cleared.
   void Exited();
 
 protected:

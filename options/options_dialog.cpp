@@ -234,6 +234,9 @@ void TOptionsDialog::FormShow() {
 }
 
 void TOptionsDialog::Accept() {
+  // Enter presses OK while a value may still be typed in a box: it counts, and a refused one
+  // keeps the dialog open.
+  if (!TakeFocusedBox()) return;
   // Two commands on the same keys: the second could never be reached.
   if (const std::optional<TKeyConflict> Conflict = FindKeyConflict(FKeyTable)) {
     const auto Name = [this](int Command) {

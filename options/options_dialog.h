@@ -78,13 +78,16 @@ private:
   void ShowOptionWord(std::uint32_t Word);
   void LeftBorderWidthBoxChange(QLineEdit* Box);
   void ParaSpinButtonClick(int Tag, int Step);
-  void WrapColumnBoxExit();
-  void IndentStepBoxExit();
-  void TabColumnsBoxExit();
-  void DeftabBoxExit();
+  // Each takes its box's value; false when the value was refused (and told about).
+  bool WrapColumnBoxExit();
+  bool IndentStepBoxExit();
+  bool TabColumnsBoxExit();
+  bool DeftabBoxExit();
+  // The value still being typed in the box that has the focus, taken as leaving it would.
+  bool TakeFocusedBox();
   // Leaving Box with a text the preview refuses: the error box, then Restore.
   template <typename Apply, typename Restore>
-  void TakeBoxText(QLineEdit* Box, Apply&& Take, Restore&& Undo);
+  bool TakeBoxText(QLineEdit* Box, Apply&& Take, Restore&& Undo);
 
   // The Highlighting page.
   void FillElements();

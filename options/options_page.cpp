@@ -1,6 +1,7 @@
 // TOptionsDialog's Options page: the option boxes bound to bits of the option word, margins
 // with their spin buttons, indent step, word-wrap column and tab stops.
 #include "editor/orvik.h"
+#include "language/setting_limits.h"
 #include "options/options_dialog.h"
 #include "options/spin_button.h"
 #include "qt/orvik_widget.h"
@@ -183,23 +184,34 @@ void TOptionsDialog::ParaSpinButtonClick(int Tag, int Step) {
 }
 
 template <typename Apply, typename Restore>
-void TOptionsDialog::TakeBoxText(QLineEdit* Box, Apply&& Take, Restore&& Undo) {
+bool TOptionsDialog::TakeBoxText(QLineEdit* Box, Apply&& Take, Restore&& Undo) {
   try {
     Take(QStringToWindows1252(Box->text()));
+    return true;
   } catch (const Exception& E) {
     QMessageBox::critical(this, windowTitle(), Windows1252ToQString(E.Message()));
     Undo();
+    return false;
   }
 }
 
-void TOptionsDialog::WrapColumnBoxExit() {
+bool TOptionsDialog::TakeFocusedBox() {
+  QWidget* Focused = focusWidget();
+  if (Focused == FWrapColumnBox) return WrapColumnBoxExit();
+  if (Focused == FIndentStepBox) return IndentStepBoxExit();
+  if (Focused == FTabColumnsBox) return TabColumnsBoxExit();
+  if (Focused == FDeftabBox) return DeftabBoxExit();
+  return true;
+}
+
+bool TOptionsDialog::WrapColumnBoxExit() {
   TOrvik& Preview = PreviewEditor();
-  TakeBoxText(
+  return TakeBoxText(
       FWrapColumnBox,
       [&](const std::string& Text) {
         const std::int32_t Column = StrToInt(Text);
         // A column the editor cannot hold leaves the one it has.
-        if (Column >= 0 && Column <= UINT16_MAX)
+        if (Column >= 0 && Column <= MaxWrapColumn)
           Preview.SetWrapAtColumn(static_cast<std::uint16_t>(Column));
         FWrapColumnBox->setText(QString::number(Preview.WrapAtColumn()));
         Settings().WordWrapColumn = Preview.WrapAtColumn();
@@ -207,23 +219,24 @@ void TOptionsDialog::WrapColumnBoxExit() {
       [&] { FWrapColumnBox->setText(QString::number(Preview.WrapAtColumn())); });
 }
 
-void TOptionsDialog::IndentStepBoxExit() {
+bool TOptionsDialog::IndentStepBoxExit() {
   TOrvik& Preview = PreviewEditor();
-  TakeBoxText(
+  return TakeBoxText(
       FIndentStepBox,
       [&](const std::string& Text) {
         const std::int32_t Step = StrToInt(Text);
-        Preview.SetIndentStep(Step > 0 && Step < 256 ? static_cast<std::uint8_t>(Step) : 0);
+        if (Step >= MinIndentStep && Step <= MaxIndentStep)
+          Preview.SetIndentStep(static_cast<std::uint8_t>(Step));
         FIndentStepBox->setText(QString::number(Preview.IndentStep()));
         Settings().IndentStep = Preview.IndentStep();
       },
       [&] { FIndentStepBox->setText(QString::number(Preview.IndentStep())); });
 }
 
-void TOptionsDialog::TabColumnsBoxExit() {
+bool TOptionsDialog::TabColumnsBoxExit() {
   TOrvik& Preview = PreviewEditor();
   const std::string Old = Preview.TabColumns();
-  TakeBoxText(
+  return TakeBoxText(
       FTabColumnsBox, [&](const std::string& Text) { Preview.SetTabColumns(Text); },
       [&] {
         Preview.SetTabColumns(Old);
@@ -231,10 +244,10 @@ void TOptionsDialog::TabColumnsBoxExit() {
       });
 }
 
-void TOptionsDialog::DeftabBoxExit() {
+bool TOptionsDialog::DeftabBoxExit() {
   TOrvik& Preview = PreviewEditor();
   const std::int32_t Old = Preview.TabDefault();
-  TakeBoxText(
+  return TakeBoxText(
       FDeftabBox, [&](const std::string& Text) { Preview.SetTabDefault(StrToInt(Text)); },
       [&] {
         Preview.SetTabDefault(Old);

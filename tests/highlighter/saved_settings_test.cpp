@@ -2,6 +2,7 @@
 // refusal of damaged, truncated and hand-edited values.
 #include "highlighter/orvik_parser.h"
 #include "highlighter/saved_settings.h"
+#include "language/setting_limits.h"
 #include "platform/graphics.h"
 
 #include <gtest/gtest.h>
@@ -114,17 +115,17 @@ TEST(SavedSettings, DamagedOrHandEditedTextsAreRefusedWhereTheyGoWrong) {
   };
   const Case Cases[] = {
       {"Kelvon3:" + ResetText().substr(8), 0},
-      {"Kelvon4:3660784,-1,0,1,0,,11,Courier New,10,0,0,0,,4,1,0,0,0,;", 16},
-      {"Kelvon4:3660784,34,0,21,0,,11,Courier New,10,0,0,0,,4,1,0,0,0,;", 21},
+      {"Kelvon4:3660784,-1,0,1,0,,11,Courier New,10,0,0,0,,4,1,0,0,0,;", -1},
+      {"Kelvon4:3660784,34,0,21,0,,11,Courier New,10,0,0,0,,4,1,0,0,0,;", -1},
       {"Kelvon4:3660784,34,0,1,21,aaaaaaaaaaaaaaaaaaaaa,11,Courier New,10,0,0,0,,4,1,0,0,0,;", 23},
       {"Kelvon4:3660784,34,0,1,0,,99999999999,Courier New,10,0,0,0,,4,1,0,0,0,;", 26},
       {"Kelvon4:3660784,34,0,1,0,,60,Courier New,10,0,0,0,,4,1,0,0,0,;", 29},
-      {"Kelvon4:3660784,34,0,1,0,,11,Courier New,0,0,0,0,,4,1,0,0,0,;", 41},
+      {"Kelvon4:3660784,34,0,1,0,,11,Courier New,0,0,0,0,,4,1,0,0,0,;", -1},
       {"Kelvon4:99999999999,34,0,1,0,,11,Courier New,10,0,0,0,,4,1,0,0,0,;", 8},
       {"Kelvon4:3660784,34,0,1,0,,11,Courier New,10,4294967296,0,0,,4,1,0,0,0,;", 44},
       {Head + "3,9 5,4,1,0,0,0,;", 48},
       {Head + "1,x,4,1,0,0,0,;", 48},
-      {Head + "0,,0,1,0,0,0,;", 51},
+      {Head + "0,,0,1,0,0,0,;", -1},
       {Head + "0,,4,2,0,0,0,;", 62},
       {Head + "0,,4,1,5,0,0,;", -1},
       {Head + "0,,4,1,256,0,0,;", 55},
@@ -137,6 +138,22 @@ TEST(SavedSettings, DamagedOrHandEditedTextsAreRefusedWhereTheyGoWrong) {
       {Head + "0,,4,1,+0,0,0,;", 55},
   };
   for (const Case& C : Cases) EXPECT_EQ(FaultAt(C.Text), C.At) << C.Text;
+}
+
+TEST(SavedSettings, ANumberOutOfItsRangeIsBroughtIntoItWithoutLosingTheRest) {
+  // Gutter, wrap column, indent step, font size and default tab, each beyond its limits.
+  const TSavedSettings Saved =
+      ReadSettingsText("Kelvon4:3660784,-5,70000,21,0,,11,Courier New,0,0,0,0,,40000,1,0,0,255,;");
+  EXPECT_EQ(Saved.GutterWidth, 0);
+  EXPECT_EQ(Saved.WordWrapColumn, MaxWrapColumn) << "the editor's own 16-bit limit";
+  EXPECT_EQ(Saved.IndentStep, MaxIndentStep);
+  EXPECT_EQ(Saved.FontSize, MinFontSize);
+  EXPECT_EQ(Saved.TabDefault, MaxTabDefault);
+  EXPECT_EQ(Saved.FontName, "Courier New") << "the other settings stay";
+  EXPECT_EQ(Saved.Styles, (std::vector<TSavedStyle>{{0, 0, 255, 0}}));
+  const TSavedSettings Zero =
+      ReadSettingsText("Kelvon4:3660784,34,0,1,0,,11,Courier New,10,0,0,0,,0,1,0,0,0,;");
+  EXPECT_EQ(Zero.TabDefault, MinTabDefault);
 }
 
 TEST(SavedSettings, KeyBlockHoldsTheTagTheLastCommandAndEveryEntry) {

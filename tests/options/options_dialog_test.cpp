@@ -451,3 +451,53 @@ TEST(OptionsDialog, EditPropertiesRunsItAndAppliesTheAcceptedChangesToTheEditors
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(OptionsDialogTest, AHotKeyBoxsClearButtonRemovesItsKey) {
+  Find<TTabListbox>("KeyList").setCurrentRow(caDELETELINE);
+  auto& Key2 = Find<THotKeyBox>("ccHotKey2");
+  PressIn(Key2, Qt::Key_L, Qt::NoModifier);
+  ASSERT_EQ(Dialog.KeyTable()[caDELETELINE].Key2, 'L');
+  ASSERT_TRUE(Key2.isClearButtonEnabled());
+  // The clear button clears the text as QLineEdit's own action does.
+  Key2.clear();
+  EXPECT_EQ(Key2.HotKey(), 0);
+  EXPECT_EQ(Dialog.KeyTable()[caDELETELINE].Key2, 0) << "without leaving the box";
+  Close("OKBtn");
+  EXPECT_EQ(Pascal().KeyTable()[caDELETELINE].Key2, 0);
+}
+
+TEST_F(OptionsDialogTest, EnterTakesTheValueStillBeingTyped) {
+  const struct {
+    const char* Box;
+    const char* Typed;
+  } Boxes[] = {{"WrapColumnBox", "66"}, {"IndentStepBox", "5"}, {"DeftabBox", "6"}};
+  for (const auto& Typed : Boxes) {
+    QLineEdit& Box = Edit(Typed.Box);
+    ShowPageOf(Box);
+    Box.setFocus();
+    Box.selectAll();
+    QTest::keyClicks(&Box, Typed.Typed);
+  }
+  // The last box still has the focus and its value is typed only.
+  QTest::keyClick(&Edit("DeftabBox"), Qt::Key_Return);
+  EXPECT_EQ(Dialog.result(), QDialog::Accepted);
+  EXPECT_EQ(Pascal().Settings().WordWrapColumn, 66);
+  EXPECT_EQ(Pascal().Settings().IndentStep, 5);
+  EXPECT_EQ(Pascal().Settings().TabDefault, 6);
+}
+
+TEST_F(OptionsDialogTest, EnterOnARefusedValueKeepsTheDialogOpen) {
+  QLineEdit& Default = Edit("DeftabBox");
+  ShowPageOf(Default);
+  Default.setFocus();
+  Default.setText("0");
+  TMessageBoxAnswer Answer;
+  QTest::keyClick(&Default, Qt::Key_Return);
+  EXPECT_FALSE(Answer.Text.isEmpty());
+  EXPECT_TRUE(Dialog.isVisible());
+  EXPECT_NE(Dialog.result(), QDialog::Accepted);
+}
+
+} // namespace
