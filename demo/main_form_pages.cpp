@@ -89,7 +89,8 @@ void TForm1::AddPage(const QString& FileName, std::int32_t ParserIndex) {
   TEditingFile& Page = *Record;
   Page.FSearchText = FLastSearch;
   Page.FSearchFlags = FLastSearchFlags;
-  Page.FFileName = FileName;
+  // The full name, so that the session and the recent files find the file from anywhere.
+  Page.FFileName = FileName == UntitledName ? FileName : QFileInfo(FileName).absoluteFilePath();
   Page.FFormat.LineEnd = PlatformLineEnd;
   FPages.push_back(std::move(Record));
   FShownPage = PageCount() - 1;

@@ -45,6 +45,9 @@ void TOrvik::OpenSearchDialog(bool Replace, std::uint32_t Flags) {
         std::min<std::int64_t>(DialogPresetLimit, std::max(FSelAnchor, FCaretPos) - SelStart())));
     Preset.resize(static_cast<std::size_t>(Cursor.Read(Preset.data(), std::ssize(Preset))));
   }
+  // Without a selection a plain search starts with the last search's text; an expression
+  // starts empty, as the last text need not be one.
+  if (Preset.empty() && !S.UseRegExpr) Preset = S.FindText;
   Dialog->SetFindText(Preset);
   S.FindText = Preset;
   S.LastMatchPos = -1;

@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyleHints>
 #include <QWheelEvent>
@@ -300,7 +301,14 @@ TModalResult TOrvikWidget::MessageDlg(const std::string& Text, TMsgDlgType Type,
   if (Buttons & mbCancel) Box.setEscapeButton(QMessageBox::Cancel);
   // The caret line under an expression lines up only in a fixed-pitch font.
   if (Type == TMsgDlgType::mtError) Box.setStyleSheet("QLabel { font-family: monospace; }");
-  switch (Box.exec()) {
+  // The focus goes back where it was, a Find dialog among them, once the box is answered.
+  const QPointer<QWidget> Focused = QApplication::focusWidget();
+  const int Answer = Box.exec();
+  if (Focused && Focused->window() != window()) {
+    Focused->window()->activateWindow();
+    Focused->setFocus(Qt::ActiveWindowFocusReason);
+  }
+  switch (Answer) {
   case QMessageBox::Yes:
     return mrYes;
   case QMessageBox::No:

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace orvik {
@@ -80,6 +81,11 @@ TQtFindDialog::TQtFindDialog(bool Replace, QWidget* Parent) : QDialog(Parent) {
   };
   connect(FFindEdit, &QLineEdit::textChanged, this, Enable);
   Enable();
+  // F3 finds the next match while the dialog has the focus, as it does in the editor.
+  auto* FindAgain = new QShortcut(QKeySequence(Qt::Key_F3), this);
+  connect(FindAgain, &QShortcut::activated, this, [this] {
+    if (FFindNext->isEnabled()) FFindNext->click();
+  });
 }
 
 std::string TQtFindDialog::FindText() const {

@@ -113,4 +113,55 @@ TEST_F(FindDialogTest, TheConfirmationAsksWithAllAmongItsButtons) {
   EXPECT_EQ(Seen, (QStringList{"All", "Cancel", "No", "Yes"}));
 }
 
+TEST_F(FindDialogTest, F3InTheDialogFindsTheNextMatch) {
+  Widget.Editor().SetText("one two one two one");
+  Widget.Editor().SetSelection(0, 0);
+  Widget.Editor().Perform(EDM_FIND, 0, 0);
+  TQtFindDialog* Dialog = ShownDialog();
+  ASSERT_NE(Dialog, nullptr);
+  QApplication::setActiveWindow(Dialog);
+  Dialog->FindEdit()->setFocus();
+  QTest::keyClicks(Dialog->FindEdit(), "one");
+  QTest::keyClick(Dialog->FindEdit(), Qt::Key_F3);
+  EXPECT_EQ(Selection(), std::make_pair(0, 3));
+  QTest::keyClick(Dialog->FindEdit(), Qt::Key_F3);
+  EXPECT_EQ(Selection(), std::make_pair(8, 11));
+}
+
+TEST_F(FindDialogTest, TheDialogsStartWithTheLastSearchWithoutASelection) {
+  Widget.Editor().SetText("alpha beta alpha");
+  Widget.Editor().SetFindString("beta");
+  Widget.Editor().SetSelection(0, 0);
+  Widget.Editor().OpenReplaceDialog(0);
+  TQtFindDialog* Dialog = ShownDialog();
+  ASSERT_NE(Dialog, nullptr);
+  EXPECT_EQ(Dialog->FindEdit()->text(), "beta");
+  Widget.Editor().SetSelection(0, 5);
+  Widget.Editor().OpenReplaceDialog(0);
+  EXPECT_EQ(ShownDialog()->FindEdit()->text(), "alpha") << "a selection still comes first";
+}
+
+TEST_F(FindDialogTest, TheFocusGoesBackToTheDialogAfterAnErrorBox) {
+  Widget.Editor().SetText("text (");
+  Widget.Editor().SetSelection(0, 0);
+  Widget.Editor().Perform(EDM_FIND, srRegExpr, 0);
+  TQtFindDialog* Dialog = ShownDialog();
+  ASSERT_NE(Dialog, nullptr);
+  QApplication::setActiveWindow(Dialog);
+  Dialog->FindEdit()->setFocus();
+  QTest::keyClicks(Dialog->FindEdit(), "(");
+  bool Answered = false;
+  QTimer::singleShot(0, [&Answered] {
+    if (auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      Answered = true;
+      Box->accept();
+    }
+  });
+  QTest::mouseClick(Dialog->FindNextButton(), Qt::LeftButton);
+  ASSERT_TRUE(Answered) << "the expression's error was shown";
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::activeWindow(), Dialog);
+  EXPECT_EQ(QApplication::focusWidget(), Dialog->FindNextButton()) << "where it was before";
+}
+
 } // namespace

@@ -4,6 +4,8 @@
 #include "main_form_fixture.h"
 #include "testing/memory_settings_store.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 
 using namespace orvik;
@@ -92,6 +94,20 @@ TEST_F(MainFormSessionTest, RecentFilesOpenFromTheMenu) {
   EXPECT_EQ(Items[0]->text(), QString(File).replace("&", "&&"));
   Items[0]->trigger();
   ASSERT_EQ(Later->PageCount(), 1);
+  EXPECT_EQ(Later->Editor().Text(), "r");
+}
+
+TEST_F(MainFormSessionTest, AFileNamedFromTheWorkingFolderIsKeptByItsFullName) {
+  Form = NextStart();
+  WriteFile("relative.txt", "r");
+  const QString Before = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(Folder.path()));
+  Form->OpenFiles({"relative.txt"});
+  ASSERT_TRUE(QDir::setCurrent(Before));
+  EXPECT_EQ(Form->Page(0).FFileName, QFileInfo(PathOf("relative.txt")).absoluteFilePath());
+  ASSERT_TRUE(Form->close());
+  auto Later = NextStart();
+  ASSERT_EQ(Later->PageCount(), 1) << "found again from another working folder";
   EXPECT_EQ(Later->Editor().Text(), "r");
 }
 
