@@ -472,6 +472,8 @@ void TForm1::changeEvent(QEvent* Event) {
     UseApplicationPalette();
     FOrvik1->update();
   }
+  // Back from another program, which may have written the files without a watcher telling.
+  if (Event->type() == QEvent::ActivationChange && isActiveWindow()) Guard([this] { CheckDisk(); });
 }
 
 void TForm1::showEvent(QShowEvent* Event) {

@@ -72,9 +72,9 @@ public:
 
 protected:
   void closeEvent(QCloseEvent* Event) override;
-  void changeEvent(QEvent* Event) override;
   void showEvent(QShowEvent* Event) override;
-  // A new desktop palette gives the editor's system colours its values.
+  // A new desktop palette gives the editor's system colours its values; coming back to the
+  // front checks the files on disk again.
   void changeEvent(QEvent* Event) override;
   bool eventFilter(QObject* Watched, QEvent* Event) override;
   // Files dropped anywhere on the window outside the editor reach it as dropped outside its

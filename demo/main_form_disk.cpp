@@ -143,10 +143,4 @@ bool TForm1::MayOverwrite(const TEditingFile& Page, const QString& FileName) {
                        QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
-void TForm1::changeEvent(QEvent* Event) {
-  QMainWindow::changeEvent(Event);
-  // Back from another program, which may have written the files without a watcher telling.
-  if (Event->type() == QEvent::ActivationChange && isActiveWindow()) Guard([this] { CheckDisk(); });
-}
-
 } // namespace orvik::demo
