@@ -34,7 +34,8 @@ protected:
 TEST_F(MainFormSessionTest, GeometryFilesAndCaretsComeBack) {
   // The fixture's window was made before the store: this one reads and writes it.
   Form = NextStart();
-  Form->setGeometry(120, 90, 640, 410);
+  // Wider than the window's least width with any icon theme or font.
+  Form->setGeometry(120, 90, 1010, 650);
   const QString First = WriteFile("first.txt", "one\ntwo\nthree\n");
   const QString Second = WriteFile("second.pas", "begin end.\n");
   Form->OpenFiles({First, Second});
@@ -45,7 +46,7 @@ TEST_F(MainFormSessionTest, GeometryFilesAndCaretsComeBack) {
   Editor().SetSelection(6, 6);
   Form->TabControl1().setCurrentIndex(0);
   const QRect Geometry = Form->geometry();
-  ASSERT_EQ(Geometry.width(), 640) << "not the form's own 772 x 480";
+  ASSERT_EQ(Geometry.width(), 1010) << "not the form's own 772 x 480";
   ASSERT_TRUE(Form->close());
 
   auto Later = NextStart();
