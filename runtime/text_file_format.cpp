@@ -3,6 +3,7 @@
 
 #include "runtime/byte_words.h"
 #include "runtime/code_page.h"
+#include "runtime/utf8.h"
 
 #include <cstring>
 
@@ -48,56 +49,13 @@ TByteCensus CountBytes(std::string_view Bytes) {
   return Census;
 }
 
-// The length of the well-formed UTF-8 sequence at P (at most Rest bytes) and its code point;
-// 0 for an ill-formed one: a stray or missing continuation byte, an overlong form, a
-// surrogate or a code point above U+10FFFF.
-int Utf8Sequence(const unsigned char* P, std::size_t Rest, char32_t& CodePoint) {
-  const unsigned char Lead = P[0];
-  int Length;
-  char32_t Least;
-  if (Lead < 0x80) {
-    CodePoint = Lead;
-    return 1;
-  } else if (Lead >= 0xC2 && Lead <= 0xDF) {
-    Length = 2, CodePoint = Lead & 0x1F, Least = 0x80;
-  } else if (Lead >= 0xE0 && Lead <= 0xEF) {
-    Length = 3, CodePoint = Lead & 0x0F, Least = 0x800;
-  } else if (Lead >= 0xF0 && Lead <= 0xF4) {
-    Length = 4, CodePoint = Lead & 0x07, Least = 0x10000;
-  } else {
-    return 0;
-  }
-  if (Rest < static_cast<std::size_t>(Length)) return 0;
-  for (int K = 1; K < Length; ++K) {
-    if ((P[K] & 0xC0) != 0x80) return 0;
-    CodePoint = (CodePoint << 6) | (P[K] & 0x3F);
-  }
-  if (CodePoint < Least || CodePoint > 0x10FFFF || (CodePoint >= 0xD800 && CodePoint <= 0xDFFF))
-    return 0;
-  return Length;
-}
-
-bool IsUtf8(std::string_view Bytes) {
-  const auto* P = reinterpret_cast<const unsigned char*>(Bytes.data());
-  const auto* End = P + Bytes.size();
-  while (P < End) {
-    while (End - P >= 8 && !(WordAt(P) & HighBits)) P += 8;
-    if (P == End) break;
-    char32_t CodePoint;
-    const int Length = Utf8Sequence(P, static_cast<std::size_t>(End - P), CodePoint);
-    if (Length == 0) return false;
-    P += Length;
-  }
-  return true;
-}
-
 // Rewrites well-formed UTF-8 in place as Windows-1252, one byte per character.
 void Utf8ToWindows1252(std::string& Text, TDecodedText& Result) {
   auto* Out = reinterpret_cast<unsigned char*>(Text.data());
   const auto* P = Out;
   const auto* End = P + Text.size();
   while (P < End) {
-    char32_t CodePoint;
+    char32_t CodePoint = 0;
     const int Length = Utf8Sequence(P, static_cast<std::size_t>(End - P), CodePoint);
     P += Length;
     if (const auto Byte = Windows1252Byte(CodePoint)) {
@@ -108,19 +66,6 @@ void Utf8ToWindows1252(std::string& Text, TDecodedText& Result) {
     *Out++ = '?';
   }
   Text.resize(static_cast<std::size_t>(Out - reinterpret_cast<unsigned char*>(Text.data())));
-}
-
-void AppendUtf8(std::string& Out, char32_t CodePoint) {
-  if (CodePoint < 0x80) {
-    Out += static_cast<char>(CodePoint);
-  } else if (CodePoint < 0x800) {
-    Out += static_cast<char>(0xC0 | (CodePoint >> 6));
-    Out += static_cast<char>(0x80 | (CodePoint & 0x3F));
-  } else {
-    Out += static_cast<char>(0xE0 | (CodePoint >> 12));
-    Out += static_cast<char>(0x80 | ((CodePoint >> 6) & 0x3F));
-    Out += static_cast<char>(0x80 | (CodePoint & 0x3F));
-  }
 }
 
 void AppendEncoded(std::string& Out, std::string_view Run, bool Utf8) {
@@ -183,7 +128,7 @@ TDecodedText DecodeTextFile(std::string Bytes, TLineEnd DefaultLineEnd) {
   const std::string_view Body = std::string_view(Bytes).starts_with(Utf8ByteOrderMark)
                                     ? std::string_view(Bytes).substr(Utf8ByteOrderMark.size())
                                     : std::string_view(Bytes);
-  if (Census.AnyHigh && !IsUtf8(Body)) {
+  if (Census.AnyHigh && !IsValidUtf8(Body)) {
     Result.Format.Encoding = TTextEncoding::Windows1252;
     Result.Text = std::move(Bytes);
     return Result;
