@@ -88,7 +88,9 @@ need lintian lintian
   >"$work/cpack" 2>&1 || fail "cpack failed: $(cat "$work/cpack")"
 deb=$(find "$work/package" -maxdepth 1 -name '*.deb' 2>/dev/null | head -n1 || true)
 if [ -n "$deb" ]; then
-  dpkg-deb -c "$deb" | grep -q ' \./usr/share/doc/orvik/changelog\.gz$' ||
+  # The whole listing first: grep -q stopping early would break dpkg-deb's pipe.
+  dpkg-deb -c "$deb" >"$work/contents"
+  grep -q ' \./usr/share/doc/orvik/changelog\.gz$' "$work/contents" ||
     fail "the package has no share/doc/orvik/changelog.gz"
   "$source/tools/check_package.sh" "$deb" >"$work/lintian" 2>&1 ||
     fail "lintian found errors or warnings: $(cat "$work/lintian")"
