@@ -23,11 +23,17 @@ constexpr std::int32_t FullPassWindow = INT_MAX;
 // checkpoint in the same states, since from there on the scan repeats the stored one.
 // Without states, a run restarts at the last run of an anchor value and ends past its
 // window at the first line whose styles did not change.
+// A line that begins inside a token the scanner can take up there (a long comment or string)
+// keeps that as its checkpoint: a run resumes there, inside the token, and past its window ends
+// at a line that begins inside the same token as it did, so that a key typed into a long token
+// costs a few lines, not the token. Where the token does not hold on the new text, the run is
+// made again from the token's first character (InsideTokens off).
 class TRescanPass {
 public:
-  TRescanPass(TOrvik& Editor, TCustomOrvikParser& Parser, std::int32_t Window)
-      : E(Editor), P(Parser), FWindow(Window), FBuffer(Editor.FStyleBuffer),
-        FOld(Editor.FOldStyleBuffer), FRuns(Editor.FLineList.StyleRunWriter()) {
+  TRescanPass(TOrvik& Editor, TCustomOrvikParser& Parser, std::int32_t Window, bool InsideTokens)
+      : E(Editor), P(Parser), FWindow(Window), FInsideTokens(InsideTokens),
+        FBuffer(Editor.FStyleBuffer), FOld(Editor.FOldStyleBuffer),
+        FRuns(Editor.FLineList.StyleRunWriter()) {
     TByteSet States;
     FCheckpoints = P.ScanStates(States);
     // Room for the runs of the longest line, so that a line's runs start without a check.
@@ -37,8 +43,11 @@ public:
     if (FRunBuffer.size() < Room) FRunBuffer.resize(Room);
   }
 
-  [[gnu::flatten]] void Run() {
-    TLineNode* Node = E.FLineList.RescanFrom();
+  // False when a run that resumed inside a token found that the token does not hold: the lines
+  // it wrote are left for rescanning and the list's rescan start is as it was.
+  [[gnu::flatten]] bool Run() {
+    TLineNode* const From = E.FLineList.RescanFrom();
+    TLineNode* Node = From;
     FCounter = 0;
     if (Node->Prev) {
       Node = Node->Prev;
@@ -57,14 +66,24 @@ public:
       P.StartScan(Restart);
     FRestartLine = Node;
     BeginLine(Node, Index, false);
+    if (FContinuing) FCheckpoint = InsideCheckpoint();
     while (!FStopped && !Stream.AtEnd()) ScanOne(Stream);
     P.StartScan(Restart);
+    if (FFailed) {
+      for (TLineNode* N = FRestartLine; N; N = N->Next) {
+        N->Flags |= lfRescan;
+        if (N == FLine) break;
+      }
+      E.FLineList.SetRescanFrom(From);
+      return false;
+    }
     E.FLineList.SetRescanFrom(nullptr);
     TLineNode* Next = FLine ? FLine->Next : nullptr;
     E.NotePassEnd(FPassStart, FLineStart + (FLine ? FLine->Len : 0), FSettled || !Next);
     // At least one line, so that a run that ended early always leaves a mark behind it.
     const std::int32_t Flagged = std::max(E.FVisibleLines, 1);
     for (std::int32_t I = 0; Next && I < Flagged; ++I, Next = Next->Next) Next->Flags |= lfRescan;
+    return true;
   }
 
 private:
@@ -80,9 +99,18 @@ private:
         return 0;
       }
       const TScanCheckpoint Checkpoint = E.FLineList.Checkpoint(*N);
-      if (!(N->Flags & lfRescan) && Checkpoint.Valid()) {
-        Index = Checkpoint.Offset;
-        Resume = &E.FScanStateNumbers.States(Checkpoint.States);
+      if (!(N->Flags & lfRescan) && Checkpoint.Valid() &&
+          (!Checkpoint.InsideToken() || ResumesInside(*N))) {
+        std::uint16_t States = Checkpoint.States;
+        if (Checkpoint.InsideToken()) {
+          FContinuing = true;
+          FTokenNumber = Checkpoint.States;
+          FToken = E.FScanStateNumbers.Token(Checkpoint.States);
+          States = FToken.States;
+        } else {
+          Index = Checkpoint.Offset;
+        }
+        Resume = &E.FScanStateNumbers.States(States);
         return E.FLineList.StyleAt(*N, Index);
       }
       if (!N->Prev) return 0;
@@ -133,6 +161,16 @@ private:
     return Value;
   }
 
+  // A run may resume inside the token that Node begins in: the line before ends with its line
+  // break, where no end of the token can begin and go on into Node.
+  bool ResumesInside(const TLineNode& Node) const {
+    return FInsideTokens && Node.Prev && Node.Prev->EndsWithCR();
+  }
+
+  TScanCheckpoint InsideCheckpoint() const {
+    return {TScanCheckpoint::Inside, static_cast<std::uint16_t>(FTokenNumber)};
+  }
+
   // KeepCheckpoint takes up the line's stored checkpoint again instead of noting a new one.
   // The tokens of a line go to it as runs, as they come; where a container's tokens are
   // written over the bytes of the token that began it, and for a highlighter whose pass stops
@@ -141,6 +179,9 @@ private:
     FLine = Node;
     FWrite = Index;
     FCheckpoint = KeepCheckpoint ? E.FLineList.Checkpoint(*Node) : TScanCheckpoint{};
+    if (FNextInside && !KeepCheckpoint && FTokenNumber >= 0 && Node->Prev &&
+        Node->Prev->EndsWithCR())
+      FCheckpoint = InsideCheckpoint();
     FCheckpointNoted = KeepCheckpoint || !FCheckpoints;
     FLineLen = Node->Len;
     FHadStyles = Node->Styles != 0;
@@ -207,7 +248,9 @@ private:
   }
 
   // Writes Value over Count characters; KeepZero leaves the bytes that value 0 would cover.
-  void Write(std::uint8_t Value, std::int32_t Count, bool KeepZero) {
+  // GoesOn: the token goes on after them. The lines that begin inside a token of FTokenNumber
+  // are noted so.
+  void Write(std::uint8_t Value, std::int32_t Count, bool KeepZero, bool GoesOn = false) {
     // Most tokens end inside their line.
     if (FWrite + Count < FLineLen) {
       Put(Value, Count, KeepZero);
@@ -215,6 +258,7 @@ private:
       return;
     }
     while (Count > 0 && !FStopped) {
+      // A token that begins at the next line's start.
       if (FWrite >= FLine->Len) {
         FinishLine();
         continue;
@@ -223,8 +267,14 @@ private:
       Put(Value, Run, KeepZero);
       FWrite += Run;
       Count -= Run;
-      if (FWrite == FLine->Len) FinishLine();
+      if (FWrite == FLine->Len) FinishLineInside(Count > 0 || GoesOn);
     }
+  }
+
+  void FinishLineInside(bool NextInside) {
+    FNextInside = NextInside;
+    FinishLine();
+    FNextInside = false;
   }
 
   void Put(std::uint8_t Value, std::int32_t Count, bool KeepZero) {
@@ -257,7 +307,7 @@ private:
     TByteSet States;
     P.ScanStates(States);
     const std::int32_t Number = E.FScanStateNumbers.NumberOf(States);
-    if (Number == TScanStateNumbers::NoNumber) return false;
+    if (Number == TScanStateNumbers::NoNumber || FWrite >= TScanCheckpoint::Inside) return false;
     FCheckpoint = {static_cast<std::uint16_t>(FWrite), static_cast<std::uint16_t>(Number)};
     if (FCounter <= FWindow || !FHadStyles || (FLine->Flags & lfRescan) ||
         !(E.FLineList.Checkpoint(*FLine) == FCheckpoint))
@@ -286,6 +336,10 @@ private:
   // then scanned again inside. The scanner puts the runs of the tokens that end inside the
   // line to the pass's writer; the last one is written here.
   void ScanOne(TEdStream& Stream) {
+    if (FContinuing) {
+      ContinueOne(Stream);
+      return;
+    }
     if (!FCheckpointNoted && !P.InContainer() && NoteCheckpoint()) return;
     const std::int32_t RunStart = Stream.GetPos();
     const bool InStep = Stream.Node() == FLine && Stream.Offset() == FWrite;
@@ -298,7 +352,13 @@ private:
     const std::int32_t TokenCounter = FCounter;
     std::int32_t Count = Last.Count;
     if (Count <= 0) StepOverEmptyToken(Stream, TokenStart, Count);
-    Write(Last.Value, Count, false);
+    if (FWrite + Count <= FLineLen) {
+      Write(Last.Value, Count, false);
+    } else {
+      FTokenNumber = ContinuationNumber();
+      Write(Last.Value, Count, false);
+      FTokenNumber = -1;
+    }
     if (!P.InContainer() || FStopped) return;
     if (FLine->Len > 0 && FWrite > 0) Install();
     Stream.MoveTo(TokenStart);
@@ -311,9 +371,49 @@ private:
     }
   }
 
+  // The number of the token the scanner just returned, which goes on past its line, when lines
+  // inside it can note it as their checkpoint; else -1.
+  std::int32_t ContinuationNumber() {
+    TTokenContinuation Continuation;
+    if (!FCheckpoints || !P.ContinuableToken(Continuation)) return -1;
+    const std::int32_t States = E.FScanStateNumbers.NumberOf(Continuation.States);
+    if (States == TScanStateNumbers::NoNumber) return -1;
+    return E.FScanStateNumbers.NumberOfToken(static_cast<std::uint16_t>(States),
+                                             Continuation.Token);
+  }
+
+  // The part of FLine, from its start, inside the token the run resumed in. Past the window, a
+  // line that begins inside the same token as before ends the pass: from there the scan goes
+  // on as the stored one did.
+  void ContinueOne(TEdStream& Stream) {
+    if (FCounter > FWindow && FCheckpoint.InsideToken() && FHadStyles &&
+        !(FLine->Flags & lfRescan) && E.FLineList.Checkpoint(*FLine) == FCheckpoint) {
+      FStopped = FSettled = true;
+      return;
+    }
+    const TContinuedToken Token = P.ContinueToken(&E, Stream, FToken.Token);
+    if (Token.How == TTokenGoesOn::Failed) {
+      FFailed = FStopped = true;
+      return;
+    }
+    FContinuing = Token.How == TTokenGoesOn::PastTheNode;
+    Write(Token.Value, Token.Count, false, FContinuing);
+    if (!FContinuing) FTokenNumber = -1;
+  }
+
   TOrvik& E;
   TCustomOrvikParser& P;
   const std::int32_t FWindow;
+  const bool FInsideTokens;
+  // The run is inside the token FToken, of number FTokenNumber, which it took up at a line's
+  // start; FTokenNumber is also that of a token being written over lines.
+  bool FContinuing = false;
+  TScanStateNumbers::TTokenNumber FToken{};
+  std::int32_t FTokenNumber = -1;
+  // The line FinishLine goes on to begins inside the token of FTokenNumber.
+  bool FNextInside = false;
+  // The token the run resumed in failed: the run is to be made again from the token's start.
+  bool FFailed = false;
   // Apart from FWrite: a load of both at once would wait for the store of FWrite just made.
   std::int32_t FCounter = 0;
   std::vector<std::uint8_t>& FBuffer;
@@ -376,7 +476,8 @@ void TOrvik::RunRescanPass(std::int32_t Window) {
     FLineList.SetRescanFrom(nullptr);
     return;
   }
-  TRescanPass(*this, *Highlighter, Window).Run();
+  if (!TRescanPass(*this, *Highlighter, Window, true).Run())
+    TRescanPass(*this, *Highlighter, Window, false).Run();
 }
 
 void TOrvik::SettleStylesForPaint(TLineNode& Node, std::int32_t Offset, std::int32_t Line) {

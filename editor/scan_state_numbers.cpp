@@ -23,10 +23,23 @@ std::int32_t TScanStateNumbers::Find(const TByteSet& States) {
   return FLast;
 }
 
+std::int32_t TScanStateNumbers::NumberOfToken(std::uint16_t States, std::uint8_t Token) {
+  const std::uint32_t Key = std::uint32_t{States} << 8 | Token;
+  if (const auto Found = FTokenNumbers.find(Key); Found != FTokenNumbers.end())
+    return Found->second;
+  if (FTokens.size() >= TScanCheckpoint::Inside) return NoNumber;
+  const auto Number = static_cast<std::uint16_t>(FTokens.size());
+  FTokens.push_back({States, Token});
+  FTokenNumbers.emplace(Key, Number);
+  return Number;
+}
+
 void TScanStateNumbers::Clear() {
   FList.clear();
   FNumbers.clear();
   FLast = 0;
+  FTokens.clear();
+  FTokenNumbers.clear();
 }
 
 } // namespace orvik

@@ -21,6 +21,15 @@ public:
     return Find(States);
   }
   const TByteSet& States(std::uint16_t Number) const { return FList[Number]; }
+  // The number of a token that goes on over line ends (TTokenContinuation): its states' number
+  // and the token, given a new one on first sight; NoNumber when every number is taken. These
+  // numbers are apart from those of the states: a checkpoint inside a token holds one.
+  std::int32_t NumberOfToken(std::uint16_t States, std::uint8_t Token);
+  struct TTokenNumber {
+    std::uint16_t States;
+    std::uint8_t Token;
+  };
+  TTokenNumber Token(std::uint16_t Number) const { return FTokens[Number]; }
   // Forgets every number: the checkpoints that used them are gone.
   void Clear();
 
@@ -34,6 +43,8 @@ private:
   std::vector<TByteSet> FList;
   std::unordered_map<TByteSet, std::uint16_t, THash> FNumbers;
   std::uint16_t FLast = 0;
+  std::vector<TTokenNumber> FTokens;
+  std::unordered_map<std::uint32_t, std::uint16_t> FTokenNumbers;
 };
 
 } // namespace orvik

@@ -101,6 +101,8 @@ public:
   // The scanner.
   std::uint8_t ScanToken(TObject* Sender, TEdStream& Stream, std::int32_t& Length) override;
   TRunToken ScanTokenRun(TObject* Sender, TEdStream& Stream, TStyleRunWriter* Runs) override;
+  bool ContinuableToken(TTokenContinuation& Continuation) const override;
+  TContinuedToken ContinueToken(TObject* Sender, TEdStream& Stream, std::uint8_t Token) override;
   void StartScan(std::uint8_t TokenValue) override;
   TByteSet GetAnchorSet() const override { return FLanguage.Anchor; }
   bool ScanStates(TByteSet& States) const override {
@@ -229,6 +231,10 @@ private:
   std::uint8_t FDispatchCase = 0;
   std::int32_t FContainerEnd = 0;
   TByteSet FSavedStates;
+  // The handler of the last token ScanToken scanned, when ContinueToken can take it up inside,
+  // else -1; the states before that token.
+  std::int32_t FContinuable = -1;
+  TByteSet FContinuableStates;
   TLanguageSettings FLanguage;
   TKeyMap FKeyMap;
   std::unique_ptr<TSyntaxKeywords> FKeywords;

@@ -3,6 +3,7 @@
 #include "highlighter/scan_routines.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace orvik {
 
@@ -38,6 +39,19 @@ std::int32_t StepPlainChars(TEdStream& Stream, const TByteSet& Chars) {
   if (const int Stop = (TByteSet::All() - Chars).OnlyMember(); Stop >= 0)
     return Stream.AdvanceTo(static_cast<char>(Stop));
   return Stream.AdvanceWhile([&Chars](std::uint8_t Ch) { return Chars.Contains(Ch); });
+}
+
+// A handler token that ContinueToken can take up at the start of a line inside it: plain steps
+// from its first character on, and an end sequence that cannot begin before a line's end and go
+// on after it, so that a scan at a line's start inside the token goes on as the scan from its
+// first character did.
+bool ContinuesInside(const THandlerEntry& H) {
+  const std::int32_t Count = H.EndPart.Count;
+  if (!HasPlainSteps(H.Body, H.EndPart) || !H.Body.Optional || Count < 1 || Count > MaxEndSequence)
+    return false;
+  for (std::int32_t I = 0; I + 1 < Count; ++I)
+    if (H.EndPart.Sets[static_cast<std::size_t>(I)].Contains('\r')) return false;
+  return true;
 }
 
 // Steps over the current character when it belongs to Chars; the end of the text never does.
@@ -278,6 +292,8 @@ void TOrvikParser::ScanWordsAndEntries(TEdStream& Stream, std::uint8_t First, st
   const THandlerEntry& Handler = FTables->Handlers[static_cast<std::uint8_t>(Result)];
   const bool HandlerEnded =
       Handler.Used && ScanHandler(Handler, Stream, Start, Length, Result, WordLeft);
+  // A word's handler that did not fail gives the token the word's value however it ended.
+  if (Handler.Used && WordLeft && ContinuesInside(Handler)) FContinuable = Result;
   if (!WordLeft && !HandlerEnded) {
     const TTokenEntry& Entry = (*FActiveTable)[First];
     if (Entry.Used && Entry.States.Intersects(FKeywords->FStates))
@@ -454,6 +470,7 @@ std::uint8_t TOrvikParser::ScanToken(TObject* Sender, TEdStream& Stream, std::in
   const bool WasInContainer = FInContainer;
   const std::int32_t Start = Stream.GetPos();
   const std::uint8_t First = Stream.CurrentChar();
+  FContinuable = -1;
   if (FLanguage.CaseSensitive != FDispatchCase) TablesChanged();
   TFirstChar Kind = FDispatch->Kinds[First];
   if (Kind == TFirstChar::Unknown) Kind = ClassifyFirstChar(First);
@@ -477,6 +494,7 @@ std::uint8_t TOrvikParser::ScanToken(TObject* Sender, TEdStream& Stream, std::in
     ScanWordsAndEntries(Stream, First, Start, Length, Result);
   }
 
+  if (FContinuable >= 0) FContinuableStates = FKeywords->FStates;
   auto Value = static_cast<std::uint8_t>(Result);
   // The states before the token are kept in FSavedStates only when a container that this
   // token begins will need them: before they change, or when the container begins.
@@ -510,7 +528,71 @@ std::uint8_t TOrvikParser::ScanToken(TObject* Sender, TEdStream& Stream, std::in
   } else {
     FInContainer = false;
   }
+  if (FContinuable != Value || WasInContainer || FInContainer) FContinuable = -1;
   return Value;
+}
+
+bool TOrvikParser::ContinuableToken(TTokenContinuation& Continuation) const {
+  if (FContinuable < 0) return false;
+  Continuation.Token = static_cast<std::uint8_t>(FContinuable);
+  Continuation.States = FContinuableStates;
+  return true;
+}
+
+// The handler's loop of ScanHandler from a line's start inside its token, up to the token's end
+// or the end of the stream's node.
+TContinuedToken TOrvikParser::ContinueToken(TObject* Sender, TEdStream& Stream,
+                                            std::uint8_t Token) {
+  constexpr TContinuedToken Failed{0, 0, TTokenGoesOn::Failed};
+  if (Sender != FLastSender) {
+    FLastSender = Sender;
+    RegisterEditor(dynamic_cast<THighlighterClient*>(Sender));
+  }
+  if (FLanguage.CaseSensitive != FDispatchCase) TablesChanged();
+  const THandlerEntry& H = FTables->Handlers[Token];
+  const TTokenValueTest& Test = FTables->ValueTests[Token];
+  if (!H.Used || !ContinuesInside(H) || Test.Container ||
+      !Test.ValidStates.Meets(FKeywords->FStates.Word(0), FKeywords->FStates))
+    return Failed;
+  FContinuable = -1;
+  const TLineNode* const Node = Stream.Node();
+  const std::int32_t Start = Stream.GetPos();
+  const TByteSet Plain = PlainStepChars(H.Body, H.EndPart);
+  const int Stop = (TByteSet::All() - Plain).OnlyMember();
+  std::int32_t Length = 0;
+  std::int32_t Result = Token;
+  while (!AtEndOfText(Stream)) {
+    const std::string_view Rest = Stream.NodeRest();
+    std::size_t Stepped = 0;
+    if (Stop >= 0) {
+      const void* Found = std::memchr(Rest.data(), Stop, Rest.size());
+      Stepped = Found ? static_cast<std::size_t>(static_cast<const char*>(Found) - Rest.data())
+                      : Rest.size();
+    } else {
+      while (Stepped < Rest.size() && Plain.Contains(static_cast<std::uint8_t>(Rest[Stepped])))
+        ++Stepped;
+    }
+    if (Stepped == Rest.size()) {
+      // The node's last character is the token's: on at the next node.
+      Stream.MoveTo(Stream.GetPos() + static_cast<std::int32_t>(Stepped) - 1);
+      Stream.Next();
+      if (AtEndOfText(Stream)) break;
+      return {Stream.GetPos() - Start, Token, TTokenGoesOn::PastTheNode};
+    }
+    Stream.MoveTo(Stream.GetPos() + static_cast<std::int32_t>(Stepped));
+    bool SequenceMatched = false;
+    EndTest(H.EndPart, Stream, Length, Result, SequenceMatched);
+    if (SequenceMatched) break;
+    if (!StepCharOf(H.Body.Chars, Stream, Length)) return Failed;
+    if (Stream.Node() != Node && !AtEndOfText(Stream))
+      return {Stream.GetPos() - Start, Token, TTokenGoesOn::PastTheNode};
+  }
+  if (!Test.NoChange) {
+    FSavedStates = FKeywords->FStates;
+    ChangeStates(Token, FTables->TokenValues[Token]);
+  }
+  FInContainer = false;
+  return {Stream.GetPos() - Start, Token, TTokenGoesOn::Ended};
 }
 
 [[gnu::always_inline]] inline void TOrvikParser::ScanInLine(TEdStream& Stream,
@@ -566,6 +648,7 @@ TRunToken TOrvikParser::ScanTokenRun(TObject* Sender, TEdStream& Stream, TStyleR
         FDispatch->Effects[0] == TTokenEffect::Final &&
         FDispatch->Effects[Entry.TokenValue] == TTokenEffect::Final) {
       std::int32_t Result = 0;
+      FContinuable = -1;
       ScanClassRun(Entry, Stream, Start, Length, Result);
       Value = static_cast<std::uint8_t>(Result);
     } else {

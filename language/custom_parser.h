@@ -24,6 +24,22 @@ struct TRunToken {
   std::uint8_t Value;
 };
 
+// A token that runs on over line ends and that the scanner can take up again at the start of
+// any line inside it, as a comment or string whose body takes every character but the first of
+// its end: which token, for ContinueToken, and the scanner's states before it.
+struct TTokenContinuation {
+  std::uint8_t Token = 0;
+  TByteSet States;
+};
+
+// How a token that ContinueToken took up goes on from there.
+enum class TTokenGoesOn : std::uint8_t { PastTheNode, Ended, Failed };
+struct TContinuedToken {
+  std::int32_t Count;
+  std::uint8_t Value;
+  TTokenGoesOn How;
+};
+
 class TCustomOrvikParser : public TComponent {
 public:
   using TComponent::TComponent;
@@ -41,6 +57,24 @@ public:
     std::int32_t Length = 0;
     const std::uint8_t Value = ScanToken(Sender, Stream, Length);
     return {Stream.GetPos() - Start, Value};
+  }
+  // After ScanTokenRun: true when the token it returned can be taken up again at the start of a
+  // line inside it, as Continuation then says.
+  virtual bool ContinuableToken(TTokenContinuation& Continuation) const {
+    (void)Continuation;
+    return false;
+  }
+  // Takes up the token Token of a TTokenContinuation at the stream's position, the start of a
+  // line inside it, after ResumeScan with the continuation's states. Count characters on, the
+  // token either ended (Ended; the scanner's states are then those after it, as ScanToken
+  // leaves them) or goes on past the end of the stream's node (PastTheNode, the stream at the
+  // next node). Failed: the token does not hold on this text, and the scan must begin at its
+  // first character.
+  virtual TContinuedToken ContinueToken(TObject* Sender, TEdStream& Stream, std::uint8_t Token) {
+    (void)Sender;
+    (void)Stream;
+    (void)Token;
+    return {0, 0, TTokenGoesOn::Failed};
   }
   // Resets the scanner's states for a run that restarts after a token of TokenValue.
   virtual void StartScan(std::uint8_t TokenValue) = 0;

@@ -187,7 +187,8 @@ void TLineList::CopyStyles(TLineNode& Piece, std::int32_t PieceStart, std::size_
     std::memcpy(FWrapStyles.data() + (From - PieceStart), Styles + (From - At),
                 static_cast<std::size_t>(To - From));
     const TScanCheckpoint Own = Checkpoint(Node);
-    if (!Taken.Valid() && Own.Valid() && At + Own.Offset >= From && At + Own.Offset < To)
+    if (!Taken.Valid() && Own.Valid() && !Own.InsideToken() && At + Own.Offset >= From &&
+        At + Own.Offset < To)
       Taken = {static_cast<std::uint16_t>(At + Own.Offset - PieceStart), Own.States};
   }
   WriteStyles(Piece, FWrapStyles.data(), Taken);

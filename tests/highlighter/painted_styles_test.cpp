@@ -114,6 +114,44 @@ protected:
     }
   }
 
+  // Keys typed at random places inside a token of Opener ... Closer that spans thousands of
+  // lines, between code before and after it; after each the view shows the edited line, now and
+  // then another part of the text.
+  void KeysInsideALongToken(const char* Script, const std::string& Opener,
+                            const std::string& Closer, const std::vector<std::string>& Pieces) {
+    Parser.SetScript(std::string(ORVIK_SOURCE_DIR "/demo/languages/") + Script);
+    Parser.CompileScript();
+    std::string Text = "x := 1;\r\n" + Opener + " start\r\n";
+    for (int Line = 0; Line < 3000; ++Line)
+      Text += "  words of the long token " + std::to_string(Line) + "\r\n";
+    Text += Closer + " after\r\ny := 2;\r\n";
+    for (unsigned Seed = 1; Seed <= 3; ++Seed) {
+      SCOPED_TRACE(Seed);
+      std::mt19937 Random(Seed);
+      const auto Pick = [&](std::int32_t Count) {
+        return std::uniform_int_distribution<std::int32_t>(0, Count - 1)(Random);
+      };
+      Load(Text);
+      Editor.RescanAll();
+      for (int Edit = 0; Edit < 60; ++Edit) {
+        SCOPED_TRACE("edit " + std::to_string(Edit));
+        const std::int32_t Line = 1 + Pick(Editor.LineCount() - 1);
+        const std::int32_t Start =
+            std::min(static_cast<std::int32_t>(Editor.Perform(EM_LINEINDEX, Line, 0)) + Pick(12),
+                     Editor.TextLength());
+        Editor.SetSelection(Start, Start);
+        if (Pick(4) == 0)
+          Press(VK_BACK, 0, 1 + Pick(3));
+        else
+          Type(Pieces[static_cast<std::size_t>(Pick(static_cast<std::int32_t>(Pieces.size())))]);
+        Editor.Perform(EDM_TOPLINE, EDM_WRITE,
+                       Pick(5) == 0 ? Pick(Editor.LineCount()) : std::max(Line - 10, 0));
+        ExpectPaintedLinesAsAFullHighlight();
+        if (HasFailure()) return;
+      }
+    }
+  }
+
   std::uint16_t WrapColumn = 0;
   TOrvikParser Parser{nullptr};
   TRecordingCanvas Canvas;
@@ -178,6 +216,19 @@ TEST_F(PaintedStylesTest, RandomEditsAndJumpsWithWordWrapShowAFullHighlight) {
   Editor.SetWordWrap(false);
   WrapColumn = 0;
   ExpectPaintedLinesAsAFullHighlight();
+}
+
+// A key inside a comment or string of thousands of lines restyles a few of them: the pass takes
+// the token up at the line before the key. What shows equals a full highlight however the key
+// ends the token early, opens another or takes its end away.
+TEST_F(PaintedStylesTest, KeysInsideALongCommentShowAFullHighlight) {
+  KeysInsideALongToken("pascal.orv", "{", "}", {"a", "}", "{", "\r", "(*", "*)", "'", "x := 1;"});
+  KeysInsideALongToken("pascal.orv", "(*", "*)", {"a", "*", ")", "*)", "(*", "}", "\r", "b c"});
+}
+
+TEST_F(PaintedStylesTest, KeysInsideALongStringShowAFullHighlight) {
+  KeysInsideALongToken("python.orv", "\"\"\"", "\"\"\"",
+                       {"a", "\"", "\"\"", "\"\"\"", "'''", "#", "\r", "\\", "x = 1"});
 }
 
 } // namespace
