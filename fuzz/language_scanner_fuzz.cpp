@@ -14,8 +14,9 @@ namespace {
 
 using namespace orvik;
 
-constexpr std::array<const char*, 8> Scripts = {"c",    "python",   "shell", "javascript",
-                                                "json", "markdown", "diff",  "pascal"};
+constexpr std::array<const char*, 15> Scripts = {
+    "c",    "python", "shell", "javascript", "json",   "markdown", "diff",      "pascal",
+    "java", "csharp", "go",    "rust",       "kotlin", "swift",    "typescript"};
 
 TOrvikParser& Language(std::size_t Index) {
   static std::array<std::unique_ptr<TOrvikParser>, Scripts.size()> Parsers;

@@ -21,6 +21,13 @@ constexpr std::array Table{
     TFileLanguage{"json", "JSONParser", "json jsonc", "", ""},
     TFileLanguage{"markdown", "MarkdownParser", "md markdown mkd mdown", "", ""},
     TFileLanguage{"diff", "DiffParser", "diff patch rej", "", ""},
+    TFileLanguage{"typescript", "TypeScriptParser", "ts mts cts tsx", "", "#!ts-node|#!deno"},
+    TFileLanguage{"java", "JavaParser", "java", "", ""},
+    TFileLanguage{"csharp", "CSharpParser", "cs csx", "", ""},
+    TFileLanguage{"go", "GoParser", "go", "", ""},
+    TFileLanguage{"rust", "RustParser", "rs", "", ""},
+    TFileLanguage{"kotlin", "KotlinParser", "kt kts", "", ""},
+    TFileLanguage{"swift", "SwiftParser", "swift", "", ""},
 };
 } // namespace
 

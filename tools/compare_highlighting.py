@@ -20,10 +20,12 @@ convention, not highlighting a reader sees.
 
 import argparse
 import collections
+import fnmatch
 import glob
 import os
 import subprocess
 import sys
+import zipfile
 
 from pygments.lexers import get_lexer_by_name
 from pygments.token import Comment, Keyword, Name, Number, Operator, String
@@ -44,6 +46,16 @@ CORPUS = {
                                   "/usr/share/clang/scan-build-14/share/scan-build/sorttable.js"]),
     "json": ("json", "json", ["/usr/share/**/*.json"]),
     "markdown": ("markdown", "markdown", ["/usr/share/doc/*/*.md"]),
+    # openjdk-17-source: members of its source archive.
+    "java": ("java", "java", ["/usr/lib/jvm/openjdk-17/lib/src.zip!java.base/java/util/*.java"]),
+    # node-typescript.
+    "typescript": ("typescript", "typescript", ["/usr/share/nodejs/typescript/lib/*.d.ts"]),
+    # golang-golang-x-text-dev and git's contributed helper.
+    "go": ("go", "go", ["/usr/share/doc/git/contrib/persistent-https/*.go",
+                        "/usr/share/gocode/src/golang.org/x/text/*/*.go"]),
+    # librust-libc-dev.
+    "rust": ("rust", "rust", ["/usr/share/cargo/registry/libc-*/src/*.rs",
+                              "/usr/share/cargo/registry/libc-*/src/unix/*.rs"]),
 }
 
 CATEGORIES = ("comment", "string", "number", "keyword", "other")
@@ -75,10 +87,21 @@ def pygments_category(token):
     return "other"
 
 
-def orvik_bytes(program, language, path, size):
+def read_bytes(path):
+    """A file's bytes; ARCHIVE!MEMBER names a member of a zip archive."""
+    if "!" in path:
+        archive, member = path.split("!", 1)
+        with zipfile.ZipFile(archive) as z:
+            return z.read(member)
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def orvik_bytes(program, language, data):
     """Per byte, Orvik's category."""
-    out = subprocess.run([program, "highlight", "--lang", language, "--format", "tokens", path],
-                         check=True, capture_output=True).stdout.decode("latin-1")
+    out = subprocess.run([program, "highlight", "--lang", language, "--format", "tokens"],
+                         input=data, check=True, capture_output=True).stdout.decode("latin-1")
+    size = len(data)
     cats = ["other"] * size
     for line in out.splitlines():
         offset, length, _slot, *name = line.split(" ", 3)
@@ -104,6 +127,13 @@ def pygments_bytes(lexer, text):
 def corpus_files(patterns, limit):
     files = []
     for pattern in patterns:
+        if "!" in pattern:
+            archive, member = pattern.split("!", 1)
+            if os.path.isfile(archive):
+                with zipfile.ZipFile(archive) as z:
+                    files += [f"{archive}!{name}" for name in sorted(z.namelist())
+                              if fnmatch.fnmatchcase(name, member)]
+            continue
         for path in sorted(glob.glob(pattern, recursive=True)):
             if os.path.isfile(path) and 0 < os.path.getsize(path) < 400_000 and path not in files:
                 files.append(path)
@@ -132,9 +162,9 @@ def measure(program, language, lexer_name, files):
     examples = {}
     size = 0
     for path in files:
-        data = open(path, "rb").read()
+        data = read_bytes(path)
         size += len(data)
-        ours = orvik_bytes(program, language, path, len(data))
+        ours = orvik_bytes(program, language, data)
         theirs, tokens = pygments_bytes(lexer, data.decode("latin-1"))
         for i, byte in enumerate(data):
             if byte in BLANKS:

@@ -30,6 +30,10 @@ TEST(FileLanguages, ChoosesByNameThenExtensionThenFirstLine) {
       {"archive.", "", "text", "nothing else matched"},
       {"", "", "text", "nothing else matched"},
       {"x", "\n<html>", "text", "nothing else matched"},
+      {"src/lib.rs", "", "rust", "extension .rs"},
+      {"Main.java", "", "java", "extension .java"},
+      {"build.gradle.kts", "", "kotlin", "extension .kts"},
+      {"serve", "#!/usr/bin/env ts-node\n", "typescript", "first line #!/usr/bin/env ts-node"},
   };
   for (const auto& C : Cases) {
     SCOPED_TRACE(std::string(C.FileName) + " / " + C.FirstBytes);
