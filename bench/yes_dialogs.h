@@ -14,7 +14,9 @@ public:
   }
   void Inform(const QString&) override {}
   void ShowError(const QString&) override {}
-  std::optional<orvik::demo::TChosenFile> OpenFile(const QString&) override { return {}; }
+  std::optional<orvik::demo::TChosenFile> OpenFile(const QString&, int, const QString&) override {
+    return {};
+  }
   std::optional<orvik::demo::TChosenFile> SaveFile(const QString&, const QString&) override {
     return {};
   }
