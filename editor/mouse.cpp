@@ -2,6 +2,7 @@
 // gutter, the guide lines and hyperlinks.
 #include "editor/orvik.h"
 
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -9,6 +10,9 @@ namespace orvik {
 
 namespace {
 constexpr std::uint32_t DoubleClickMilliseconds = 500;
+// How far, in pixels either way, the press after a double click may be from it to be the
+// third click of one.
+constexpr int TripleClickDistance = 4;
 } // namespace
 
 bool TOrvik::TakesMouse() const {
@@ -50,6 +54,10 @@ void TOrvik::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
   if (FMouse.OverGuide) return StartGuideDrag(X);
   const std::int32_t Pos = OffsetFromPoint({X, Y});
   if (Shift & ssShift) return ShiftClick(Pos);
+  if (FMouse.DoubleClickTimer && !(Shift & ssDouble) &&
+      std::abs(X - FMouse.DoubleClickPoint.X) <= TripleClickDistance &&
+      std::abs(Y - FMouse.DoubleClickPoint.Y) <= TripleClickDistance)
+    return SelectLineByClick(Pos);
   const std::int32_t S = SelStart();
   const std::int32_t E = std::max(FSelAnchor, FCaretPos);
   if (S != E && Pos >= S && Pos <= E && !FMouse.DoubleClickTimer) {
@@ -64,6 +72,7 @@ void TOrvik::DoubleClick(TShiftState Shift, int X, int Y) {
   MouseDown(mbLeft, Shift | ssDouble, X, Y);
   if (!TakesMouse() || X < TextStart() || !HasOption(orvWordSelect)) return;
   FMouse.DoubleClickTimer = true;
+  FMouse.DoubleClickPoint = {X, Y};
   if (FHost) FHost->SetTimer(DoubleClickTimerId, DoubleClickMilliseconds);
   // The press put the caret at the boundary nearer the pointer, which for the left half of a
   // word's first letter lies before the word; from just after the letter hit, the word before
@@ -77,6 +86,18 @@ void TOrvik::DoubleClick(TShiftState Shift, int X, int Y) {
     }
   }
   SelectWord();
+}
+
+void TOrvik::SelectLineByClick(std::int32_t Pos) {
+  // A third click ends the double click: a fourth is a click of its own.
+  FMouse.DoubleClickTimer = false;
+  if (FHost) FHost->KillTimer(DoubleClickTimerId);
+  const TLinePos Hit = FindLine(Pos);
+  if (!Hit.Node || Hit.Line == FLineList.Count()) return SelectByMouse(Pos, Pos);
+  // The whole line with its line break, so that the caret stands at the next line's start; with
+  // word wrap, the whole paragraph.
+  const TParagraphLines Line = ParagraphLines(Hit.Line);
+  SelectByMouse(Line.Start, Line.Start + Line.Length);
 }
 
 void TOrvik::MouseMove(TShiftState Shift, int X, int Y) {

@@ -34,6 +34,8 @@ struct TMouseState {
   TPoint LastMouse;
   // The 500 ms after a double click, in which a click inside the selection places the caret.
   bool DoubleClickTimer = false;
+  // Where that double click was; a press there in the 500 ms selects the line.
+  TPoint DoubleClickPoint;
   // The timer that scrolls while the pointer is beyond an edge.
   bool AutoScrollTimer = false;
   // The cursor last asked of the window.

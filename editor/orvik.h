@@ -456,7 +456,8 @@ public:
   void MouseMove(TShiftState Shift, int X, int Y);
   void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
   // The second press of a double click (WM_LBUTTONDBLCLK): with orvWordSelect the word there
-  // is selected, and for 500 ms a click inside the selection places the caret.
+  // is selected, and for 500 ms a click inside the selection places the caret; a third click
+  // where the double click was selects the whole line.
   void DoubleClick(TShiftState Shift, int X, int Y);
   TEvent<TObject*, TMouseButton, TShiftState, int, int> OnMouseDown;
   TEvent<TObject*, TShiftState, int, int> OnMouseMove;
@@ -675,6 +676,8 @@ private:
   void EndPress();
   void ShiftClick(std::int32_t Pos);
   void PlaceCaretByClick(std::int32_t Pos, int X, int Y);
+  // The third click of a triple click, at Pos.
+  void SelectLineByClick(std::int32_t Pos);
   // The selection set by the mouse: the view stays where the mouse's own scrolling put it.
   void SelectByMouse(std::int32_t Anchor, std::int32_t Caret);
   void FollowPointer(int X, int Y);

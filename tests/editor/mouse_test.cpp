@@ -112,6 +112,44 @@ TEST_F(MouseTest, DoubleClickSelectsTheWordAndTheNextClickInsidePlacesTheCaret) 
   EXPECT_EQ(Host.DraggedText(), "second");
 }
 
+TEST_F(MouseTest, TripleClickSelectsTheWholeLineWithItsBreak) {
+  struct TCase {
+    const char* Name;
+    int Row;
+    std::int32_t Start, End;
+  };
+  // A middle line (a line break is stored as one CR), and the last line, without a break.
+  const TCase Cases[] = {{"middle", 1, 8, 19}, {"last", 2, 19, 25}};
+  for (const TCase& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    Load("one two\r\nthree four\r\nfive x");
+    const TPoint P = Cell(1, C.Row);
+    Click(P);
+    Editor.DoubleClick(ssLeft, P.X, P.Y);
+    Release(P);
+    Click({P.X + 2, P.Y});
+    EXPECT_EQ(std::make_pair(Editor.SelAnchor(), Editor.CaretOffset()),
+              std::make_pair(C.Start, C.End));
+    // A fourth click is a click of its own.
+    Click(P);
+    EXPECT_EQ(Editor.SelAnchor(), Editor.CaretOffset());
+    Tick();
+  }
+  // Elsewhere on the line, or after the 500 ms, the press places the caret as a click does.
+  Load("one two three\r\nfour");
+  Click(Cell(5, 0));
+  Editor.DoubleClick(ssLeft, Cell(5, 0).X, Cell(5, 0).Y);
+  Release(Cell(5, 0));
+  Click(Cell(6, 0));
+  EXPECT_EQ(std::make_pair(Editor.SelAnchor(), Editor.CaretOffset()), std::make_pair(6, 6));
+  Click(Cell(5, 0));
+  Editor.DoubleClick(ssLeft, Cell(5, 0).X, Cell(5, 0).Y);
+  Release(Cell(5, 0));
+  Tick();
+  Click(Cell(5, 0));
+  EXPECT_EQ(std::make_pair(Editor.SelAnchor(), Editor.CaretOffset()), std::make_pair(5, 5));
+}
+
 TEST_F(MouseTest, DoubleClickSelectsTheWordUnderThePointerWhicheverHalfIsHit) {
   Load("x := 1; { comment }");
   struct TCase {
