@@ -172,10 +172,17 @@ void TForm1::LoadPageFile(TEditingFile& Page, bool KeepUndo) {
   TFastMemoryStream Text(File.Text);
   if (KeepUndo) {
     const std::int32_t Caret = Editor().CaretOffset();
+    TUndoStack* Log = Editor().UndoLog();
+    const std::int32_t Steps = Log ? Log->Count() : 0;
     Editor().SelectAll();
     Editor().StreamIn(Text, true);
     Editor().SetSelection(Caret, Caret);
-    if (TUndoStack* Log = Editor().UndoLog()) Log->MarkSaved();
+    if (Log) {
+      // Undone, the reload brings the page's text back with the caret where it was (a file
+      // the same as the text makes no step).
+      if (Log->Count() > Steps) Log->SetUndoneSelection(Caret, Caret);
+      Log->MarkSaved();
+    }
     DropRecovery(Page);
   } else {
     Editor().LoadFromStream(Text);

@@ -217,7 +217,13 @@ void TOrvik::ReplayUndo() {
   std::int32_t To = Kind == tkReplace ? std::max(After.Anchor, After.Caret) : After.Caret;
   SetSelection(From, To, false);
   ReplaceSel(TextOf(Old), false);
-  SetSelection(Before.Anchor, Before.Caret, false);
+  if (Before.UndoneCaret >= 0) {
+    const std::int32_t Length = FLineList.TextLength();
+    SetSelection(std::min(Before.UndoneAnchor, Length), std::min(Before.UndoneCaret, Length),
+                 false);
+  } else {
+    SetSelection(Before.Anchor, Before.Caret, false);
+  }
 }
 
 void TOrvik::ReplayRedo() {

@@ -56,4 +56,12 @@ TLogRecord& TUndoStack::RecordFromTop(std::int32_t Depth) {
   return *Record;
 }
 
+void TUndoStack::SetUndoneSelection(std::int32_t Anchor, std::int32_t Caret) {
+  // The newest step's records, newest first: marker, after, new text, old text, before, marker.
+  TLogRecord& Before = RecordFromTop(4);
+  if (Before.Kind != TLogRecordKind::Positions) throw TOrvikException(LoadStr(sBadUndoState));
+  Before.UndoneAnchor = Anchor;
+  Before.UndoneCaret = Caret;
+}
+
 } // namespace orvik

@@ -56,8 +56,11 @@ struct TLogRecord : TObject {
   explicit TLogRecord(TLogRecordKind AKind) : Kind(AKind) {}
 
   TLogRecordKind Kind;
-  std::uint8_t Transaction = 0;          // Marker
-  std::int32_t Anchor = 0, Caret = 0;    // Positions
+  std::uint8_t Transaction = 0;       // Marker
+  std::int32_t Anchor = 0, Caret = 0; // Positions
+  // Positions from before a step: the selection undoing it leaves, when not the one it
+  // replaced (-1).
+  std::int32_t UndoneAnchor = -1, UndoneCaret = -1;
   std::optional<std::string> Text;       // Text: none when there was no text
   std::unique_ptr<TMemoryStream> Stream; // Stream
   bool ExplicitLength = false;           // Stream: inserted by count, NUL bytes included
@@ -69,6 +72,9 @@ public:
   // A saved point among the undone items is lost with them: no undo comes back to it.
   void Push(std::unique_ptr<TObject> Item) override;
   TLogRecord& RecordFromTop(std::int32_t Depth);
+  // Undoing the newest step leaves a selection from Anchor to Caret instead of the text it
+  // replaced selected: for a step that replaced a text the user had not selected.
+  void SetUndoneSelection(std::int32_t Anchor, std::int32_t Caret);
 
   // The text counts as modified while the cursor stands anywhere but at the point where it was
   // last saved or loaded (at the bottom until a save marks another); a log that never matched

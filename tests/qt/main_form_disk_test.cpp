@@ -75,6 +75,8 @@ TEST_F(MainFormDiskTest, ReloadTakesTheFileAsOneStepThatUndoes) {
   Other->findChild<QAction*>(QStringLiteral("UndoButton"))->trigger();
   EXPECT_EQ(Other->Editor().Text(), "first mine\r\n") << "undo brings the page's text back";
   EXPECT_TRUE(Other->PageModified(0));
+  EXPECT_EQ(Other->Editor().SelAnchor(), 10) << "the caret comes back, with nothing selected";
+  EXPECT_EQ(Other->Editor().CaretOffset(), 10);
   Other->findChild<QAction*>(QStringLiteral("ReDoButton"))->trigger();
   EXPECT_FALSE(Other->PageModified(0));
 }
