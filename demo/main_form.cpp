@@ -154,6 +154,9 @@ TForm1::TForm1(std::unique_ptr<TFormDialogs> Dialogs, QWidget* Parent)
   connect(FOrvik1, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& At) { FContextPopUp->popup(FOrvik1->mapToGlobal(At)); });
   Editor().SetTypingPause(TypingPause);
+  Editor().OnSearchNotice = [this](TSearchNotice Notice) {
+    ShowSearchNotice(Notice, Editor().FindString());
+  };
   Editor().OnMessageBox = [this](const std::string& Text) {
     FDialogs->Inform(Windows1252ToQString(Text));
   };

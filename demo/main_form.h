@@ -201,6 +201,9 @@ private:
   void ShowAll1Click();
   // srRegExpr while Regular Expressions is checked, else 0.
   std::uint32_t SearchFlags() const;
+  // What a search found, or did not, said in the flash panel: the one place the dialogs and
+  // Find Next tell it.
+  void ShowSearchNotice(TSearchNotice Notice, const std::string& Text);
   void Wordwrap2Click();
   void Readonly2Click();
   void Quoteblock1Click();

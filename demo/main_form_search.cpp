@@ -45,10 +45,13 @@ void TForm1::FindNext1Click() {
   Orvik.SetFindString(FLastSearch);
   Orvik.SetFindFlags(FLastSearchFlags | srFindNow);
   std::int32_t Pos = 0;
+  const std::int32_t Anchor = Orvik.SelAnchor();
+  const std::int32_t Caret = Orvik.CaretOffset();
   if (!Orvik.FindNext(Pos)) {
-    FDialogs->Inform(QLatin1Char('"') + Windows1252ToQString(FLastSearch) + QLatin1Char('"') +
-                     Windows1252ToQString(LoadStr(sTextNotFound)));
-    FocusEditor();
+    // The editor's Find Next leaves the caret past the match it started from; here a search
+    // that found nothing changes nothing.
+    Orvik.SetSelection(Anchor, Caret);
+    ShowSearchNotice(TSearchNotice::NotFound, FLastSearch);
     return;
   }
   // The match is as long as the search made it: a literal one even while Regular Expressions is
@@ -57,6 +60,14 @@ void TForm1::FindNext1Click() {
                                ? Orvik.MatchPos(Orvik.MatchCount())
                                : Pos + static_cast<std::int32_t>(FLastSearch.size());
   Orvik.SetSelection(Pos, End);
+}
+
+void TForm1::ShowSearchNotice(TSearchNotice Notice, const std::string& Text) {
+  const QString Quoted = QLatin1Char('"') + Windows1252ToQString(Text) + QLatin1Char('"');
+  if (Notice == TSearchNotice::Wrapped)
+    Flash(tr("Passed the end of the text: %1 found from the other end").arg(Quoted), 1);
+  else
+    Flash(Quoted + Windows1252ToQString(LoadStr(sNotFoundSuffix)), 1);
 }
 
 void TForm1::ShowAll1Click() {
@@ -68,7 +79,8 @@ void TForm1::ShowAll1Click() {
   for (std::size_t Break = Text.find("\r\n"); Break != std::string::npos;
        Break = Text.find("\r\n", Break + 1))
     Text.erase(Break + 1, 1);
-  std::uint32_t Flags = 0;
+  // Find Next after it wraps around unless the dialog's search said otherwise.
+  std::uint32_t Flags = srWrapAround;
   if (Text.empty()) {
     Text = FLastSearch.empty() ? Orvik.FindString() : FLastSearch;
     Flags = FLastSearch.empty() ? Orvik.FindFlags() : FLastSearchFlags;
@@ -82,12 +94,11 @@ void TForm1::ShowAll1Click() {
   Orvik.Lines().BeginUpdate();
   Orvik.SetSelection(0, 0, false);
   std::int32_t Pos = 0;
-  if (!Orvik.FindText(Text, Pos, Flags | srFindNow)) {
+  // The marking goes once through the text: it never wraps.
+  if (!Orvik.FindText(Text, Pos, (Flags & ~srWrapAround) | srFindNow)) {
     Orvik.SetSelection(Anchor, Caret, false);
     Orvik.Lines().EndUpdate();
-    Flash(QLatin1Char('"') + Windows1252ToQString(Text) + QLatin1Char('"') +
-              Windows1252ToQString(LoadStr(sNotFoundSuffix)),
-          1);
+    ShowSearchNotice(TSearchNotice::NotFound, Text);
     return;
   }
   FLastSearch = Text;
@@ -101,6 +112,7 @@ void TForm1::ShowAll1Click() {
     if (Pos >= Orvik.TextLength()) break;
     Orvik.SetSelection(Pos + 1, Pos + 1, false);
   } while (Orvik.FindNext(Pos) && Pos >= 0);
+  Orvik.SetFindFlags(Flags);
   Orvik.Lines().EndUpdate();
   Orvik.SetSelection(First, First);
   Orvik1Change();

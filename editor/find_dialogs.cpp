@@ -16,7 +16,7 @@ constexpr std::int64_t DialogPresetLimit = 80;
 // The find request flags of a dialog's search, kept so that Find Next repeats it.
 std::uint32_t RequestFlags(TFindOptions Options, bool RegExpr) {
   return (RegExpr ? srRegExpr : 0) | (Options & frMatchCase ? srMatchCase : 0) |
-         (Options & frWholeWord ? srWholeWord : 0);
+         (Options & frWholeWord ? srWholeWord : 0) | (Options & frWrapAround ? srWrapAround : 0);
 }
 } // namespace
 
@@ -31,12 +31,12 @@ void TOrvik::OpenSearchDialog(bool Replace, std::uint32_t Flags) {
   std::unique_ptr<TFindDialog>& Dialog = Replace ? S.ReplaceDialog : S.FindDialog;
   if (!Dialog) {
     Dialog = FHost->CreateFindDialog(Replace);
-    Dialog->SetOptions(frDown | (Flags & srMatchCase ? frMatchCase : 0));
+    Dialog->SetOptions(frDown | frWrapAround | (Flags & srMatchCase ? frMatchCase : 0));
     Dialog->OnFind = [this] { FindHandler(); };
     Dialog->OnReplace = [this] { ReplaceHandler(); };
   }
   // The direction counts for regular expressions only, whatever the dialog was made for.
-  Dialog->SetOptions((Dialog->Options() & (frDown | frMatchCase | frWholeWord)) |
+  Dialog->SetOptions((Dialog->Options() & (frDown | frMatchCase | frWholeWord | frWrapAround)) |
                      (S.UseRegExpr ? 0 : frHideUpDown));
   std::string Preset;
   if (!S.UseRegExpr && FSelAnchor != FCaretPos) {
@@ -74,40 +74,49 @@ void TOrvik::FindHandler() {
   if (!Dialog) return;
   const TFindOptions Options = Dialog->Options();
   const bool Forward = !S.UseRegExpr || (Options & frDown);
+  const bool Wrap = Options & frWrapAround;
   std::int32_t Start = SelStart();
   std::int32_t End = std::max(FSelAnchor, FCaretPos);
   std::int32_t From = End;
+  // Searching backwards from the text start finds nothing but what wrapping finds.
+  bool AtEdge = false;
   if (S.LastMatchPos == Start) {
     // The selection is the previous match: the search goes on past its start.
-    if (Forward) {
+    if (Forward)
       From = End = std::max(End, ++Start);
-    } else if (Start < 1) {
-      Beep();
-      return;
-    } else {
+    else if (Start < 1)
+      AtEdge = true;
+    else
       From = Start - 1;
-    }
   }
   S.FindText = Dialog->FindText();
   S.FindFlags = RequestFlags(Options, S.UseRegExpr);
-  if (S.UseRegExpr) {
-    if (SearchRegExpr(S.FindText, From, Forward)) {
+  // The search from the selection, then, with Wrap around, from the other end of the text.
+  const auto Search = [&](bool Again) {
+    if (S.UseRegExpr) {
+      const std::int32_t At = Again ? (Forward ? 0 : FLineList.TextLength()) : From;
+      if (!SearchRegExpr(S.FindText, At, Forward)) return false;
       SelectMatch();
       S.LastMatchPos = MatchPos(0);
-    } else if (S.RegExpr.ErrorCode() != reNoError) {
-      ShowRegExprError();
-    } else {
-      Beep();
+      return true;
     }
-  } else {
     const std::int32_t Found =
-        PlainSearch(Start, S.FindText, Options & frWholeWord, Options & frMatchCase);
-    if (Found >= 0) {
-      SetSelection(Found, Found + static_cast<std::int32_t>(S.FindText.size()));
-      S.LastMatchPos = Found;
-    } else {
-      Beep();
-    }
+        PlainSearch(Again ? 0 : Start, S.FindText, Options & frWholeWord, Options & frMatchCase);
+    if (Found < 0) return false;
+    SetSelection(Found, Found + static_cast<std::int32_t>(S.FindText.size()));
+    S.LastMatchPos = Found;
+    return true;
+  };
+  const auto ShownRegExprError = [&] {
+    if (!S.UseRegExpr || S.RegExpr.ErrorCode() == reNoError) return false;
+    ShowRegExprError();
+    return true;
+  };
+  if ((AtEdge || !Search(false)) && !ShownRegExprError()) {
+    if (Wrap && Search(true))
+      SearchNotice(TSearchNotice::Wrapped);
+    else if (!ShownRegExprError())
+      SearchNotice(TSearchNotice::NotFound);
   }
   Changed();
 }
@@ -139,7 +148,7 @@ bool TOrvik::ReplaceStep(TFindDialog& Dialog, bool& Confirming) {
   S.FindText = Dialog.FindText();
   S.FindFlags = RequestFlags(Options, S.UseRegExpr);
   if (Start < 0 || Start > FLineList.TextLength()) {
-    Beep();
+    SearchNotice(TSearchNotice::NotFound);
     return true;
   }
   const std::string Replacement = Dialog.ReplaceText();
@@ -163,7 +172,7 @@ bool TOrvik::ReplaceStep(TFindDialog& Dialog, bool& Confirming) {
       MatchEnd = MatchStart + static_cast<std::int32_t>(S.FindText.size());
     }
     if (MatchStart < 0) {
-      Beep();
+      SearchNotice(TSearchNotice::NotFound);
       return true;
     }
     SetSelection(MatchStart, MatchEnd);

@@ -65,6 +65,12 @@ bool TOrvik::FindNext(std::int32_t& Pos) {
     Found = Find(Flags | srFindNow, Text.c_str());
     S.FindFlags = Flags;
   }
+  if (Found == -1 && (Flags & srWrapAround) && (Start > 0 || OnMatch)) {
+    SetSelection(0, 0);
+    Found = Find(Flags | srFindNow, Text.c_str());
+    S.FindFlags = Flags;
+    if (Found != -1) SearchNotice(TSearchNotice::Wrapped);
+  }
   if (Found != -1) {
     Pos = Flags & srRegExpr ? MatchPos(0) : Found;
     if (!(Flags & srRegExpr)) SetSelection(Pos, Pos + static_cast<std::int32_t>(Text.size()));
@@ -167,6 +173,13 @@ void TOrvik::SelectMatch() {
 
 void TOrvik::Beep() {
   if (FHost) FHost->MessageBeep(MB_SIMPLEBEEP);
+}
+
+void TOrvik::SearchNotice(TSearchNotice Notice) {
+  if (OnSearchNotice)
+    OnSearchNotice(Notice);
+  else if (Notice == TSearchNotice::NotFound)
+    Beep();
 }
 
 } // namespace orvik

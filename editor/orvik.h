@@ -525,9 +525,12 @@ public:
   // The find request (as EDM_FIND) for Text; Pos is the match start.
   bool FindText(const std::string& Text, std::int32_t& Pos, std::uint32_t Flags);
   // The next match of the last search text with the last flags, one character after the
-  // selected match (or past an empty one), searched at once and selected; without srFindNow,
-  // a box says when there is none.
+  // selected match (or past an empty one), searched at once and selected; with srWrapAround
+  // from the text start when nothing follows; without srFindNow, a box says when there is none.
   bool FindNext(std::int32_t& Pos);
+  // The dialogs' searches report here that nothing was found or that they wrapped around;
+  // without a handler a failed search beeps.
+  TEvent<TSearchNotice> OnSearchNotice;
   // The elements the last regular-expression match recorded; MatchPos(MatchCount()) is its end.
   std::int32_t MatchCount() const;
   std::int32_t MatchPos(std::int32_t N);
@@ -752,6 +755,8 @@ private:
   std::string ExpandReplacement(const std::string& Text);
   std::string MatchedText(int N);
   void Beep();
+  // Tells OnSearchNotice, or beeps for NotFound without a handler.
+  void SearchNotice(TSearchNotice Notice);
 
   TWindowHost* FHost = nullptr;
   TLineList FLineList;

@@ -75,6 +75,12 @@ constexpr std::uint32_t srFindNow = 8; // search at once from the selection, wit
 constexpr std::uint32_t srMatchCase = 16;
 constexpr std::uint32_t srRegExpr = 32;
 constexpr std::uint32_t srWholeWord = 64;
+// Find Next goes on from the text start when nothing follows the selection.
+constexpr std::uint32_t srWrapAround = 128;
+
+// What a search tells its user, through OnSearchNotice: nothing was found, or the match was
+// found only past the text's end (or start), from the other end.
+enum class TSearchNotice { NotFound, Wrapped };
 
 struct TSelRange {
   std::int32_t StartPos = 0;

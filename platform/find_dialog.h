@@ -15,8 +15,9 @@ constexpr TFindOptions frFindNext = 2;   // the user pressed Find Next
 constexpr TFindOptions frHideUpDown = 4; // the direction is not offered
 constexpr TFindOptions frMatchCase = 8;
 constexpr TFindOptions frWholeWord = 16;
-constexpr TFindOptions frReplace = 32;    // the user pressed Replace
-constexpr TFindOptions frReplaceAll = 64; // the user pressed Replace All
+constexpr TFindOptions frReplace = 32;     // the user pressed Replace
+constexpr TFindOptions frReplaceAll = 64;  // the user pressed Replace All
+constexpr TFindOptions frWrapAround = 128; // past the text's end the search goes on at its start
 
 // The dialog stays open while the user edits; each button press sets its option bit (and
 // clears the other buttons' bits) before its event fires. The Find dialog offers no replace

@@ -34,6 +34,7 @@ TQtFindDialog::TQtFindDialog(bool Replace, QWidget* Parent) : QDialog(Parent) {
   }
   FWholeWord = new QCheckBox("Match &whole word only");
   FMatchCase = new QCheckBox("Match &case");
+  FWrapAround = new QCheckBox("Wrap ar&ound");
   FDirection = new QGroupBox("Direction");
   FUp = new QRadioButton("&Up");
   FDown = new QRadioButton("&Down");
@@ -44,6 +45,7 @@ TQtFindDialog::TQtFindDialog(bool Replace, QWidget* Parent) : QDialog(Parent) {
   auto* Checks = new QVBoxLayout;
   Checks->addWidget(FWholeWord);
   Checks->addWidget(FMatchCase);
+  Checks->addWidget(FWrapAround);
   Choices->addLayout(Checks);
   Choices->addWidget(FDirection);
 
@@ -102,7 +104,8 @@ std::string TQtFindDialog::ReplaceText() const {
 
 TFindOptions TQtFindDialog::Options() const {
   return FPressed | (FDown->isChecked() ? frDown : 0) | (FHideUpDown ? frHideUpDown : 0) |
-         (FMatchCase->isChecked() ? frMatchCase : 0) | (FWholeWord->isChecked() ? frWholeWord : 0);
+         (FMatchCase->isChecked() ? frMatchCase : 0) | (FWholeWord->isChecked() ? frWholeWord : 0) |
+         (FWrapAround->isChecked() ? frWrapAround : 0);
 }
 
 void TQtFindDialog::SetOptions(TFindOptions Options) {
@@ -111,6 +114,7 @@ void TQtFindDialog::SetOptions(TFindOptions Options) {
   (Options & frDown ? FDown : FUp)->setChecked(true);
   FMatchCase->setChecked(Options & frMatchCase);
   FWholeWord->setChecked(Options & frWholeWord);
+  FWrapAround->setChecked(Options & frWrapAround);
   FDirection->setVisible(!FHideUpDown);
 }
 

@@ -13,7 +13,8 @@ class QRadioButton;
 
 namespace orvik {
 
-// Find what, Replace with (Replace only), Match whole word only, Match case, the direction
+// Find what, Replace with (Replace only), Match whole word only, Match case, Wrap around, the
+// direction
 // (hidden by frHideUpDown), and the buttons Find Next, Replace, Replace All (Replace only) and
 // Cancel, which hides the dialog.
 class TQtFindDialog : public QDialog, public TFindDialog {
@@ -41,6 +42,7 @@ private:
   QLineEdit* FReplaceEdit = nullptr;
   QCheckBox* FWholeWord;
   QCheckBox* FMatchCase;
+  QCheckBox* FWrapAround;
   QGroupBox* FDirection;
   QRadioButton* FUp;
   QRadioButton* FDown;

@@ -174,9 +174,9 @@ TEST_F(FindReplaceTest, ADialogSearchIsKeptWithItsFlagsForFindNext) {
   Dialog.PressFindNext();
   EXPECT_EQ(Selection(), std::make_pair(4, 7));
   EXPECT_EQ(Editor.FindString(), "fo+");
-  EXPECT_EQ(Editor.FindFlags(), srRegExpr | srMatchCase);
+  EXPECT_EQ(Editor.FindFlags(), srRegExpr | srMatchCase | srWrapAround);
   Send(EDM_FIND, 0);
-  Dialog.SetOptions(Dialog.Options() | frWholeWord);
+  Dialog.SetOptions((Dialog.Options() | frWholeWord) & ~frWrapAround);
   Dialog.SetFindText("FOO");
   Dialog.PressFindNext();
   EXPECT_EQ(Editor.FindFlags(), srMatchCase | srWholeWord);
@@ -211,6 +211,7 @@ TEST_F(FindReplaceTest, TheDialogsFindNextWalksThroughTheMatches) {
   Send(EDM_FIND, 0);
   TMemoryFindDialog& Dialog = *Host.FindDialog();
   Dialog.SetFindText("one");
+  Dialog.SetOptions(Dialog.Options() & ~frWrapAround);
   std::vector<std::pair<std::int32_t, std::int32_t>> Seen;
   for (int I = 0; I < 3; ++I) {
     Dialog.PressFindNext();
@@ -232,6 +233,59 @@ TEST_F(FindReplaceTest, TheDialogsFindNextWalksThroughTheMatches) {
   Dialog.PressFindNext();
   EXPECT_EQ(Selection(), std::make_pair(4, 7));
   EXPECT_EQ(Host.Beeps().size(), 2u);
+}
+
+TEST_F(FindReplaceTest, WrapAroundGoesOnFromTheOtherEndAndSaysSo) {
+  Load("one two one\r\ntwo one");
+  std::vector<TSearchNotice> Notices;
+  Editor.OnSearchNotice = [&](TSearchNotice Notice) { Notices.push_back(Notice); };
+  Send(EDM_FIND, 0);
+  TMemoryFindDialog& Dialog = *Host.FindDialog();
+  EXPECT_TRUE(Dialog.Options() & frWrapAround) << "on when the dialog opens";
+  Dialog.SetFindText("one");
+  Select(17, 17);
+  Dialog.PressFindNext();
+  EXPECT_EQ(Selection(), std::make_pair(0, 3));
+  Dialog.PressFindNext();
+  EXPECT_EQ(Selection(), std::make_pair(8, 11));
+  EXPECT_EQ(Notices, std::vector<TSearchNotice>{TSearchNotice::Wrapped});
+  // Find Next repeats the dialog's search, wrapping too.
+  Select(16, 19);
+  std::int32_t Pos = -1;
+  ASSERT_TRUE(Editor.FindNext(Pos));
+  EXPECT_EQ(Selection(), std::make_pair(0, 3));
+  // The only match is found again from the other end; a regular expression going up wraps to
+  // the text end.
+  Load("x one y");
+  Dialog.PressFindNext();
+  EXPECT_EQ(Selection(), std::make_pair(2, 5));
+  Dialog.PressFindNext();
+  EXPECT_EQ(Selection(), std::make_pair(2, 5));
+  Load("one two one\r\ntwo one");
+  Send(EDM_FIND, srRegExpr);
+  Dialog.SetFindText("t[a-z]+");
+  Dialog.SetOptions(Dialog.Options() & ~frDown);
+  Select(2, 2);
+  Dialog.PressFindNext();
+  EXPECT_EQ(Selection(), std::make_pair(12, 15));
+  EXPECT_EQ(Notices, std::vector<TSearchNotice>(4, TSearchNotice::Wrapped));
+  // Nothing to find, or nothing more without Wrap around: the notice and no beep; the dialog
+  // leaves the selection.
+  Notices.clear();
+  Dialog.SetFindText("zzz");
+  Dialog.PressFindNext();
+  Send(EDM_FIND, 0);
+  Dialog.SetFindText("one");
+  Dialog.SetOptions(Dialog.Options() & ~frWrapAround);
+  Select(16, 16);
+  Dialog.PressFindNext();
+  Dialog.PressFindNext();
+  EXPECT_EQ(Selection(), std::make_pair(16, 19));
+  Editor.SetFindFlags(srFindNow);
+  EXPECT_FALSE(Editor.FindNext(Pos));
+  EXPECT_EQ(Notices, std::vector<TSearchNotice>(2, TSearchNotice::NotFound))
+      << "Find Next itself leaves the telling to its caller";
+  EXPECT_TRUE(Host.Beeps().empty());
 }
 
 TEST_F(FindReplaceTest, ReplaceAllIsOneUndoStep) {

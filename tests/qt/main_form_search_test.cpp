@@ -22,6 +22,13 @@ std::vector<std::pair<std::int32_t, std::int32_t>> Marks(TOrvik& Editor) {
   return Found;
 }
 
+// The Find or Replace dialog on the screen, or null.
+TQtFindDialog* ShownFindDialog() {
+  for (QWidget* Top : QApplication::topLevelWidgets())
+    if (auto* Shown = dynamic_cast<TQtFindDialog*>(Top); Shown && Shown->isVisible()) return Shown;
+  return nullptr;
+}
+
 TEST_F(MainFormTest, ShowAllMarksEveryMatchAndASelectionIsSearchedAsItStands) {
   Form->OpenFiles({WriteFile("marks.txt", "a.c abc a.c\n")});
   Trigger("RegularExpressions1");
@@ -36,7 +43,10 @@ TEST_F(MainFormTest, ShowAllMarksEveryMatchAndASelectionIsSearchedAsItStands) {
   EXPECT_EQ(Editor().SelAnchor(), 8) << "Find Next repeats the search Show All made";
   EXPECT_EQ(Editor().CaretOffset(), 11);
   Trigger("FindNext1");
-  EXPECT_EQ(Dialogs->Informations, QStringList{"\"a.c\" not found."});
+  EXPECT_EQ(Editor().SelAnchor(), 0) << "past the last match Find Next goes on from the start";
+  EXPECT_EQ(PanelText("FlashPanel"),
+            "  Passed the end of the text: \"a.c\" found from the other end");
+  EXPECT_TRUE(Dialogs->Informations.isEmpty());
 }
 
 TEST_F(MainFormTest, ShowAllFindsASelectionThatSpansALineBreak) {
@@ -79,10 +89,7 @@ TEST_F(MainFormTest, FindNextRepeatsTheNewestDialogSearchWithItsFlags) {
   Form->OpenFiles({WriteFile("repeat.txt", "foo bar foo bar bbb\n")});
   const auto DialogSearch = [this](const char* Text) {
     Trigger("Find1");
-    TQtFindDialog* Dialog = nullptr;
-    for (QWidget* Top : QApplication::topLevelWidgets())
-      if (auto* Shown = dynamic_cast<TQtFindDialog*>(Top); Shown && Shown->isVisible())
-        Dialog = Shown;
+    TQtFindDialog* Dialog = ShownFindDialog();
     ASSERT_NE(Dialog, nullptr);
     Dialog->SetFindText(Text);
     Dialog->FindNextButton()->click();
@@ -104,6 +111,34 @@ TEST_F(MainFormTest, FindNextRepeatsTheNewestDialogSearchWithItsFlags) {
   EXPECT_EQ(Selection(), std::make_pair(12, 13));
   Trigger("FindNext1");
   EXPECT_EQ(Selection(), std::make_pair(16, 19));
+  EXPECT_TRUE(Dialogs->Informations.isEmpty()) << Dialogs->Informations.join('|').toStdString();
+}
+
+TEST_F(MainFormTest, TheDialogAndFindNextSayNotFoundAndWrappedInTheFlashPanel) {
+  Form->OpenFiles({WriteFile("wrap.txt", "foo bar foo\n")});
+  Trigger("Find1");
+  TQtFindDialog* Dialog = ShownFindDialog();
+  ASSERT_NE(Dialog, nullptr);
+  Dialog->SetFindText("foo");
+  Editor().SetSelection(9, 9);
+  Dialog->FindNextButton()->click();
+  EXPECT_EQ(Editor().SelAnchor(), 0);
+  EXPECT_EQ(PanelText("FlashPanel"),
+            "  Passed the end of the text: \"foo\" found from the other end");
+  Dialog->SetFindText("nothing");
+  Dialog->FindNextButton()->click();
+  EXPECT_EQ(PanelText("FlashPanel"), "  \"nothing\" not found");
+  // Wrap around turned off: the dialog's Find Next and F3 stop at the last match, and say so
+  // the same way.
+  Dialog->SetOptions(Dialog->Options() & ~frWrapAround);
+  Dialog->SetFindText("foo");
+  Editor().SetSelection(9, 9);
+  Dialog->FindNextButton()->click();
+  EXPECT_EQ(PanelText("FlashPanel"), "  \"foo\" not found");
+  Editor().SetSelection(8, 11);
+  Trigger("FindNext1");
+  EXPECT_EQ(Editor().SelAnchor(), 8);
+  EXPECT_EQ(PanelText("FlashPanel"), "  \"foo\" not found");
   EXPECT_TRUE(Dialogs->Informations.isEmpty()) << Dialogs->Informations.join('|').toStdString();
 }
 
