@@ -4,7 +4,6 @@
 #include "bench/corpus_benchmarks.h"
 #include "bench/offscreen_application.h"
 #include "bench/yes_dialogs.h"
-#include "demo/file_saving.h"
 #include "demo/main_form.h"
 
 #include <QDir>
@@ -72,13 +71,12 @@ void BM_KeystrokeWhileRecoveryIsWritten(benchmark::State& State) {
   TimeKeystrokes(State, true, true);
 }
 
-// The part of a recovery write the window's thread does: the page's bytes as a save writes
-// them.
+// The part of a recovery write the window's thread does: a copy of the page's text; the
+// writer encodes it as a save would.
 void BM_RecoveryCopyOf64MiB(benchmark::State& State) {
   if (!HaveCorpus(State)) return;
   TBenchWindow Bench(true);
-  for (auto _ : State)
-    benchmark::DoNotOptimize(orvik::demo::TextFileBytes(Bench.Window->Editor(), {}).size());
+  for (auto _ : State) benchmark::DoNotOptimize(Bench.Window->Editor().UnixText().size());
   State.SetBytesProcessed(State.iterations() * orvik::FileSizeOf(PascalCorpus()));
 }
 

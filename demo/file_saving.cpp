@@ -3,7 +3,6 @@
 
 #include "demo/window_error.h"
 
-#include <QBuffer>
 #include <QFile>
 #include <QSaveFile>
 #include <fcntl.h>
@@ -144,14 +143,6 @@ void WriteEditorFile(TOrvik& Editor, const QString& FileName, TSaveFormat Stream
 
 void SaveTextFile(TOrvik& Editor, const QString& FileName, const TTextFileFormat& Format) {
   WriteEditorFile(Editor, FileName, sfUNIX, Format);
-}
-
-QByteArray TextFileBytes(TOrvik& Editor, const TTextFileFormat& Format) {
-  QByteArray Bytes;
-  QBuffer Buffer(&Bytes);
-  Buffer.open(QIODevice::WriteOnly);
-  WriteEditorText(Editor, Buffer, sfUNIX, Format);
-  return Bytes;
 }
 
 void ExportTextFile(TOrvik& Editor, const QString& FileName, TSaveFormat Export) {

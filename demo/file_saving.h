@@ -4,7 +4,6 @@
 #include "editor/orvik.h"
 #include "runtime/text_file_format.h"
 
-#include <QByteArray>
 #include <QString>
 
 namespace orvik::demo {
@@ -14,8 +13,6 @@ namespace orvik::demo {
 // follows a symbolic link to its target and renames over it). On any failure the file stays
 // as it was and EWindowError carries the system's reason. Editor's undo log is left alone.
 void SaveTextFile(TOrvik& Editor, const QString& FileName, const TTextFileFormat& Format);
-// The bytes SaveTextFile writes.
-QByteArray TextFileBytes(TOrvik& Editor, const TTextFileFormat& Format);
 // Writes Editor's text to FileName as the control exports it in Export (sfHTML or sfRTF), as
 // safely as SaveTextFile.
 void ExportTextFile(TOrvik& Editor, const QString& FileName, TSaveFormat Export);

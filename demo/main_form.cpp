@@ -297,6 +297,10 @@ void TForm1::CreateActions() {
   FReopenAction = Connect("ReopenFiles1", tr("Reopen files at start"), &TForm1::ReopenFiles1Click);
   FReopenAction->setCheckable(true);
   FReopenAction->setChecked(true);
+  FRecoveryAction = Connect("RecoveryFiles1", tr("Keep recovery files of unsaved pages"),
+                            &TForm1::RecoveryFiles1Click);
+  FRecoveryAction->setCheckable(true);
+  FRecoveryAction->setChecked(true);
   Connect("About1", tr("&About..."), &TForm1::AboutClick);
   Connect("AsDelphi21", tr("As Delphi 2"), [](TForm1* Form) { Form->ImportDelphiColors('2'); });
   Connect("AsDelphi31", tr("As Delphi 3"), [](TForm1* Form) { Form->ImportDelphiColors('3'); });
@@ -358,6 +362,7 @@ void TForm1::CreateMenus() {
   Fill(Pascal, {"AsDelphi21", "AsDelphi31"});
   FToolsMenu->addSeparator();
   FToolsMenu->addAction(FReopenAction);
+  FToolsMenu->addAction(FRecoveryAction);
   QMenu* Help = menuBar()->addMenu(tr("&Help"));
   Fill(Help, {"About1"});
   FLanguagePopUp = new QMenu(this);

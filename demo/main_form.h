@@ -47,7 +47,8 @@ public:
   bool CloseAllPages();
   // Offers the pages a stopped program left in recovery files (main_form_recovery.cpp).
   void OfferRecovery();
-  // Recovery files on (the start) or off.
+  // Recovery files on (the start, unless the user turned them off) or off, which removes the
+  // pages' copies.
   void SetRecoveryEnabled(bool Enabled);
   // Writes the shown page's recovery files if its text changed since; Wait waits until every
   // recovery file asked for is on disk.
@@ -127,6 +128,7 @@ private:
   // Memory between runs (main_form_session.cpp).
   void RestoreGeometry();
   void ReopenFiles1Click();
+  void RecoveryFiles1Click();
   void NoteRecentFile(const QString& FileName);
   void FillRecentMenu(const QStringList& Recent);
   QStringList SessionLines() const;
@@ -246,6 +248,7 @@ private:
   QMenu* FContextPopUp = nullptr;
   QMenu* FRecentMenu = nullptr;
   QAction* FReopenAction = nullptr;
+  QAction* FRecoveryAction = nullptr;
   QToolButton* FSyntaxButton = nullptr;
   // Actions shown only while a page is open, and those that stay disabled until their
   // feature exists.

@@ -26,8 +26,16 @@ QString Described(const TRecoveredFile& File) {
 } // namespace
 
 void TForm1::SetRecoveryEnabled(bool Enabled) {
-  FRecoveryEnabled = Enabled;
-  if (!Enabled) FRecoveryTimer.stop();
+  FRecoveryAction->setChecked(Enabled);
+  if (std::exchange(FRecoveryEnabled, Enabled) == Enabled) return;
+  if (!Enabled) {
+    FRecoveryTimer.stop();
+    for (const auto& Page : FPages) DropRecovery(*Page);
+    return;
+  }
+  // The shown page is copied at once; each other one when the window next leaves it.
+  for (const auto& Page : FPages) Page->FRecoveryDue = true;
+  WriteRecovery();
 }
 
 void TForm1::SetUpRecovery() {
@@ -54,7 +62,8 @@ void TForm1::WriteRecovery() {
   }
   if (!FRecovery) FRecovery = std::make_unique<TRecoverySession>();
   if (Page.FRecoveryName.isEmpty()) Page.FRecoveryName = FRecovery->NewName();
-  FRecovery->Write(Page.FRecoveryName, TextFileBytes(Editor(), Page.FFormat),
+  // The window's thread only copies the text; the writer encodes and writes it.
+  FRecovery->Write(Page.FRecoveryName, Editor().UnixText(), Page.FFormat,
                    Page.Untitled() ? QString() : QFileInfo(Page.FFileName).absoluteFilePath(),
                    Page.FDiskStamp);
 }

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <optional>
 
 namespace orvik::demo {
 
@@ -18,19 +19,31 @@ const std::string GeometryValue = "Geometry";
 const std::string RecentValue = "Recent files";
 const std::string SessionValue = "Session";
 const std::string ReopenValue = "Reopen files";
+const std::string RecoveryValue = "Recovery files";
+
+QString Switch(bool On) {
+  return On ? QStringLiteral("1") : QStringLiteral("0");
+}
+bool SwitchOn(const std::optional<QString>& Value) {
+  return Value.value_or(QStringLiteral("1")) != QLatin1String("0");
+}
 } // namespace
 
 void TForm1::RestoreGeometry() {
   const QByteArray Geometry = ReadWindowBytes(GeometryValue);
   if (!Geometry.isEmpty()) restoreGeometry(Geometry);
-  FReopenAction->setChecked(ReadWindowText(ReopenValue).value_or(QStringLiteral("1")) !=
-                            QLatin1String("0"));
+  FReopenAction->setChecked(SwitchOn(ReadWindowText(ReopenValue)));
+  SetRecoveryEnabled(SwitchOn(ReadWindowText(RecoveryValue)));
   FillRecentMenu(ReadWindowList(RecentValue));
 }
 
 void TForm1::ReopenFiles1Click() {
-  WriteWindowText(ReopenValue,
-                  FReopenAction->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+  WriteWindowText(ReopenValue, Switch(FReopenAction->isChecked()));
+}
+
+void TForm1::RecoveryFiles1Click() {
+  WriteWindowText(RecoveryValue, Switch(FRecoveryAction->isChecked()));
+  SetRecoveryEnabled(FRecoveryAction->isChecked());
 }
 
 void TForm1::NoteRecentFile(const QString& FileName) {

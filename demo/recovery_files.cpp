@@ -98,14 +98,20 @@ QString TRecoverySession::NewName() {
   return FId + QLatin1Char('-') + QString::number(++FNext);
 }
 
-void TRecoverySession::Write(const QString& Name, QByteArray Text, const QString& FileName,
+void TRecoverySession::Write(const QString& Name, std::string UnixText,
+                             const TTextFileFormat& Format, const QString& FileName,
                              const TDiskStamp& Stamp) {
   const QDir Folder(FFolder);
   const QString TextFile = Folder.filePath(TextFileName(Name, FileName));
   const QString NoteFile = Folder.filePath(Name + NoteSuffix);
   const QByteArray Note = NoteTitle + NoteText(TextFile, FileName, Stamp).toUtf8();
-  FWriter.start([TextFile, NoteFile, Note, Text = std::move(Text)] {
-    WriteWhole(TextFile, Text);
+  // The encoding, which takes as long as the writing, is the writer's too. The task owns the
+  // text; a std::function must be copyable, so it holds it through a shared pointer.
+  auto Text = std::make_shared<const std::string>(std::move(UnixText));
+  FWriter.start([TextFile, NoteFile, Note, Text, Format] {
+    const std::string Bytes = EncodeTextFile(*Text, Format);
+    WriteWhole(TextFile,
+               QByteArray::fromRawData(Bytes.data(), static_cast<qsizetype>(Bytes.size())));
     WriteWhole(NoteFile, Note);
   });
 }

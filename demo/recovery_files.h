@@ -5,6 +5,7 @@
 #pragma once
 
 #include "demo/disk_stamp.h"
+#include "runtime/text_file_format.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -12,6 +13,7 @@
 #include <QString>
 #include <QThreadPool>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace orvik::demo {
@@ -43,9 +45,10 @@ public:
 
   // A name for one page's files, new in this session.
   QString NewName();
-  // Writes Text as recovery copy Name of the page of FileName (empty: untitled).
-  void Write(const QString& Name, QByteArray Text, const QString& FileName,
-             const TDiskStamp& Stamp);
+  // Writes UnixText (one LF per line break, as the editor's sfUNIX form), encoded as Format
+  // on the writer's thread, as recovery copy Name of the page of FileName (empty: untitled).
+  void Write(const QString& Name, std::string UnixText, const TTextFileFormat& Format,
+             const QString& FileName, const TDiskStamp& Stamp);
   void Remove(const QString& Name);
   // Removes the files of a stopped program, once the ones asked for before are written.
   void Remove(const TRecoveredFile& File);

@@ -84,6 +84,9 @@ public:
   void SetLines(const TStrings& Value);
   std::string Text();
   void SetText(std::string_view Value);
+  // The whole text with one LF per line break, as SaveToStream writes it in sfUNIX: a copy
+  // of the stored pieces, nothing else done, and the selection and the undo log untouched.
+  std::string UnixText();
   // The text in CR LF form: at most Size - 1 characters of it and a NUL into Buffer; returns
   // the number of characters (WM_GETTEXT).
   std::int32_t GetTextBuf(char* Buffer, std::int32_t Size);

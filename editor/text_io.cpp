@@ -116,6 +116,15 @@ std::int32_t TOrvik::GetTextBuf(char* Buffer, std::int32_t Size) {
   return static_cast<std::int32_t>(Writer.Written());
 }
 
+std::string TOrvik::UnixText() {
+  // sfUNIX puts one LF in the place of each stored CR: the length stays.
+  std::string R(static_cast<std::size_t>(FLineList.TextLength()), '\0');
+  TBoundedWriter Writer(R.data(), R.size());
+  WriteRange(0, FLineList.TextLength(), sfbUNIX, Writer);
+  R.resize(Writer.Written());
+  return R;
+}
+
 std::string TOrvik::Text() {
   std::string R(static_cast<std::size_t>(GetTextLen()) + 1, '\0');
   R.resize(static_cast<std::size_t>(GetTextBuf(R.data(), static_cast<std::int32_t>(R.size()))));

@@ -3,6 +3,7 @@
 // it to the next start, which recovers it byte for byte.
 #include "demo/recovery_files.h"
 #include "main_form_fixture.h"
+#include "testing/memory_settings_store.h"
 
 #include <QDir>
 #include <QProcess>
@@ -73,6 +74,30 @@ TEST_F(MainFormRecoveryTest, AModifiedPageIsKeptInTheBytesItsSaveWritesUntilSave
   Trigger("ClosePage1");
   Form->FlushRecovery();
   EXPECT_TRUE(Notes().isEmpty()) << "discarded, the copy goes";
+}
+
+TEST_F(MainFormRecoveryTest, TurnedOffNoCopyIsKeptAndTheChoiceComesBackAtTheNextStart) {
+  TMemorySettingsStore Store;
+  TScopedUserSettings Installed{Store};
+  Trigger("NewButton");
+  Type("draft");
+  Form->FlushRecovery();
+  ASSERT_EQ(Notes().size(), 1);
+  ASSERT_TRUE(Command("RecoveryFiles1")->isChecked()) << "on at first";
+  Trigger("RecoveryFiles1");
+  Form->FlushRecovery();
+  EXPECT_TRUE(Notes().isEmpty()) << "turned off, the page's copy goes";
+  Type(" more");
+  Form->FlushRecovery();
+  EXPECT_TRUE(Notes().isEmpty()) << "and no new one is written";
+  {
+    demo::TForm1 Next(std::make_unique<TScriptedDialogs>());
+    EXPECT_FALSE(Next.findChild<QAction*>("RecoveryFiles1")->isChecked());
+  }
+  Trigger("RecoveryFiles1");
+  Form->FlushRecovery();
+  ASSERT_EQ(Notes().size(), 1) << "turned on, the shown page is copied at once";
+  EXPECT_EQ(TextOf(RecoveredText(Notes().front())), "draft more");
 }
 
 TEST_F(MainFormRecoveryTest, PagesLeftByAStoppedWindowAreOfferedUntilAnswered) {
