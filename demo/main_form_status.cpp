@@ -13,6 +13,11 @@
 
 namespace orvik::demo {
 
+namespace {
+const QColor DarkFailureColour(150, 20, 20);
+const QColor DarkNoticeColour(105, 85, 0);
+} // namespace
+
 void TForm1::Orvik1Change() {
   const auto Command = [this](const char* Name) {
     return findChild<QAction*>(QLatin1String(Name));
@@ -79,9 +84,13 @@ void TForm1::Flash(const QString& Text, int Kind) {
 }
 
 void TForm1::PaintFlashPanel(const QString& Text, int Kind) {
+  // Red for a failure, yellow for a notice; on a dark desktop deeper shades under light text,
+  // so that the panel does not glare.
+  const bool Dark = QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
   QPalette Colours = FFlashPanel->palette();
-  Colours.setColor(QPalette::Window, Kind == 0 ? Qt::red : Qt::yellow);
-  Colours.setColor(QPalette::WindowText, Kind == 0 ? Qt::white : Qt::black);
+  Colours.setColor(QPalette::Window, Kind == 0 ? (Dark ? DarkFailureColour : QColor(Qt::red))
+                                               : (Dark ? DarkNoticeColour : QColor(Qt::yellow)));
+  Colours.setColor(QPalette::WindowText, Kind == 0 || Dark ? Qt::white : Qt::black);
   FFlashPanel->setPalette(Colours);
   QFont Bold = FFlashPanel->font();
   Bold.setBold(true);

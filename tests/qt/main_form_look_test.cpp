@@ -50,7 +50,17 @@ TEST_F(MainFormTest, ADarkPaletteGivesADarkEditorWhereTheLanguageUsesSystemColou
       for (int Y = 0; Y < Editor().LineHeight(); ++Y)
         if (qGray(Screen.pixel(X, Y)) > 150) ++Bright;
     EXPECT_GT(Bright, 10) << "the text is light on the dark background";
+    // The flash panel takes deeper shades with light text.
+    for (const int Kind : {0, 1}) {
+      Form->Flash(QStringLiteral("note"), Kind);
+      const QPalette Flash = Form->findChild<QLabel*>("FlashPanel")->palette();
+      EXPECT_LT(Flash.color(QPalette::Window).lightness(), 100) << Kind;
+      EXPECT_GT(Flash.color(QPalette::WindowText).lightness(), 200) << Kind;
+    }
   }
+  Form->Flash(QStringLiteral("note"), 1);
+  EXPECT_EQ(Form->findChild<QLabel*>("FlashPanel")->palette().color(QPalette::Window),
+            QColor(Qt::yellow));
   EXPECT_EQ(Background(), Light) << "the desktop's light palette comes back";
 }
 
