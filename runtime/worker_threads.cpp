@@ -4,13 +4,16 @@ namespace orvik {
 
 TWorkerThreads::TWorkerThreads(unsigned Count) {
   FThreads.reserve(Count);
-  for (unsigned I = 0; I < Count; ++I)
-    FThreads.emplace_back([this](std::stop_token Stop) { Work(Stop); });
+  for (unsigned I = 0; I < Count; ++I) FThreads.emplace_back([this] { Work(); });
 }
 
 TWorkerThreads::~TWorkerThreads() {
-  for (std::jthread& Thread : FThreads) Thread.request_stop();
-  FThreads.clear();
+  {
+    const std::lock_guard Lock(FLock);
+    FStopping = true;
+  }
+  FQueued.notify_all();
+  for (std::thread& Thread : FThreads) Thread.join();
 }
 
 void TWorkerThreads::Push(std::function<void()> Task) {
@@ -21,13 +24,14 @@ void TWorkerThreads::Push(std::function<void()> Task) {
   FQueued.notify_one();
 }
 
-void TWorkerThreads::Work(std::stop_token Stop) {
+void TWorkerThreads::Work() {
   for (;;) {
     std::function<void()> Task;
     {
       std::unique_lock Lock(FLock);
-      // Once stopping, the wait returns at once: true while tasks are left.
-      if (!FQueued.wait(Lock, Stop, [this] { return !FTasks.empty(); })) return;
+      FQueued.wait(Lock, [this] { return FStopping || !FTasks.empty(); });
+      // Once stopping, the tasks still queued run before the thread ends.
+      if (FTasks.empty()) return;
       Task = std::move(FTasks.front());
       FTasks.pop_front();
     }

@@ -32,12 +32,15 @@ public:
 
 private:
   void Push(std::function<void()> Task);
-  void Work(std::stop_token Stop);
+  void Work();
 
+  // A plain lock, condition and flag: the stop tokens of std::jthread wait on an atomic
+  // semaphore that, where the system has no futex (Windows), spins and can miss its wake-up.
   std::mutex FLock;
-  std::condition_variable_any FQueued;
+  std::condition_variable FQueued;
+  bool FStopping = false;
   std::deque<std::function<void()>> FTasks;
-  std::vector<std::jthread> FThreads;
+  std::vector<std::thread> FThreads;
 };
 
 } // namespace orvik
