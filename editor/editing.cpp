@@ -165,7 +165,9 @@ void TOrvik::DeleteLine() {
   if (FReadOnly || FSelAnchor != FCaretPos) return;
   TLinePos Hit = FindLine(FCaretPos);
   if (!Hit.Node || Hit.Line == FLineList.Count()) return;
-  DeleteRange(Hit.Start, Hit.Start + FLineList.LineLength(*Hit.Node));
+  // With word wrap on, the whole paragraph, not the one piece of it that holds the caret.
+  const TParagraphLines Line = ParagraphLines(Hit.Line);
+  DeleteRange(Line.Start, Line.Start + Line.Length);
 }
 
 void TOrvik::ToggleInsertMode() {

@@ -307,5 +307,30 @@ TEST_F(WordWrapTest, TheCaretStaysOnTheWrappedRowItMovesTo) {
   EXPECT_EQ(Editor.Perform(EM_LINEFROMCHAR, static_cast<WPARAM>(-1), 0), 3);
 }
 
+// Delete line takes the whole paragraph, from whichever of its rows the caret is on.
+TEST_F(WordWrapTest, DeleteLineTakesTheWholeWrappedParagraph) {
+  const std::string First = Paragraphs.substr(0, Paragraphs.find('\n') + 1);
+  const std::string Quoted =
+      "> a quoted line that is much longer than any of the wrap widths used here\r\n";
+  // Offsets count a line break as one character (CR), as the control stores it.
+  const std::int32_t QuotedAt = static_cast<std::int32_t>(First.size() - 1) + 1;
+  struct TCase {
+    std::int32_t Caret;
+    std::string Gone;
+  };
+  for (const TCase& C : {TCase{0, First}, TCase{25, First}, TCase{60, First},
+                         TCase{QuotedAt + 30, Quoted}, TCase{QuotedAt + 72, Quoted}}) {
+    Load(Paragraphs);
+    Editor.SetWrapAtColumn(20);
+    Editor.SetWordWrap(true);
+    Select(C.Caret, C.Caret);
+    Editor.ExecuteCommand(caDELETELINE, false);
+    std::string Expected = Paragraphs;
+    Expected.erase(Expected.find(C.Gone), C.Gone.size());
+    EXPECT_EQ(Editor.Text(), Expected) << "caret at " << C.Caret;
+    ExpectWrappedAt(20);
+  }
+}
+
 } // namespace
 } // namespace orvik::testing
