@@ -14,9 +14,10 @@ namespace {
 
 using namespace orvik;
 
-constexpr std::array<const char*, 15> Scripts = {
-    "c",    "python", "shell", "javascript", "json",   "markdown", "diff",      "pascal",
-    "java", "csharp", "go",    "rust",       "kotlin", "swift",    "typescript"};
+constexpr std::array<const char*, 27> Scripts = {
+    "c",      "python", "shell",    "javascript", "json",  "markdown",   "diff", "pascal", "java",
+    "csharp", "go",     "rust",     "kotlin",     "swift", "typescript", "css",  "xml",    "yaml",
+    "toml",   "ini",    "makefile", "cmake",      "sql",   "lua",        "ruby", "php",    "perl"};
 
 TOrvikParser& Language(std::size_t Index) {
   static std::array<std::unique_ptr<TOrvikParser>, Scripts.size()> Parsers;

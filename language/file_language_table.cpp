@@ -9,7 +9,7 @@ namespace {
 constexpr std::array Table{
     // name, component, extensions, file names, first lines
     TFileLanguage{"pascal", "PascalParser", "pas pp inc dpr dpk lpr dfm", "", ""},
-    TFileLanguage{"html", "HTMLParser", "htm html xhtml shtml", "", "<?xml|<!DOCTYPE html|<html"},
+    TFileLanguage{"html", "HTMLParser", "htm html xhtml shtml", "", "<!DOCTYPE html|<html"},
     TFileLanguage{"email", "eMailParser", "eml", "", ""},
     TFileLanguage{"text", "TextParser", "txt text", "", ""},
     TFileLanguage{"c", "CParser", "c h cc cpp cxx c++ hh hpp hxx h++ ipp tpp", "", ""},
@@ -28,6 +28,20 @@ constexpr std::array Table{
     TFileLanguage{"rust", "RustParser", "rs", "", ""},
     TFileLanguage{"kotlin", "KotlinParser", "kt kts", "", ""},
     TFileLanguage{"swift", "SwiftParser", "swift", "", ""},
+    TFileLanguage{"css", "CSSParser", "css", "", ""},
+    TFileLanguage{"xml", "XMLParser", "xml xsd xsl xslt svg ui pom plist qrc kml gpx rss atom wsdl",
+                  "", "<?xml"},
+    TFileLanguage{"yaml", "YAMLParser", "yaml yml", ".clang-format .clang-tidy", ""},
+    TFileLanguage{"toml", "TOMLParser", "toml", "Cargo.lock", ""},
+    TFileLanguage{"ini", "INIParser", "ini cfg conf desktop service inf properties",
+                  ".editorconfig .gitconfig", ""},
+    TFileLanguage{"makefile", "MakefileParser", "mk mak make", "Makefile GNUmakefile", "#!make"},
+    TFileLanguage{"cmake", "CMakeParser", "cmake", "CMakeLists.txt", ""},
+    TFileLanguage{"sql", "SQLParser", "sql", "", ""},
+    TFileLanguage{"lua", "LuaParser", "lua", "", "#!lua"},
+    TFileLanguage{"ruby", "RubyParser", "rb rake gemspec ru", "Rakefile Gemfile", "#!ruby"},
+    TFileLanguage{"php", "PHPParser", "php phtml php3 php4 php5 phps", "", "#!php|<?php"},
+    TFileLanguage{"perl", "PerlParser", "pl pm t pod", "", "#!perl"},
 };
 } // namespace
 

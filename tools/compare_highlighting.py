@@ -56,6 +56,20 @@ CORPUS = {
     # librust-libc-dev.
     "rust": ("rust", "rust", ["/usr/share/cargo/registry/libc-*/src/*.rs",
                               "/usr/share/cargo/registry/libc-*/src/unix/*.rs"]),
+    "css": ("css", "css", ["/usr/share/doc/*/*.css", "/usr/share/doc/*/*/*.css", "/usr/share/gitweb/static/*.css", "/usr/share/javascript/*/*.css"]),
+    "xml": ("xml", "xml", ["/usr/share/maven-repo/*/*/*/*.pom", "/usr/share/maven-repo/*/*/*/*/*.pom", "/usr/share/mime/packages/*.xml", "/usr/share/metainfo/*.xml", "/usr/share/glib-2.0/schemas/*.xml"]),
+    "svg": ("xml", "xml", ["/usr/share/doc/*/*.svg", "/usr/share/doc/*/*/*.svg", "/usr/share/doc/*/*/*/*.svg", "/usr/share/icons/*/scalable/*/*.svg"]),
+    "yaml": ("yaml", "yaml", ["/usr/share/doc/python3-yaml/examples/*/*.yaml", "/usr/share/lintian/data/*/*.yaml", "/usr/share/perl/5.36.0/CPAN/Kwalify/*.yml", "/usr/lib/google-cloud-sdk/lib/googlecloudsdk/command_lib/*/*.yaml"]),
+    "toml": ("toml", "toml", ["/usr/lib/node_modules/npm/node_modules/*/gyp/*.toml", "/usr/lib/google-cloud-sdk/platform/gsutil/third_party/*/*.toml", "/usr/lib/python3/dist-packages/*/*.toml", "/usr/share/cargo/registry/*/Cargo.toml"]),
+    "ini": ("ini", "ini", ["/usr/share/doc/fp-compiler/3.2.2/*/*/*.ini", "/usr/lib/python3*/*/*.cfg", "/usr/share/applications/*.desktop"]),
+    "makefile": ("makefile", "make", ["/usr/share/dpkg/*.mk", "/usr/share/doc/*/*/Makefile", "/usr/share/doc/*/*/*/Makefile", "/usr/share/doc/*/*/*.mk", "/usr/lib/python3.11/config-3.11-x86_64-linux-gnu/Makefile"]),
+    "cmake": ("cmake", "cmake", ["/usr/share/cmake-3.25/Modules/*.cmake"]),
+    "sql": ("sql", "sql", ["/usr/share/postgresql-common/t/foo/*/sql/*.sql", "/usr/share/postgresql-common/t/foo/*/*.sql", "/usr/share/postgresql/*/extension/*.sql", "/usr/share/doc/*/examples/*.sql", "/usr/share/doc/*/*.sql"]),
+    "php": ("php", "php", ["/usr/lib/google-cloud-sdk/**/*.php", "/usr/share/**/*.php"]),
+    "ruby": ("ruby", "ruby", ["/usr/lib/ruby/3.1.0/*.rb", "/usr/lib/ruby/3.1.0/*/*.rb"]),
+    "lua": ("lua", "lua", ["/usr/share/lua/5.4/pl/*.lua"]),
+    # Pygments gives POD blocks the preprocessor's type: they count as comments here.
+    "perl": ("perl", "perl", ["/usr/share/perl/5.36.0/*.pm", "/usr/share/perl/5.36.0/*/*.pm"]),
 }
 
 CATEGORIES = ("comment", "string", "number", "keyword", "other")
@@ -67,15 +81,16 @@ def orvik_category(name):
     for word, category in (("comment", "comment"), ("string", "string"), ("char", "string"),
                            ("number", "number"), ("keyword", "keyword"), ("type", "keyword"),
                            ("reserved", "keyword"), ("marker", "keyword"),
+                           ("property", "keyword"), ("unit", "keyword"), ("section", "keyword"),
                            ("code", "string"), ("regular expression", "string")):
         if word in lower:
             return category
     return "other"
 
 
-def pygments_category(token):
+def pygments_category(token, preproc="other"):
     if token in Comment.Preproc or token in Comment.PreprocFile:
-        return "other"
+        return preproc
     if token in Comment:
         return "comment"
     if token in String:
@@ -111,13 +126,13 @@ def orvik_bytes(program, language, data):
     return cats
 
 
-def pygments_bytes(lexer, text):
+def pygments_bytes(lexer, text, preproc="other"):
     """Per byte, Pygments' category and token type; the text is read as Latin-1, one character
     per byte."""
     cats = ["other"] * len(text)
     kinds = [None] * len(text)
     for index, token, value in lexer.get_tokens_unprocessed(text):
-        cat = pygments_category(token)
+        cat = pygments_category(token, preproc)
         for i in range(index, min(len(text), index + len(value))):
             cats[i] = cat
             kinds[i] = token
@@ -165,7 +180,8 @@ def measure(program, language, lexer_name, files):
         data = read_bytes(path)
         size += len(data)
         ours = orvik_bytes(program, language, data)
-        theirs, tokens = pygments_bytes(lexer, data.decode("latin-1"))
+        theirs, tokens = pygments_bytes(lexer, data.decode("latin-1"),
+                                        "comment" if lexer_name == "perl" else "other")
         for i, byte in enumerate(data):
             if byte in BLANKS:
                 continue

@@ -23,7 +23,7 @@ TEST(FileLanguages, ChoosesByNameThenExtensionThenFirstLine) {
       // The extension wins over the first line.
       {"notes.txt", "<?xml version=\"1.0\"?>", "text", "extension .txt"},
       {"page", "\xEF\xBB\xBF  <!doctype HTML>\n<html>", "html", "first line <!doctype HTML>"},
-      {"", "<?xml version=\"1.0\"?>\r\n", "html", "first line <?xml version=\"1.0\"?>"},
+      {"", "<?xml version=\"1.0\"?>\r\n", "xml", "first line <?xml version=\"1.0\"?>"},
       // A dot that starts the name begins no extension.
       {".pas", "", "text", "nothing else matched"},
       {"unit.pas.orig", "", "text", "nothing else matched"},
@@ -31,6 +31,11 @@ TEST(FileLanguages, ChoosesByNameThenExtensionThenFirstLine) {
       {"", "", "text", "nothing else matched"},
       {"x", "\n<html>", "text", "nothing else matched"},
       {"src/lib.rs", "", "rust", "extension .rs"},
+      {"/src/CMakeLists.txt", "", "cmake", "file name CMakeLists.txt"},
+      {"GNUmakefile", "", "makefile", "file name GNUmakefile"},
+      {"main_window.ui", "", "xml", "extension .ui"},
+      {"index", "<?php\n", "php", "first line <?php"},
+      {"tool", "#!/usr/bin/perl -w\n", "perl", "first line #!/usr/bin/perl -w"},
       {"Main.java", "", "java", "extension .java"},
       {"build.gradle.kts", "", "kotlin", "extension .kts"},
       {"serve", "#!/usr/bin/env ts-node\n", "typescript", "first line #!/usr/bin/env ts-node"},
