@@ -208,6 +208,7 @@ void TOrvik::InsertChunks(TStream& Stream, bool Explicit) {
 // straight into its node.
 void TOrvik::LoadStream(TStream& Stream, bool Explicit) {
   std::vector<char> Block(LoadBlock);
+  FLineList.ReserveNodes(Stream.Size() - Stream.Position());
   TLineLoader Loader(FLineList);
   const auto Loaded = [&] {
     Loader.Finish();

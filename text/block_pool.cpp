@@ -1,9 +1,11 @@
 // TBlockPool: chunked allocation with per-size free lists.
 #include "text/block_pool.h"
 
+#include "runtime/large_pages.h"
 #include "text/pool_poison.h"
 
 #include <bit>
+#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -22,12 +24,30 @@ std::size_t TBlockPool::RoundUp(std::size_t Size) const {
   return (Size + FGranularity - 1) & ~(FGranularity - 1);
 }
 
+void TBlockPool::AddChunk(std::unique_ptr<std::byte[]> Memory, std::byte* Start, std::size_t Size) {
+  FChunks.push_back({std::move(Memory), Start, Size});
+  FNext = Start;
+  FLeft = Size;
+  ORVIK_POISON(FNext, FLeft);
+}
+
+void TBlockPool::Reserve(std::size_t Bytes) {
+  if (Bytes <= FLeft || Bytes <= ChunkSize) return;
+  const std::size_t Size = (Bytes + LargePageSize - 1) & ~(LargePageSize - 1);
+  // Without the memory the blocks come in chunks as ever.
+  std::unique_ptr<std::byte[]> Memory(new (std::nothrow) std::byte[Size + LargePageSize]);
+  if (!Memory) return;
+  const auto Address = reinterpret_cast<std::uintptr_t>(Memory.get());
+  auto* Start = Memory.get() + ((LargePageSize - Address % LargePageSize) % LargePageSize);
+  AdviseLargePages(Start, Size);
+  AddChunk(std::move(Memory), Start, Size);
+}
+
 void* TBlockPool::Carve(std::size_t Size) {
   if (FLeft < Size) {
-    FChunks.push_back(std::make_unique_for_overwrite<std::byte[]>(ChunkSize));
-    FNext = FChunks.back().get();
-    FLeft = ChunkSize;
-    ORVIK_POISON(FNext, FLeft);
+    auto Memory = std::make_unique_for_overwrite<std::byte[]>(ChunkSize);
+    std::byte* const Start = Memory.get();
+    AddChunk(std::move(Memory), Start, ChunkSize);
   }
   void* Block = FNext;
   FNext += Size;
@@ -72,7 +92,7 @@ void TBlockPool::Release(void* Block, std::size_t Size) {
 }
 
 void TBlockPool::Reset() {
-  for (auto& Chunk : FChunks) ORVIK_UNPOISON(Chunk.get(), ChunkSize);
+  for (auto& Chunk : FChunks) ORVIK_UNPOISON(Chunk.Start, Chunk.Size);
   FChunks.clear();
   FNext = nullptr;
   FLeft = 0;

@@ -23,6 +23,10 @@ public:
   TBlockPool& operator=(const TBlockPool&) = delete;
 
   void* Allocate(std::size_t Size);
+  // The blocks of the next Bytes (more than a chunk) come from one chunk, in large pages where
+  // the system has them: a text about to be loaded fills it without a page fault for every
+  // 4 KiB. Memory the blocks never reach is never touched.
+  void Reserve(std::size_t Bytes);
   void Release(void* Block, std::size_t Size);
   // Forgets every pooled block at once; the caller holds none of them any more, except
   // blocks larger than MaxPooledSize, which must have been released.
@@ -37,10 +41,17 @@ public:
 private:
   std::size_t RoundUp(std::size_t Size) const;
   void* Carve(std::size_t Size);
+  struct TChunk {
+    std::unique_ptr<std::byte[]> Memory;
+    // Where the blocks begin in Memory, and how many bytes they may take.
+    std::byte* Start;
+    std::size_t Size;
+  };
+  void AddChunk(std::unique_ptr<std::byte[]> Memory, std::byte* Start, std::size_t Size);
 
   std::size_t FGranularity;
   int FShift;
-  std::vector<std::unique_ptr<std::byte[]>> FChunks;
+  std::vector<TChunk> FChunks;
   std::byte* FNext = nullptr;
   std::size_t FLeft = 0;
   std::vector<void*> FFreeHeads;

@@ -81,6 +81,12 @@ char* TLineList::AppendNode(std::int32_t Len, std::uint32_t Flags) {
   return Node->Text;
 }
 
+void TLineList::ReserveNodes(std::int64_t Bytes) {
+  // A node takes its line's characters and its fields: room for lines of 32 characters on
+  // average, and the part the nodes never reach is never touched.
+  if (Bytes > 0) FNodePool.Reserve(static_cast<std::size_t>(Bytes) * 2);
+}
+
 void TLineList::FreeNode(TLineNode* Node) {
   DropStyles(*Node);
   if (Node->Flags & lfDecorated) FDecorations.erase(Node);

@@ -133,6 +133,8 @@ public:
   // A new last node of Len characters with Flags, for loading: the caller fills its Text,
   // whose characters are undefined, in their stored form.
   char* AppendNode(std::int32_t Len, std::uint32_t Flags);
+  // Room for the nodes of about Bytes more characters that loading is about to append.
+  void ReserveNodes(std::int64_t Bytes);
 
   // Node's Len style bytes into Out; false, Out untouched, when it has none.
   bool ReadStyles(const TLineNode& Node, std::uint8_t* Out) const {
