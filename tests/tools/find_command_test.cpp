@@ -2,6 +2,7 @@
 // ends, the exit statuses and the regular-expression error box.
 #include "tools_test_support.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
@@ -61,6 +62,51 @@ TEST(FindCommand, CountsTextLinesAndReadsStandardInput) {
   EXPECT_EQ(R.Out, "1 1\n5003 5003\n5005 5005\n") << "a \"$\" match stands before the line end";
   const std::string Lines = WriteInput("empty_lines.txt", "x\n\n\n\ny\n");
   EXPECT_EQ(RunOrvscript("find --count --regex '^$' " + Lines).Out, "3\n");
+}
+
+// A plain pattern's count comes from the input's bytes where loading cannot change a match: it
+// equals the number of matches the editor's walk finds, over line ends of every form, control
+// characters (which the editor shows as '.'), letter case and matches that run over the blocks
+// the bytes are read in.
+TEST(FindCommand, CountsWhatTheEditorWalksFinds) {
+  // "ababab" from 1 to 5 characters before the ends of the first five blocks of 256 KiB.
+  std::string Blocks;
+  for (std::size_t Block = 1; Block <= 5; ++Block) {
+    Blocks.resize((Block << 18) - Block, 'x');
+    Blocks += "ababab";
+  }
+  struct TCase {
+    std::string Bytes;
+    std::string Arguments;
+    std::string Count;
+  };
+  const TCase Cases[] = {
+      {"aaaa\r\naa\raa\na\n\raa", "aa", "6\n"},
+      {"aaaa\r\naa\raa\na\n\raa", "--no-overlap aa", "5\n"},
+      {"BeGiN begin BEGIN\tbegin", "begin", "4\n"},
+      {"BeGiN begin BEGIN\tbegin", "--match-case BEGIN", "1\n"},
+      {"a\tb a\x01"
+       "b a.b a\x1b"
+       "b",
+       "'a.b'", "3\n"},
+      {"a\tb a\x01"
+       "b a.b",
+       "'a\tb'", "1\n"},
+      {Blocks, "abab", "10\n"},
+      {Blocks, "--no-overlap abab", "5\n"},
+      {Blocks, "xab", "5\n"},
+  };
+  for (const TCase& C : Cases) {
+    const std::string Input = WriteInput("count.txt", C.Bytes);
+    const auto Counted = RunOrvscript("find --count " + C.Arguments + " " + Input);
+    EXPECT_EQ(Counted.Out, C.Count) << C.Arguments << ": " << Counted.Err;
+    EXPECT_EQ(Counted.Status, 0) << C.Arguments;
+    const auto Walked = RunOrvscript("find --offsets " + C.Arguments + " " + Input);
+    EXPECT_EQ(std::to_string(std::count(Walked.Out.begin(), Walked.Out.end(), '\n')) + "\n",
+              C.Count)
+        << C.Arguments;
+  }
+  EXPECT_EQ(RunOrvscript("find --count nothing " + WriteInput("none.txt", "some\n")).Status, 1);
 }
 
 TEST(FindCommand, ExitStatusesAndTheErrorBox) {

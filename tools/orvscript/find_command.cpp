@@ -5,6 +5,7 @@
 #include "text/ed_stream.h"
 #include "tools/orvscript/command.h"
 #include "tools/orvscript/input_text.h"
+#include "tools/orvscript/raw_count.h"
 #include "tools/orvscript/search_args.h"
 
 #include <algorithm>
@@ -95,7 +96,13 @@ int Find(const CommandArgs& Args) {
   return RunSearchCommand(
       Editor,
       [](TOrvik& E, const TSearchArgs& S) {
-        E.LoadFromStream(*OpenInputText(S.Input));
+        const std::unique_ptr<TStream> Input = OpenInputText(S.Input);
+        if (CountsInRawBytes(S)) {
+          const std::int64_t Count = CountRawMatches(*Input, S);
+          std::cout << Count << '\n';
+          return Count > 0 ? ExitOk : ExitError;
+        }
+        E.LoadFromStream(*Input);
         return FindMatches(E, S);
       },
       A);
