@@ -15,6 +15,7 @@
 #include "testing/memory_window_host.h"
 
 #include <QImage>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <memory>
@@ -147,11 +148,14 @@ void RoundTripIn(benchmark::State& State, TKeyedText Kind, TKeys Keys, TRestore 
   TOrvik& Editor = *T->Editor;
   const std::int32_t Caret = Editor.SelStart();
   const std::int32_t Top = Editor.TopLine();
+  double Slowest = 0;
   for (auto _ : State) {
     const auto Start = std::chrono::steady_clock::now();
     Keys(Editor);
-    State.SetIterationTime(
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count());
+    const double Seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+    State.SetIterationTime(Seconds);
+    Slowest = std::max(Slowest, Seconds);
     Restore(Editor);
     Editor.ClearUndo();
     if (Editor.TextLength() != T->Length || Editor.LineCount() != T->Lines ||
@@ -161,6 +165,8 @@ void RoundTripIn(benchmark::State& State, TKeyedText Kind, TKeys Keys, TRestore 
     }
   }
   State.SetItemsProcessed(KeysPerIteration * State.iterations());
+  // The slowest round trip: a key must never be slower than the screen, not only on average.
+  State.counters["slowest_us"] = Slowest * 1e6;
 }
 
 template <class TKeys, class TRestore>
