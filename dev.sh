@@ -12,7 +12,8 @@ cd "$(dirname "$0")"
 # The last line: what the Debian package (dpkg-shlibdeps, file) and the install test need
 # (which makes the package and checks it with lintian).
 PACKAGES=(g++ cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libicu-dev fonts-liberation2 poppler-utils git
+          libbenchmark-dev libicu-dev fonts-liberation2 poppler-utils git pkgconf libhunspell-dev
+          hunspell-en-us
           dpkg-dev file desktop-file-utils appstream lintian)
 # The Windows build: the cross compiler, Wine to run what it builds, GoogleTest's sources.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64-posix wine64 googletest)

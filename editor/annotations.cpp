@@ -1,5 +1,5 @@
-// TOrvik's marks and named positions: adding marks, and carrying them and the first unsure
-// style position through the edits.
+// TOrvik's marks and named positions: adding marks, and carrying them, the misspelled words
+// and the first unsure style position through the edits.
 #include "editor/orvik.h"
 
 namespace orvik {
@@ -29,12 +29,20 @@ TMark* TOrvik::AddMark(std::int32_t Start, std::int32_t Length, std::int32_t Tag
 void TOrvik::AnnotationsInserted(std::int32_t Pos, std::int32_t Length) {
   FNamedPositions.Inserted(Pos, Length);
   if (FMarks) FMarks->Inserted(Pos, Length);
+  if (FSpeller.Checker()) {
+    FMisspellings.Inserted(Pos, Length);
+    ScheduleSpelling();
+  }
   if (FUnsettledFrom != NoUnsettledStyles && FUnsettledFrom > Pos) FUnsettledFrom += Length;
 }
 
 void TOrvik::AnnotationsDeleted(std::int32_t Start, std::int32_t End) {
   FNamedPositions.Deleted(Start, End);
   if (FMarks) FMarks->Deleted(Start, End);
+  if (FSpeller.Checker()) {
+    FMisspellings.Deleted(Start, End);
+    ScheduleSpelling();
+  }
   if (FUnsettledFrom != NoUnsettledStyles && FUnsettledFrom > Start)
     FUnsettledFrom = FUnsettledFrom >= End ? FUnsettledFrom - (End - Start) : Start;
 }

@@ -20,6 +20,8 @@ void TOrvik::SwapText(TEditorText& Text) {
   std::swap(FBookmarkColumns, Text.FBookmarkColumns);
   std::swap(FMarks, Text.FMarks);
   std::swap(FNamedPositions, Text.FNamedPositions);
+  std::swap(FMisspellings, Text.FMisspellings);
+  std::swap(FMisspellingsGeneration, Text.FMisspellingsGeneration);
   std::swap(FTopLine, Text.FTopLine);
   std::swap(FLeftColumn, Text.FLeftColumn);
   // The pass's stream may stand on a node of the text that went.
@@ -27,6 +29,9 @@ void TOrvik::SwapText(TEditorText& Text) {
   FSelAnchor = FCaretPos = 0;
   FGoalColumn = 0;
   if (LaidOutOtherwise) RewrapAll();
+  // Marks found with another checker, other rules or before words were taken are stale.
+  if (FSpeller.Checker() && FMisspellingsGeneration != FSpeller.Generation()) MarkAllSpellingDue();
+  ScheduleSpelling();
   FChangeFlags |= crText | crSelection | crLayout | crScroll;
   FFullRepaint = true;
   FMetricsStale = true;

@@ -5,6 +5,7 @@
 #include "editor/named_positions.h"
 #include "editor/scan_state_numbers.h"
 #include "language/tab_columns.h"
+#include "spelling/misspelling_store.h"
 #include "text/line_list.h"
 
 #include <array>
@@ -50,6 +51,8 @@ private:
   TBookmarkColumns FBookmarkColumns{};
   std::unique_ptr<TMarkList> FMarks;
   TCustomBookmarks FNamedPositions;
+  TMisspellingStore FMisspellings;
+  std::uint64_t FMisspellingsGeneration = 0;
   std::int32_t FTopLine = 0;
   std::int32_t FLeftColumn = 0;
   TTextLayout FLayout;

@@ -259,28 +259,46 @@ void TLinePainter::PaintTakenLine(std::int32_t Offset) {
   }
   UseFont(FDefaultFont);
   if (E.FirstMark()) DrawMarks(Offset, FSourceLength);
+  if (!E.FMisspellings.Marks().empty()) DrawMisspellings(Offset, FSourceLength);
   DrawGuideLines();
+}
+
+TRect TLinePainter::MarkRect(std::int32_t Offset, std::int32_t End, std::int32_t From,
+                             std::int32_t To) const {
+  const TOrvik& E = FEditor;
+  const std::int32_t F = E.FLeftColumn;
+  TRect R{FRow.Left, FRow.Top, FRow.Right, FRow.Bottom - 1};
+  if (From > Offset && From < End) {
+    const std::int32_t Column = VisualColumn(From - Offset);
+    if (Column > F) R.Left = FTextLeft + (Column - F) * E.FCharWidth;
+  }
+  std::int32_t EndColumn = FVisualLength - 1;
+  if (To < End) EndColumn = std::min(VisualColumn(To - Offset), EndColumn);
+  R.Right = FTextLeft + (EndColumn - F) * E.FCharWidth;
+  return R;
 }
 
 void TLinePainter::DrawMarks(std::int32_t Offset, std::int32_t Len) {
   TOrvik& E = FEditor;
-  const std::int32_t F = E.FLeftColumn;
   const std::int32_t End = Offset + Len;
-  if (F >= FVisualLength) return;
+  if (E.FLeftColumn >= FVisualLength) return;
   for (TMark* Mark = E.FirstMark(); Mark; Mark = Mark->Next) {
     if (Mark->StartPos > End || Mark->EndPos < Offset) continue;
-    TRect R{FRow.Left, FRow.Top, FRow.Right, FRow.Bottom - 1};
-    if (Mark->StartPos > Offset && Mark->StartPos < End) {
-      const std::int32_t Column = VisualColumn(Mark->StartPos - Offset);
-      if (Column > F) R.Left = FTextLeft + (Column - F) * E.FCharWidth;
-    }
-    std::int32_t EndColumn = FVisualLength - 1;
-    if (Mark->EndPos < End) EndColumn = std::min(VisualColumn(Mark->EndPos - Offset), EndColumn);
-    R.Right = FTextLeft + (EndColumn - F) * E.FCharWidth;
+    const TRect R = MarkRect(Offset, End, Mark->StartPos, Mark->EndPos);
     if (E.OnDrawMark)
       E.OnDrawMark(&E, *FDC, R, Mark);
     else
       E.DrawDefaultMark(*FDC, R);
+  }
+}
+
+void TLinePainter::DrawMisspellings(std::int32_t Offset, std::int32_t Len) {
+  TOrvik& E = FEditor;
+  const std::int32_t End = Offset + Len;
+  if (E.FLeftColumn >= FVisualLength) return;
+  for (const TWordSpan& Word : E.FMisspellings.MarksIn(Offset, End)) {
+    const TRect R = MarkRect(Offset, End, Word.Start, Word.Start + Word.Length);
+    if (R.Right > R.Left) E.DrawWavyLine(*FDC, R, E.FMisspellingColor);
   }
 }
 

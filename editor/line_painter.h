@@ -58,7 +58,10 @@ private:
   // Fills the row from the drawing position to its right edge.
   void FillRest(bool Selected);
   void FillRow(bool Selected);
+  // The underline of the text offsets [From, To) in the row of the line at Offset..End.
+  TRect MarkRect(std::int32_t Offset, std::int32_t End, std::int32_t From, std::int32_t To) const;
   void DrawMarks(std::int32_t Offset, std::int32_t Len);
+  void DrawMisspellings(std::int32_t Offset, std::int32_t Len);
   void DrawGuideLines();
   void DrawGuideLine(std::int32_t Column, TPenStyle Pen);
   TColors RunColors(const TStyleSlot* Slot, bool Selected) const;

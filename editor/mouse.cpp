@@ -36,6 +36,9 @@ void TOrvik::TimerFired(std::uintptr_t Id) {
   case PanTimerId:
     PanTick();
     break;
+  case SpellingTimerId:
+    SpellingTick();
+    break;
   default:
     break;
   }

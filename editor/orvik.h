@@ -24,6 +24,8 @@
 #include "runtime/shift_state.h"
 #include "runtime/streams.h"
 #include "runtime/strings.h"
+#include "spelling/line_speller.h"
+#include "spelling/misspelling_store.h"
 #include "text/line_list.h"
 #include "text/text_normalizer.h"
 #include "text/word_wrap.h"
@@ -332,6 +334,8 @@ public:
   // Where the last paint pass put the caret, in client pixels.
   const TCaretShape& CaretShape() const { return FCaretShape; }
   void DrawDefaultMark(TCanvas& DC, const TRect& R);
+  // A wavy line along the bottom of R: the marks' and the misspelled words' underline.
+  void DrawWavyLine(TCanvas& DC, const TRect& R, TColor Colour);
   // Draws one mark in its rectangle instead of the red zigzag: Sender, DC, Rect, Mark.
   TEvent<TObject*, TCanvas&, const TRect&, TMark*> OnDrawMark;
   void DrawTransparent(TCanvas& DC, std::int32_t X, std::int32_t Y, const TBitmap& Bitmap,
@@ -517,6 +521,36 @@ public:
   TEvent<TObject*, TMark*> OnMarkFree;
   TCustomBookmarks& NamedPositions() { return FNamedPositions; }
 
+  // Spell checking (spelling.cpp): the misspelled words of the prose elements are marked, the
+  // lines on screen before they are painted and the rest in idle time. Null checks nothing;
+  // the checker is the caller's and must outlive its use here.
+  void SetSpellChecker(TSpellChecker* Checker);
+  TSpellChecker* SpellChecker() const { return FSpeller.Checker(); }
+  const TSpellSkipRules& SpellSkipRules() const { return FSpeller.Rules(); }
+  void SetSpellSkipRules(const TSpellSkipRules& Rules);
+  // The encoding of the text's words: Windows-1252 unless set.
+  void SetSpellingEncoding(TWordEncoding Encoding);
+  TColor MisspellingColor() const { return FMisspellingColor; }
+  void SetMisspellingColor(TColor Value);
+  // Looks every word up again, as after the checker took new words.
+  void RecheckSpelling();
+  // The checker takes Word (in the text's encoding) as correct; its marks go.
+  void AcceptWord(const std::string& Word);
+  // Checks at once all that is still to be checked.
+  void CheckAllSpelling();
+  const TMisspellingStore& Misspellings() const { return FMisspellings; }
+  // The misspelled word that holds Pos (its end included), checked first when due.
+  bool MisspellingAt(std::int32_t Pos, TWordSpan& Word);
+  // The first misspelled word that starts at or after From; false when there is none.
+  bool NextMisspelling(std::int32_t From, TWordSpan& Word);
+  std::string WordText(const TWordSpan& Word);
+  // At most eight, in the text's encoding.
+  std::vector<std::string> SpellingSuggestions(const TWordSpan& Word);
+  // Puts Text in Word's place as one step of undo.
+  void ReplaceWord(const TWordSpan& Word, const std::string& Text);
+  // The timer of the idle checks, for the tests that fire it.
+  static constexpr std::uintptr_t SpellingTimerIdForTests() { return SpellingTimerId; }
+
   // Find and replace (find_text.cpp, find_dialogs.cpp, replace_all.cpp).
   // EDM_FIND: with srFindNow searches at once from the selection and returns -1 when nothing
   // is found, else the start of the match (a plain match is not selected, a regular
@@ -670,6 +704,7 @@ private:
   static constexpr std::uintptr_t DoubleClickTimerId = 1;
   static constexpr std::uintptr_t AutoScrollTimerId = 2;
   static constexpr std::uintptr_t PanTimerId = 3;
+  static constexpr std::uintptr_t SpellingTimerId = 4;
   void TimerFired(std::uintptr_t Id);
   bool TakesMouse() const;
   void SetCursor(TCursor Cursor);
@@ -827,6 +862,28 @@ private:
   static_assert(std::tuple_size_v<TBookmarkColumns> == BookmarkCount);
   std::unique_ptr<TMarkList> FMarks;
   TCustomBookmarks FNamedPositions;
+
+  // Spell checking.
+  // Drops the marks: everything is to be checked again.
+  void MarkAllSpellingDue();
+  void ScheduleSpelling();
+  void SpellingTick();
+  void CheckVisibleSpelling();
+  // Checks what is due of [From, To), in whole nodes.
+  void CheckSpellingIn(std::int32_t From, std::int32_t To);
+  void CheckNode(TLineNode& Node, std::int32_t Offset, std::int32_t Line);
+  // The token values of the active highlighter's prose elements.
+  const TByteSet& ProseValues();
+  TLineSpeller FSpeller;
+  TMisspellingStore FMisspellings;
+  // The speller's generation FMisspellings were found in.
+  std::uint64_t FMisspellingsGeneration = 0;
+  TColor FMisspellingColor = clRed;
+  bool FSpellingScheduled = false;
+  const TCustomOrvikParser* FProseOf = nullptr;
+  TByteSet FProseValues;
+  std::vector<TWordSpan> FFoundMisspellings;
+  std::vector<std::uint8_t> FSpellStyles;
 
   // Loading and saving.
   TSaveFormat FSaveFormat = sfTEXT;

@@ -36,6 +36,7 @@ void TOrvik::PaintLines(TCanvas& DC, bool Printing) {
     MarkVisibleForPaint();
     FFullRepaint = false;
   }
+  CheckVisibleSpelling();
   if (!FLinePainter) FLinePainter = std::make_unique<TLinePainter>(*this);
   FLinePainter->PaintRows(DC);
 }
@@ -73,7 +74,11 @@ void TOrvik::PlaceCaret() {
 }
 
 void TOrvik::DrawDefaultMark(TCanvas& DC, const TRect& R) {
-  DC.SetPen(psSolid, clRed);
+  DrawWavyLine(DC, R, clRed);
+}
+
+void TOrvik::DrawWavyLine(TCanvas& DC, const TRect& R, TColor Colour) {
+  DC.SetPen(psSolid, Colour);
   DC.MoveTo(R.Left, R.Bottom);
   bool Up = true;
   for (int X = R.Left + 3; X < R.Right; X += 3, Up = !Up)

@@ -494,6 +494,11 @@ void TOrvik::SettleStylesForPaint(TLineNode& Node, std::int32_t Offset, std::int
 }
 
 void TOrvik::NotePassEnd(std::int32_t From, std::int32_t To, bool Settled) {
+  // The words of restyled lines may have come into prose or left it.
+  if (FSpeller.Checker()) {
+    FMisspellings.MarkDue(From, To);
+    ScheduleSpelling();
+  }
   if (Settled) {
     // An unsure start at To lies after the settled scan, not inside it.
     if (FUnsettledFrom < From || FUnsettledFrom >= To) return;

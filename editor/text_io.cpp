@@ -255,6 +255,7 @@ void TOrvik::LoadFromStream(TStream& Stream) {
   // The loaded lines are new nodes flagged lfRestyled (LoadStream): only styles given to them
   // since would need dropping.
   if (FLineList.HasStyles()) ClearAllStyles();
+  if (FSpeller.Checker()) MarkAllSpellingDue();
   FChangeFlags |= crText;
   FLineList.SetRescanFrom(FLineList.First());
   SetPaintLocked(false);

@@ -25,6 +25,7 @@ void TOrvik::ClearAllStyles() {
   FScanStateNumbers.Clear();
   FUnsettledFrom = NoUnsettledStyles;
   FMoreUnsettled = false;
+  if (FSpeller.Checker()) MarkAllSpellingDue();
 }
 
 void TOrvik::SpliceAtCaret(const char* Piece, std::int32_t Len) {

@@ -28,6 +28,10 @@ std::string KeysValueName(const TLanguageSettings& Settings) {
 std::string RightMarginValueName(const TLanguageSettings& Settings) {
   return "Right Margin - " + Settings.Name.Get();
 }
+// The elements whose words are spell-checked, when the user chose them.
+std::string ProseValueName(const TLanguageSettings& Settings) {
+  return "Spelling - " + Settings.Name.Get();
+}
 } // namespace
 
 const TPropertiesDialog& PropertiesDialog() {
@@ -58,6 +62,8 @@ void TOrvikParser::SaveToRegistry() {
                      SettingsText(FLanguage, FFontName, FFontSize, FStyleSlots));
   Store->WriteBinary(FRegistryKey, KeysValueName(FLanguage), KeyBlock(FKeyMap));
   Store->WriteString(FRegistryKey, RightMarginValueName(FLanguage), RightMarginText(FLanguage));
+  if (ProseSlotsChosen())
+    Store->WriteString(FRegistryKey, ProseValueName(FLanguage), ProseSlotsText(ProseSlots()));
 }
 
 void TOrvikParser::ReadFromRegistry() {
@@ -89,6 +95,14 @@ void TOrvikParser::ReadFromRegistry() {
       RightMarginValueName(FLanguage), sSavedSettingsIgnored,
       [&](const std::string& Name) { return Store->ReadString(FRegistryKey, Name); },
       [this](const std::string& Text) { FLanguage.RightMargin = ReadRightMarginText(Text); });
+  ReadBack(
+      ProseValueName(FLanguage), sSavedSettingsIgnored,
+      [&](const std::string& Name) { return Store->ReadString(FRegistryKey, Name); },
+      [this](const std::string& Text) {
+        const std::optional<TByteSet> Slots = ReadProseSlotsText(Text);
+        if (!Slots) throw ESavedValueError("a list of style slots", 0);
+        SetProseSlots(*Slots);
+      });
   ReadBack(
       KeysValueName(FLanguage), sSavedKeysIgnored,
       [&](const std::string& Name) { return Store->ReadBinary(FRegistryKey, Name); },

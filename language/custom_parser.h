@@ -7,6 +7,7 @@
 #include "language/highlighter_client.h"
 #include "language/key_map.h"
 #include "language/language_settings.h"
+#include "language/prose_elements.h"
 #include "language/style_slot.h"
 #include "runtime/component.h"
 #include "runtime/events.h"
@@ -14,6 +15,7 @@
 #include "text/style_store.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace orvik {
@@ -109,6 +111,11 @@ public:
   TStyleSlots& EditableStyleSlots() { return FStyleSlots; }
   TKeyMap& EditableKeyTable() { return *FKeyTable; }
 
+  // The style slots whose words are spell-checked: the user's choice, else the language's.
+  TByteSet ProseSlots() const { return FProseSlots ? *FProseSlots : DefaultProseSlots(Settings()); }
+  void SetProseSlots(const TByteSet& Slots) { FProseSlots = Slots; }
+  bool ProseSlotsChosen() const { return FProseSlots.has_value(); }
+
   const std::string& FontName() const { return FFontName; }
   std::int32_t FontSize() const { return FFontSize; }
   virtual void SetFontName(const std::string& Name) { FFontName = Name; }
@@ -126,6 +133,7 @@ protected:
   std::string FFontName;
   std::int32_t FFontSize = 0;
   bool FInContainer = false;
+  std::optional<TByteSet> FProseSlots;
 };
 
 } // namespace orvik

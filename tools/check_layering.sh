@@ -5,7 +5,7 @@ set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root"
 
-core="runtime platform lexer compress text language editor highlighter resources"
+core="runtime platform lexer compress text language spelling editor highlighter resources"
 # The folders each folder may include from, itself included. Folders without an entry (tests/,
 # bench/, fuzz/) may include anything.
 declare -A allowed=(
@@ -15,7 +15,8 @@ declare -A allowed=(
   [compress]="compress runtime"
   [text]="text runtime resources"
   [language]="language text runtime resources"
-  [editor]="editor text language platform runtime resources"
+  [spelling]="spelling language text runtime resources"
+  [editor]="editor spelling text language platform runtime resources"
   [highlighter]="highlighter language text lexer compress platform runtime resources"
   [testing]="testing platform runtime"
   [qt]="qt $core"

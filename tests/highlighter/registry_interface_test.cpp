@@ -271,3 +271,33 @@ TEST_F(RegistryInterface, DelphiImportOfAVersionWithoutSettingsFailsAndChangesNo
 
 } // namespace
 } // namespace orvik::testing
+
+namespace orvik::testing {
+namespace {
+
+TEST_F(RegistryInterface, ChosenProseElementsAreSavedAndReadBack) {
+  UseKey(Pascal);
+  Pascal.SaveToRegistry();
+  EXPECT_FALSE(Store.ReadString(Key, "Spelling - Object Pascal"))
+      << "the language's own choice is not written down";
+  Pascal.SetProseSlots({5});
+  Pascal.SaveToRegistry();
+  EXPECT_EQ(Store.ReadString(Key, "Spelling - Object Pascal"), "5");
+  UseKey(Pristine);
+  Pristine.ReadFromRegistry();
+  EXPECT_EQ(Pristine.ProseSlots(), TByteSet{5});
+  for (const char* Damaged : {"5,", "x", "256", "5;3", "-1"}) {
+    Notices.clear();
+    TOrvikParser Later(nullptr);
+    CompilePascal(Later);
+    UseKey(Later);
+    Later.OnInformation = [this](const std::string& Text) { Notices.push_back(Text); };
+    Store.WriteString(Key, "Spelling - Object Pascal", Damaged);
+    Later.ReadFromRegistry();
+    EXPECT_EQ(Later.ProseSlots(), DefaultProseSlots(Later.Settings())) << Damaged;
+    EXPECT_EQ(Notices.size(), 1u) << Damaged;
+  }
+}
+
+} // namespace
+} // namespace orvik::testing
