@@ -29,6 +29,10 @@ public:
   std::unique_ptr<TEditorText> FText;
   QString FFileName = UntitledName;
   bool FNewUndoLog = true;
+  // The page's dictionary: its language, empty for the window's default; and whether the
+  // status bar said already that it cannot be used.
+  std::string FDictionary;
+  bool FSpellingProblemShown = false;
   std::string FSearchText;
   std::uint32_t FSearchFlags = 0;
 

@@ -3,6 +3,8 @@
 
 #include "demo/guarded_application.h"
 #include "demo/main_form_description.h"
+#include "demo/spelling_dialog.h"
+#include "demo/spelling_service.h"
 #include "demo/toolbar_icons.h"
 #include "demo/window_settings.h"
 #include "editor/form_properties.h"
@@ -123,6 +125,7 @@ TForm1::TForm1(std::unique_ptr<TFormDialogs> Dialogs, QWidget* Parent)
   setCentralWidget(Central);
   setAcceptDrops(true);
 
+  SetUpSpelling();
   CreateActions();
   CreateMenus();
   CreateToolbar();
@@ -151,8 +154,7 @@ TForm1::TForm1(std::unique_ptr<TFormDialogs> Dialogs, QWidget* Parent)
   FOrvik1->installEventFilter(this);
   FFlashPanel->installEventFilter(this);
   FOrvik1->setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(FOrvik1, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& At) { FContextPopUp->popup(FOrvik1->mapToGlobal(At)); });
+  connect(FOrvik1, &QWidget::customContextMenuRequested, this, &TForm1::ShowContextMenu);
   Editor().SetTypingPause(TypingPause);
   Editor().OnSearchNotice = [this](TSearchNotice Notice) {
     ShowSearchNotice(Notice, Editor().FindString());
@@ -252,11 +254,6 @@ void TForm1::CreateActions() {
             [this, Handler] { Guard([&] { std::invoke(Handler, this); }); });
     return Action;
   };
-  const auto Pending = [this](const char* Name, const QString& Caption) {
-    QAction* Action = NewAction(Name, Caption);
-    FPendingActions.push_back(Action);
-    return Action;
-  };
   const auto Standard = [](QKeySequence::StandardKey Key) {
     return QKeySequence::keyBindings(Key);
   };
@@ -329,9 +326,11 @@ void TForm1::CreateActions() {
                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
   connect(Previous, &QAction::triggered, this, [this] { Guard([this] { StepTab(-1); }); });
 
-  // Spell checking has not arrived: the button stays disabled until its handler is connected.
-  Pending("SpellButton", tr("Spell"));
-  for (QAction* Action : FPendingActions) Action->setEnabled(false);
+  Connect("SpellButton", tr("Spelling..."), &TForm1::SpellButtonClick, Keys(Qt::Key_F7));
+  FCheckSpellingAction =
+      Connect("CheckSpelling1", tr("Check spelling"), &TForm1::CheckSpelling1Click);
+  FCheckSpellingAction->setCheckable(true);
+  FCheckSpellingAction->setChecked(true);
   FitShortcutsToKeyMap();
 }
 
@@ -357,7 +356,8 @@ void TForm1::CreateMenus() {
   Fill(FSearchMenu,
        {"Find1", "Replace1", "FindNext1", nullptr, "RegularExpressions1", nullptr, "ShowAll1"});
   FToolsMenu = menuBar()->addMenu(tr("&Tools"));
-  Fill(FToolsMenu, {"Wordwrap2", "Readonly2", nullptr, "Quoteblock1", "Insertcharacter1"});
+  Fill(FToolsMenu, {"Wordwrap2", "Readonly2", nullptr, "Quoteblock1", "Insertcharacter1", nullptr,
+                    "SpellButton", "CheckSpelling1"});
   QMenu* Pascal = FToolsMenu->addMenu(tr("Pascal syntax"));
   Fill(Pascal, {"AsDelphi21", "AsDelphi31"});
   FToolsMenu->addSeparator();

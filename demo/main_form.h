@@ -14,6 +14,8 @@
 
 #include <QFileSystemWatcher>
 #include <QMainWindow>
+#include <QMenu>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <memory>
@@ -21,11 +23,13 @@
 
 class QLabel;
 class QPrinter;
-class QMenu;
 class QTabBar;
 class QToolButton;
 
 namespace orvik::demo {
+
+class TSpellingDialog;
+class TSpellingService;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -65,6 +69,13 @@ public:
   const TEditingFile& Page(int Index) const { return *FPages.at(static_cast<std::size_t>(Index)); }
   bool PageModified(int Index);
   TOrvikParser* Highlighter(std::string_view Name) const;
+  // Spell checking (main_form_spelling.cpp): the editor's context menu, with the spelling items
+  // for the word at At first, the last one shown, the Spelling dialog once opened, and the
+  // shown page's dictionary.
+  void ShowContextMenu(const QPoint& At);
+  QMenu* LastContextMenu() const { return FLastContextMenu; }
+  TSpellingDialog* SpellingDialog() const;
+  void SetPageDictionary(const std::string& Language);
   // The program Insert character runs (the user's setting "Character map" of the window, or
   // the platform's own), and the last error its last run left.
   const QString& CharacterMap() const { return FCharacterMap; }
@@ -222,6 +233,18 @@ private:
   void AboutClick();
   void CharactersRefused(const QString& Characters);
 
+  // Spell checking (main_form_spelling.cpp).
+  void SetUpSpelling();
+  std::string PageDictionary(const TEditingFile& Page) const;
+  // The editor checks Page with its dictionary, when checking is on.
+  void UseSpelling(TEditingFile& Page);
+  void CheckSpelling1Click();
+  void SpellButtonClick();
+  void AddSpellingItems(QMenu& Menu, TPoint At);
+  // Word, in the text's encoding, ignored until the program ends or added to the user's list.
+  void IgnoreWord(const std::string& Word);
+  void AddWord(const std::string& Word);
+
   std::unique_ptr<TFormDialogs> FDialogs;
   // The options dialog the highlighters opened before this window took them over.
   TPropertiesDialog FOtherPropertiesDialog;
@@ -250,11 +273,14 @@ private:
   QAction* FReopenAction = nullptr;
   QAction* FRecoveryAction = nullptr;
   QToolButton* FSyntaxButton = nullptr;
-  // Actions shown only while a page is open, and those that stay disabled until their
-  // feature exists.
+  // Actions shown only while a page is open.
   std::vector<QAction*> FPageActions;
-  std::vector<QAction*> FPendingActions;
   TWindowShortcuts FShortcuts;
+
+  std::unique_ptr<TSpellingService> FSpelling;
+  TSpellingDialog* FSpellingDialog = nullptr;
+  QAction* FCheckSpellingAction = nullptr;
+  QPointer<QMenu> FLastContextMenu;
 
   std::unique_ptr<TRecoverySession> FRecovery;
   QTimer FRecoveryTimer;

@@ -45,6 +45,8 @@ void TForm1::RestorePage(TEditingFile& Page) {
   // come back with its text untouched.
   ActivateLanguage(Page.FParserIndex);
   AcceptDroppedFiles();
+  // Before the text comes back, so that marks found with another dictionary are renewed.
+  UseSpelling(Page);
   if (Page.FText) {
     Orvik.SwapText(*Page.FText);
     Page.FText.reset();

@@ -548,6 +548,9 @@ public:
   std::vector<std::string> SpellingSuggestions(const TWordSpan& Word);
   // Puts Text in Word's place as one step of undo.
   void ReplaceWord(const TWordSpan& Word, const std::string& Text);
+  // Puts Text in the place of every misspelled Word of the text (not of its other, non-prose
+  // occurrences) as one step of undo; returns how many.
+  std::int32_t ReplaceMisspelled(const std::string& Word, const std::string& Text);
   // The timer of the idle checks, for the tests that fire it.
   static constexpr std::uintptr_t SpellingTimerIdForTests() { return SpellingTimerId; }
 

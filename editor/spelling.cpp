@@ -105,6 +105,42 @@ void TOrvik::ReplaceWord(const TWordSpan& Word, const std::string& Text) {
   ReplaceSel(Text.c_str());
 }
 
+std::int32_t TOrvik::ReplaceMisspelled(const std::string& Word, const std::string& Text) {
+  CheckAllSpelling();
+  std::vector<TWordSpan> Matches;
+  for (const TWordSpan& Mark : FMisspellings.Marks())
+    if (WordText(Mark) == Word) Matches.push_back(Mark);
+  if (Matches.empty()) return 0;
+  // The stretch from the first to the last, rewritten and put back in one replacement.
+  const std::int32_t From = Matches.front().Start;
+  const std::int32_t To = Matches.back().Start + Matches.back().Length;
+  std::string Stretch;
+  std::int32_t At = From;
+  TLinePos Pos = Locate(From);
+  TLineNode* Node = Pos.Node;
+  std::int32_t Offset = At - Pos.Start;
+  std::size_t Next = 0;
+  while (Node && At < To) {
+    if (Next < Matches.size() && At == Matches[Next].Start) {
+      Stretch += Text;
+      At += Matches[Next].Length;
+      Offset += Matches[Next].Length;
+      ++Next;
+    } else {
+      Stretch += Node->Text[Offset];
+      ++At;
+      ++Offset;
+    }
+    while (Node && Offset >= Node->Len) {
+      Offset -= Node->Len;
+      Node = Node->Next;
+    }
+  }
+  SetSelection(From, To, false);
+  ReplaceSel(Stretch.c_str());
+  return static_cast<std::int32_t>(Matches.size());
+}
+
 void TOrvik::ScheduleSpelling() {
   if (FSpellingScheduled || !FHost || !FSpeller.Checker() || !FMisspellings.AnyDue()) return;
   FSpellingScheduled = true;

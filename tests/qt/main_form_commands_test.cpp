@@ -279,10 +279,11 @@ TEST_F(MainFormTest, AboutNamesTheProgramItsVersionAndQt) {
   EXPECT_TRUE(About.contains("licence"));
 }
 
-TEST_F(MainFormTest, SpellCheckingIsThereButDisabled) {
+TEST_F(MainFormTest, SpellCheckingIsOnTheToolbarAndInTheToolsMenu) {
   Trigger("NewButton");
   EXPECT_TRUE(Command("SpellButton")->isVisible());
-  EXPECT_FALSE(Command("SpellButton")->isEnabled());
+  EXPECT_TRUE(Command("SpellButton")->isEnabled());
+  EXPECT_TRUE(Command("CheckSpelling1")->isChecked());
 }
 
 TEST_F(MainFormTest, PascalSyntaxTakesTheColoursOfTheDelphiVersion) {

@@ -11,6 +11,9 @@ int main(int argc, char** argv) {
   // Recovery files go to a state folder of the run's own.
   const QTemporaryDir State;
   qputenv("XDG_STATE_HOME", State.path().toLocal8Bit());
+  // The personal word list too; the dictionaries shipped with the tests come first.
+  qputenv("XDG_DATA_HOME", State.path().toLocal8Bit());
+  qputenv("DICPATH", ORVIK_TEST_DATA "/spelling");
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
