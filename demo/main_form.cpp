@@ -326,7 +326,9 @@ void TForm1::CreateActions() {
                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab)});
   connect(Previous, &QAction::triggered, this, [this] { Guard([this] { StepTab(-1); }); });
 
-  Connect("SpellButton", tr("Spelling..."), &TForm1::SpellButtonClick, Keys(Qt::Key_F7));
+  // The toolbar's caption is the short one.
+  Connect("SpellButton", tr("&Spelling..."), &TForm1::SpellButtonClick, Keys(Qt::Key_F7))
+      ->setIconText(tr("Spell"));
   FCheckSpellingAction =
       Connect("CheckSpelling1", tr("Check spelling"), &TForm1::CheckSpelling1Click);
   FCheckSpellingAction->setCheckable(true);

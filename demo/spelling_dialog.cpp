@@ -65,7 +65,7 @@ TSpellingDialog::TSpellingDialog(TOrvik& Editor, TWordAction IgnoreAll, TWordAct
 
 void TSpellingDialog::Start() {
   FStart = FEditor.SelStart();
-  FWrapped = FStart == 0;
+  FWrapped = false;
   ShowNext(FStart);
 }
 
@@ -77,7 +77,7 @@ void TSpellingDialog::ShowNext(std::int32_t From) {
   TWordSpan Found;
   bool Any = FEditor.NextMisspelling(From, Found);
   if (Any && FWrapped && Found.Start >= FStart) Any = false;
-  if (!Any && !FWrapped) {
+  if (!Any && !FWrapped && FStart > 0) {
     FWrapped = true;
     Any = FEditor.NextMisspelling(0, Found) && Found.Start < FStart;
   }
@@ -94,7 +94,7 @@ void TSpellingDialog::ShowNext(std::int32_t From) {
     FSuggestions->setCurrentRow(0);
   else
     FChangeTo->setText(Word);
-  FState->setText(FWrapped && FStart > 0 ? tr("Continued from the start of the text.") : QString());
+  FState->setText(FWrapped ? tr("Continued from the start of the text.") : QString());
   for (QPushButton* Button : {FReplace, FReplaceAll, FIgnore, FIgnoreAllButton, FAddButton})
     Button->setEnabled(true);
 }

@@ -122,6 +122,16 @@ TEST_F(MainFormSpelling, TheSpellingDialogWalksFromTheCaret) {
   Trigger("UndoButton");
   EXPECT_EQ(Editor().Text(), "{ teh quikc }\r\n{ quikc helo }\r\nbegin end.\r\n")
       << "Replace all is one step of undo";
+  // From the start of the text the walk goes to its end once.
+  Editor().SetSelection(0, 0);
+  Trigger("SpellButton");
+  EXPECT_EQ(Dialog->Word(), "teh");
+  Press("IgnoreWord");
+  Press("IgnoreWord");
+  Press("IgnoreWord");
+  EXPECT_EQ(Dialog->Word(), "helo");
+  Press("IgnoreWord");
+  EXPECT_EQ(Dialog->Word(), "");
 }
 
 TEST_F(MainFormSpelling, AMissingDictionaryTurnsCheckingOffWithAMessage) {
