@@ -42,10 +42,9 @@ public:
   // Bytes of the file that loading changed (control characters shown as "."): the first
   // save over the file asks first.
   std::int64_t FChangedOnLoading = 0;
-  // The file holds characters the editor cannot show: the page stays read-only and is
-  // never written, so that none of them is lost.
-  bool FLossy = false;
   bool FReadOnly = false;
+  // The code page of the page's text: a new page is UTF-8, a file's as it was read.
+  TTextEncoding FCodePage = TTextEncoding::UTF8;
   // What loading the file has to tell, shown while the page is current until dismissed; its
   // kind as the flash panel's.
   QString FNotice;

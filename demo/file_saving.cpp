@@ -20,10 +20,12 @@ namespace {
 // in large blocks.
 class TEncodingStream : public TStream {
 public:
-  TEncodingStream(QIODevice& File, const std::optional<TTextFileFormat>& Format)
-      : FFile(File), FFormat(Format.value_or(TTextFileFormat{})),
+  TEncodingStream(QIODevice& File, const std::optional<TTextFileFormat>& Format,
+                  TTextEncoding CodePage)
+      : FFile(File), FFormat(Format.value_or(TTextFileFormat{})), FCodePage(CodePage),
         FPending(Format ? ByteOrderMarkOf(*Format) : std::string_view()),
-        FAsItIs(!Format || (Format->Encoding == TTextEncoding::Windows1252 &&
+        FAsItIs(!Format || ((Format->Encoding == TTextEncoding::Windows1252 ||
+                             CodePage == TTextEncoding::UTF8) &&
                             Format->LineEnd == TLineEnd::LF)) {}
 
   std::int64_t Read(void*, std::int64_t) override { return 0; }
@@ -35,7 +37,7 @@ public:
       WriteAll(Text);
       return Count;
     }
-    AppendFileBytes(FPending, Text, FFormat);
+    AppendFileBytes(FPending, Text, FFormat, FCodePage);
     if (FPending.size() >= Block) Flush();
     return Count;
   }
@@ -61,8 +63,10 @@ private:
   static constexpr std::size_t Block = std::size_t{1} << 20;
   QIODevice& FFile;
   const TTextFileFormat FFormat;
+  const TTextEncoding FCodePage;
   std::string FPending;
-  // An export, or Windows-1252 with LF line ends: the editor's bytes are the file's.
+  // An export, or a file in the text's own code page with LF line ends: the editor's bytes
+  // are the file's.
   const bool FAsItIs;
   std::int64_t FTaken = 0;
 };
@@ -113,7 +117,7 @@ void WriteEditorText(TOrvik& Editor, QIODevice& Device, TSaveFormat StreamFormat
     Editor.SetSaveFormat(Kept);
     if (Recording) Editor.EnableUndo();
   };
-  TEncodingStream Out(Device, FileFormat);
+  TEncodingStream Out(Device, FileFormat, Editor.CodePage());
   try {
     Editor.SaveToStream(Out);
     Out.Flush();

@@ -70,12 +70,6 @@ void TForm1::Wordwrap2Click() {
 void TForm1::Readonly2Click() {
   QAction* ReadOnly = findChild<QAction*>(QStringLiteral("Readonly2"));
   if (FShownPage < 0) return;
-  if (Page(FShownPage).FLossy && !ReadOnly->isChecked()) {
-    ReadOnly->setChecked(true);
-    Flash(QStringLiteral("This file stays read-only: it holds characters the editor cannot show"),
-          1);
-    return;
-  }
   Editor().SetReadOnly(ReadOnly->isChecked());
   Orvik1Change();
 }

@@ -85,12 +85,6 @@ bool TForm1::SaveShownPage(bool AskName) {
 }
 
 bool TForm1::WritePage(TEditingFile& Page, const QString& FileName) {
-  if (Page.FLossy) {
-    FDialogs->ShowError(QStringLiteral("\"%1\" cannot be saved: it holds characters this editor "
-                                       "cannot show, which saving would lose.")
-                            .arg(Page.FFileName));
-    return false;
-  }
   if (Page.FChangedOnLoading > 0 && FileName == Page.FFileName &&
       FDialogs->Ask(QStringLiteral("Loading \"%1\" changed %2 control characters into \".\": "
                                    "saving writes them so over the file.\nDo you wish to save ?")
@@ -187,20 +181,14 @@ void TForm1::LoadPageFile(TEditingFile& Page, bool KeepUndo) {
   } else {
     Editor().LoadFromStream(Text);
   }
+  Editor().SetCodePage(File.CodePage);
   Editor().NoteFileName(QStringToWindows1252(Page.FFileName));
   Page.FFormat = File.Format;
   QStringList Notes;
-  if (File.MissingCharacters > 0) {
-    Page.FLossy = true;
-    Page.FReadOnly = true;
-    Editor().SetReadOnly(true);
-    Notes << QStringLiteral("Read only: the file holds %1 characters this editor cannot show "
-                            "(the first is U+%2), shown as \"?\"")
-                 .arg(File.MissingCharacters)
-                 .arg(QString::number(File.FirstMissing, 16)
-                          .toUpper()
-                          .rightJustified(4, QLatin1Char('0')));
-  }
+  if (File.InvalidBytes > 0)
+    Notes << QStringLiteral("%1 bytes of the file are not UTF-8: they are shown as boxes and "
+                            "saved as they are")
+                 .arg(File.InvalidBytes);
   if (File.ChangedBytes > 0) {
     Page.FChangedOnLoading = File.ChangedBytes;
     Notes << QStringLiteral("%1 control characters of the file are shown as \".\"")
@@ -210,7 +198,7 @@ void TForm1::LoadPageFile(TEditingFile& Page, bool KeepUndo) {
     Notes << QStringLiteral("The file's line ends are mixed: it is saved with %1 throughout")
                  .arg(QLatin1String(LineEndName(File.Format.LineEnd)));
   Page.FNotice = Notes.join(QStringLiteral("; "));
-  Page.FNoticeKind = File.MissingCharacters > 0 || File.ChangedBytes > 0 ? 0 : 1;
+  Page.FNoticeKind = File.InvalidBytes > 0 || File.ChangedBytes > 0 ? 0 : 1;
 }
 
 } // namespace orvik::demo

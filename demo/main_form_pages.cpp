@@ -32,6 +32,7 @@ void TForm1::SavePage(TEditingFile& Page) {
   Page.FText = std::make_unique<TEditorText>();
   Editor().SwapText(*Page.FText);
   Page.FReadOnly = Editor().ReadOnly();
+  Page.FCodePage = Editor().CodePage();
   Page.FSearchText = Editor().FindString();
   Page.FSearchFlags = Editor().FindFlags();
 }
@@ -58,6 +59,7 @@ void TForm1::RestorePage(TEditingFile& Page) {
   }
   Orvik.SwapUndoLog(std::move(Page.FPageUndo));
   Orvik.SetReadOnly(Page.FReadOnly);
+  Orvik.SetCodePage(Page.FCodePage);
   Orvik.NoteFileName(QStringToWindows1252(Page.FFileName));
   Orvik.Lines().EndUpdate();
   Orvik.SetFindString(Page.FSearchText);

@@ -118,6 +118,7 @@ void TForm1::OpenRecovered(const TRecoveredFile& File) {
   TDecodedText Text = ReadTextFile(File.TextFile, Page.FFormat.LineEnd);
   TFastMemoryStream Stream(Text.Text);
   Editor().LoadFromStream(Stream);
+  Editor().SetCodePage(Text.CodePage);
   Page.FFormat = Text.Format;
   if (Named) {
     Page.FFileName = File.FileName;

@@ -39,7 +39,7 @@ void TOrvik::CopyToClipboard() {
   {
     TClipboardBracket Bracket(Clipboard);
     Clipboard.Clear();
-    Clipboard.PutBlock(CF_TEXT, Text);
+    Clipboard.PutBlock(TextFormat(), Text);
   }
   {
     TClipboardBracket Bracket(Clipboard);
@@ -60,13 +60,17 @@ void TOrvik::CutToClipboard() {
   Repaint();
 }
 
+UINT TOrvik::TextFormat() const {
+  return FCodePage == TTextEncoding::UTF8 ? CF_UNICODETEXT : CF_TEXT;
+}
+
 bool TOrvik::CanPaste() const {
-  return FHost && FHost->Clipboard().HasFormat(CF_TEXT);
+  return FHost && FHost->Clipboard().HasFormat(TextFormat());
 }
 
 void TOrvik::PasteFromClipboard() {
-  if (FReadOnly || !FHost || !FHost->Clipboard().HasFormat(CF_TEXT)) return;
-  const std::string Block = FHost->Clipboard().GetBlock(CF_TEXT);
+  if (FReadOnly || !FHost || !FHost->Clipboard().HasFormat(TextFormat())) return;
+  const std::string Block = FHost->Clipboard().GetBlock(TextFormat());
   TMemoryStream Stream;
   try {
     Stream.SetSize(static_cast<std::int64_t>(Block.size()) + 1);

@@ -51,10 +51,10 @@ void TOrvik::VerticalMove(int Code, bool Extend) {
 void TOrvik::MoveByCommand(int Code, bool Extend) {
   switch (Code) {
   case caLEFT:
-    MoveCaret(std::max(FCaretPos - 1, 0), Extend);
+    MoveCaret(CharacterBefore(FCaretPos), Extend);
     return;
   case caRIGHT:
-    MoveCaret(std::min(FCaretPos + 1, FLineList.TextLength()), Extend);
+    MoveCaret(CharacterAfter(FCaretPos), Extend);
     return;
   case caLINEHOME: {
     const TLinePos Hit = FindLine(FCaretPos);

@@ -2,6 +2,7 @@
 // inside the control, copied with Ctrl), and the drop caret that follows a drag over it.
 #include "editor/orvik.h"
 #include "runtime/code_page.h"
+#include "runtime/utf8.h"
 
 namespace orvik {
 
@@ -26,6 +27,32 @@ std::optional<std::string> Windows1252Text(const std::u16string& Text) {
   }
   return Bytes;
 }
+
+// The text as UTF-8; none when it holds a surrogate that is not part of a pair.
+std::optional<std::string> Utf8Text(const std::u16string& Text) {
+  std::string Bytes;
+  Bytes.reserve(Text.size());
+  for (std::size_t I = 0; I < Text.size(); ++I) {
+    char32_t CodePoint = Text[I];
+    if (CodePoint >= 0xDC00 && CodePoint < 0xE000) return std::nullopt;
+    if (CodePoint >= 0xD800 && CodePoint < 0xDC00) {
+      if (I + 1 == Text.size() || Text[I + 1] < 0xDC00 || Text[I + 1] >= 0xE000)
+        return std::nullopt;
+      CodePoint = 0x10000 + ((CodePoint - 0xD800) << 10) + (Text[++I] - 0xDC00);
+    }
+    AppendUtf8(Bytes, CodePoint);
+  }
+  return Bytes;
+}
+
+// 8-bit text from elsewhere is Windows-1252: in a UTF-8 text each of its characters is written
+// as UTF-8.
+std::string Windows1252AsUtf8(std::string_view Text) {
+  std::string Bytes;
+  Bytes.reserve(Text.size());
+  for (const char C : Text) AppendUtf8(Bytes, Windows1252ToUnicode(static_cast<std::uint8_t>(C)));
+  return Bytes;
+}
 } // namespace
 
 void TOrvikDropTarget::DragEnter(const TDataObject& Data, WPARAM KeyState, TPoint Point,
@@ -48,7 +75,7 @@ void TOrvikDropTarget::Drop(const TDataObject& Data, WPARAM KeyState, TPoint Poi
 
 void TOrvik::StartDrag() {
   if (!FHost) return;
-  TOrvikDataObject Data(SelText());
+  TOrvikDataObject Data(SelText(), FCodePage);
   FMouse.Dragging = true;
   FMouse.DragData = &Data;
   const TDropEffect Done =
@@ -111,12 +138,14 @@ void TOrvik::Dropped(const TDataObject& Data, WPARAM KeyState, TPoint Point, TDr
   FMouse.DropAccept = false;
   FMouse.DropPoint = Point;
   FMouse.DropPos = OffsetFromPoint(Point);
-  // Unicode text is preferred to 8-bit text. Characters the code page lacks are refused, as
-  // typing and pasting refuse them: nothing is dropped and the source keeps its text.
+  // Unicode text is preferred to 8-bit text, except for the control's own bytes. Characters
+  // the code page lacks are refused, as typing and pasting refuse them: nothing is dropped
+  // and the source keeps its text.
+  const bool Utf8 = FCodePage == TTextEncoding::UTF8;
   std::optional<std::string> Text;
   if (std::optional<std::u16string> Unicode;
-      Data.HasUnicodeText() && (Unicode = Data.UnicodeText())) {
-    Text = Windows1252Text(*Unicode);
+      &Data != FMouse.DragData && Data.HasUnicodeText() && (Unicode = Data.UnicodeText())) {
+    Text = Utf8 ? Utf8Text(*Unicode) : Windows1252Text(*Unicode);
     if (!Text) {
       if (FHost) FHost->MessageBeep(MB_SIMPLEBEEP);
       Effect = DROPEFFECT_NONE;
@@ -124,6 +153,7 @@ void TOrvik::Dropped(const TDataObject& Data, WPARAM KeyState, TPoint Point, TDr
     }
   } else {
     Text = Data.AnsiText();
+    if (Text && Utf8 && &Data != FMouse.DragData) Text = Windows1252AsUtf8(*Text);
   }
   const TDropEffect Wanted = ChosenEffect(KeyState, Effect);
   DropText(Text.value_or(std::string()), Wanted, Effect, Data);

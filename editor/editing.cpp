@@ -1,5 +1,7 @@
 // TOrvik editing: ReplaceSel, typing with overwrite and auto-indent, smart tab and deletions.
 #include "editor/orvik.h"
+#include "runtime/code_page.h"
+#include "runtime/utf8.h"
 
 namespace orvik {
 
@@ -31,6 +33,10 @@ void TOrvik::ReplaceSelection(const char* NewText) {
     throw;
   }
   EndWrapDeferral();
+  // A deletion may have joined the characters on both sides into one (a base and a
+  // combining mark): the caret goes to the start of it.
+  if (!FApplying && (!NewText || !*NewText) && FSelAnchor == FCaretPos)
+    FSelAnchor = FCaretPos = CharacterStart(FCaretPos);
   UpdateGoalColumn();
   if (FTransactionOpen && FTransactionKind == tkReplace) EndTransaction(tkReplace);
 }
@@ -68,6 +74,10 @@ void TOrvik::KeyPress(char Key) {
     if (!FWantReturns) TypeChar('\r');
   } else if (C == '\r') {
     if (FWantReturns) TypeChar('\r');
+  } else if (C >= 0x80 && C <= 254 && FCodePage == TTextEncoding::UTF8) {
+    std::string Character;
+    AppendUtf8(Character, Windows1252ToUnicode(C));
+    TypeCharacter(Character);
   } else if (C >= 32 && C <= 254) {
     TypeChar(Key);
   }
@@ -75,7 +85,40 @@ void TOrvik::KeyPress(char Key) {
   TrackTemplateName(Key);
 }
 
+// Text of more than one character without control characters goes in as one insertion, so
+// that a character typed before a combining mark of the text keeps the order typed.
+void TOrvik::KeyPressText(std::string_view Typed) {
+  if (FCodePage != TTextEncoding::UTF8) {
+    for (const char Key : Typed) KeyPress(Key);
+    return;
+  }
+  const bool Plain = std::none_of(Typed.begin(), Typed.end(),
+                                  [](char C) { return static_cast<unsigned char>(C) < 32; });
+  if (Plain && FInsertMode && Typed.size() > Utf8UnitAt(Typed, 0).Length && IsValidUtf8(Typed)) {
+    if (FEnabled && FTabStop && !std::exchange(FKeyConsumed, false)) {
+      TypeCharacter(Typed);
+      UpdateScrollBars();
+    }
+    return;
+  }
+  for (std::size_t At = 0; At < Typed.size();) {
+    const TUtf8Unit Unit = Utf8UnitAt(Typed, At);
+    if (Unit.CodePoint < 0x80 || !Unit.Valid) {
+      if (Unit.Valid) KeyPress(Typed[At]);
+    } else if (FEnabled && FTabStop && !std::exchange(FKeyConsumed, false)) {
+      TypeCharacter(Typed.substr(At, Unit.Length));
+      UpdateScrollBars();
+    }
+    At += Unit.Length;
+  }
+}
+
 void TOrvik::TypeChar(char Key) {
+  TypeCharacter(std::string_view(&Key, 1));
+}
+
+void TOrvik::TypeCharacter(std::string_view Character) {
+  const char Key = Character[0];
   if (FReadOnly) return;
   FChangeFlags |= crSelection | crTyping;
   const bool AutoIndent = Key == '\r' && HasOption(orvAutoIndent) && !HasOption(orvWordWrap);
@@ -89,13 +132,16 @@ void TOrvik::TypeChar(char Key) {
   }
   // A typed line break overwrites nothing, as in insert mode.
   if (!FInsertMode && Key != '\r' && FSelAnchor == FCaretPos && FCaretPos < FLineList.TextLength())
-    SetSelection(FCaretPos, FCaretPos + 1, false);
-  const char Typed[2] = {Key, '\0'};
+    SetSelection(FCaretPos, CharacterAfter(FCaretPos), false);
+  const std::string Typed(Character);
   {
     const bool Inserting = FInsertMode && FSelAnchor == FCaretPos && Key != '\r';
     const TTypingScope Typing(*this, Inserting ? TTypingKind::Insert : TTypingKind::None);
-    ReplaceSel(Typed, !AutoIndent);
+    ReplaceSel(Typed.c_str(), !AutoIndent);
   }
+  // What was typed joined a combining mark after it: the caret goes past the whole character.
+  if (FSelAnchor == FCaretPos && CharacterStart(FCaretPos) != FCaretPos)
+    FSelAnchor = FCaretPos = CharacterAfter(CharacterStart(FCaretPos));
   if (!AutoIndent) return;
 
   TLinePos NewLine = FindLine(FCaretPos);
@@ -147,7 +193,7 @@ void TOrvik::DeleteChar() {
     DeleteRange(FSelAnchor, FCaretPos);
   } else if (FCaretPos < FLineList.TextLength()) {
     const TTypingScope Typing(*this, TTypingKind::DeleteAfter);
-    DeleteRange(FCaretPos, FCaretPos + 1);
+    DeleteRange(FCaretPos, CharacterAfter(FCaretPos));
   }
 }
 
@@ -157,7 +203,7 @@ void TOrvik::DeleteCharBefore() {
     DeleteRange(FSelAnchor, FCaretPos);
   } else if (FCaretPos > 0) {
     const TTypingScope Typing(*this, TTypingKind::DeleteBefore);
-    DeleteRange(FCaretPos - 1, FCaretPos);
+    DeleteRange(CharacterBefore(FCaretPos), FCaretPos);
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include "language/custom_parser.h"
 #include "platform/glyphs.h"
+#include "runtime/unicode_text.h"
 
 #include <algorithm>
 #include <bit>
@@ -205,7 +206,7 @@ void TLinePainter::PaintSegmentedLine(TLineNode& First, std::int32_t Offset, std
   TOrvik& E = FEditor;
   FDecoration = (First.Flags & lfDecorated) ? E.LineDecoration(First) : TLineDecoration{};
   const TLineSpan Span = E.FLineList.Span(First);
-  const bool Tabs = Span.Tabs;
+  const bool Tabs = Span.Tabs || E.FCodePage == TTextEncoding::UTF8;
   const std::int32_t Len = Span.Len;
   // No column lies left of its character's index, so the characters up to the last column
   // that shows are enough; without tabs a column is its index, and those left of the view
@@ -335,6 +336,11 @@ std::int32_t TLinePainter::PaintLength() const {
 }
 
 void TLinePainter::TakeLine(const TLineChars& Line, bool Tabs) {
+  FCharacters = FEditor.FCodePage == TTextEncoding::UTF8 && HoldsHighBytes(Line);
+  if (FCharacters) {
+    ExpandCharacters(Line);
+    return;
+  }
   if (Tabs) {
     ExpandTabs(Line);
     return;
@@ -347,42 +353,92 @@ void TLinePainter::TakeLine(const TLineChars& Line, bool Tabs) {
   FExpanded = false;
 }
 
-void TLinePainter::ExpandTabs(const TLineChars& Node) {
+bool TLinePainter::HoldsHighBytes(const TLineChars& Line) {
+  for (std::int32_t J = 0; J < Line.Len; ++J)
+    if (static_cast<unsigned char>(Line.Text[J]) >= 0x80) return true;
+  return false;
+}
+
+std::int32_t TLinePainter::TabEnd(std::int32_t Col, std::size_t& Stop) const {
   const TOrvik& E = FEditor;
-  const std::int32_t Len = Node.Len;
+  while (Stop < E.FTabStops.size() && E.FTabStops[Stop] > 0 && E.FTabStops[Stop] <= Col) ++Stop;
+  const std::int32_t Next = Stop < E.FTabStops.size() && E.FTabStops[Stop] >= 0
+                                ? E.FTabStops[Stop]
+                                : E.FTabDefault + Col - Col % E.FTabDefault;
+  return std::clamp(Next, Col + 1, std::max(Col + 1, MaxVisualLength));
+}
+
+void TLinePainter::GrowExpanded(std::int32_t Columns, std::int32_t Len) {
   if (FColMap.size() < static_cast<std::size_t>(Len) + 1)
     FColMap.resize(static_cast<std::size_t>(Len) + 1);
+  if (FExpText.size() < static_cast<std::size_t>(Columns)) {
+    const std::size_t Size = (static_cast<std::size_t>(Columns) / BufferStep + 1) * BufferStep;
+    FExpText.resize(Size);
+    FExpStyles.resize(Size);
+  }
+  if (FCharacters && FExpSource.size() < FExpText.size()) FExpSource.resize(FExpText.size());
+}
+
+void TLinePainter::ExpandTabs(const TLineChars& Node) {
+  const std::int32_t Len = Node.Len;
+  GrowExpanded(0, Len);
   std::int32_t Col = 0;
   std::size_t Stop = 0;
   for (std::int32_t J = 0; J < Len; ++J) {
     FColMap[static_cast<std::size_t>(J)] = Col;
     const char Ch = Node.Text[J];
     const std::uint8_t Code = Node.Styles ? Node.Styles[J] : 0;
-    std::int32_t Next = Col + 1;
-    if (Ch == '\t') {
-      while (Stop < E.FTabStops.size() && E.FTabStops[Stop] > 0 && E.FTabStops[Stop] <= Col) ++Stop;
-      Next = Stop < E.FTabStops.size() && E.FTabStops[Stop] >= 0
-                 ? E.FTabStops[Stop]
-                 : E.FTabDefault + Col - Col % E.FTabDefault;
-      Next = std::clamp(Next, Col + 1, std::max(Col + 1, MaxVisualLength));
-    }
-    if (FExpText.size() < static_cast<std::size_t>(Next)) {
-      const std::size_t Size = (static_cast<std::size_t>(Next) / BufferStep + 1) * BufferStep;
-      FExpText.resize(Size);
-      FExpStyles.resize(Size);
-    }
+    const std::int32_t Next = Ch == '\t' ? TabEnd(Col, Stop) : Col + 1;
+    GrowExpanded(Next, Len);
     const char Shown = Ch == '\t' ? ' ' : Ch;
     for (; Col < Next; ++Col) {
       FExpText[static_cast<std::size_t>(Col)] = Shown;
       FExpStyles[static_cast<std::size_t>(Col)] = Code;
     }
   }
-  FColMap[static_cast<std::size_t>(Len)] = Col;
+  TakeExpanded(Node, Col);
+}
+
+// A UTF-8 line: each character takes its cells, all of them in the style of its first byte;
+// the first cell of a character above ASCII names where its bytes start.
+void TLinePainter::ExpandCharacters(const TLineChars& Node) {
+  const std::int32_t Len = Node.Len;
+  const std::string_view Text(Node.Text, static_cast<std::size_t>(Len));
+  GrowExpanded(0, Len);
+  std::int32_t Col = 0;
+  std::size_t Stop = 0;
+  for (std::int32_t J = 0; J < Len;) {
+    const char Ch = Node.Text[J];
+    const std::uint8_t Code = Node.Styles ? Node.Styles[J] : 0;
+    auto End = static_cast<std::int32_t>(NextCharacterBoundary(Text, static_cast<std::size_t>(J)));
+    const bool Single = End == J + 1 && static_cast<unsigned char>(Ch) < 0x80;
+    const std::int32_t Next = Ch == '\t' ? TabEnd(Col, Stop)
+                              : Single   ? Col + 1
+                                         : Col + CharacterCells(Text, static_cast<std::size_t>(J),
+                                                                static_cast<std::size_t>(End));
+    GrowExpanded(Next, Len);
+    const std::int32_t Start = J;
+    for (; J < End; ++J) FColMap[static_cast<std::size_t>(J)] = Col;
+    const char Shown = Ch == '\t' ? ' ' : Single ? Ch : '_';
+    for (const std::int32_t First = Col; Col < Next; ++Col) {
+      FExpText[static_cast<std::size_t>(Col)] = Shown;
+      FExpStyles[static_cast<std::size_t>(Col)] = Code;
+      FExpSource[static_cast<std::size_t>(Col)] = Single         ? SingleByteCell
+                                                  : Col == First ? Start
+                                                                 : CoveredCell;
+    }
+  }
+  TakeExpanded(Node, Col);
+}
+
+void TLinePainter::TakeExpanded(const TLineChars& Node, std::int32_t Columns) {
+  FColMap[static_cast<std::size_t>(Node.Len)] = Columns;
+  FSourceText = Node.Text;
   FBase = 0;
   FText = FExpText.data();
   FStyles = Node.Styles ? FExpStyles.data() : nullptr;
-  FSourceLength = Len;
-  FVisualLength = Col;
+  FSourceLength = Node.Len;
+  FVisualLength = Columns;
   FExpanded = true;
 }
 
@@ -418,10 +474,40 @@ void TLinePainter::DrawRun(std::int32_t From, std::int32_t Count, std::uint8_t C
   if (FHighlight) UseFont(Slot && Slot->Font != NoFont ? Slot->Font : FDefaultFont);
   const int X = FTextLeft + (From - E.FLeftColumn) * E.FCharWidth;
   const TRect Cells{X, FRow.Top, X + Count * E.FCharWidth, FRow.Bottom};
+  if (FCharacters) {
+    DrawCharacters(From, Count, X, Cells);
+    return;
+  }
   std::int32_t Output = Count;
   const char* Chars = FText + (From - FBase);
   if (static_cast<std::uint8_t>(Chars[Count - 1]) < 32) --Output;
   FDC->TextOut(X, FRow.Top, {Chars, static_cast<std::size_t>(Output)}, E.FCharAdvances, &Cells);
+}
+
+// A wide character cut by the run's left end shows as blank cells; control characters (the
+// final CR) draw nothing.
+void TLinePainter::DrawCharacters(std::int32_t From, std::int32_t Count, int X,
+                                  const TRect& Cells) {
+  const std::int32_t CharWidth = FEditor.FCharWidth;
+  FRunBytes.clear();
+  FRunAdvances.clear();
+  for (std::int32_t Col = From; Col < From + Count; ++Col) {
+    const std::int32_t Source = FExpSource[static_cast<std::size_t>(Col - FBase)];
+    if (Source == CoveredCell && Col > From) continue;
+    if (Source < 0) {
+      const char Ch = Source == CoveredCell ? ' ' : FText[Col - FBase];
+      if (static_cast<unsigned char>(Ch) < 32) continue;
+      FRunBytes += Ch;
+      FRunAdvances.push_back(CharWidth);
+      continue;
+    }
+    const std::string_view Line(FSourceText, static_cast<std::size_t>(FSourceLength));
+    const std::size_t End = NextCharacterBoundary(Line, static_cast<std::size_t>(Source));
+    FRunBytes.append(Line.substr(static_cast<std::size_t>(Source), End - Source));
+    FRunAdvances.push_back(CharWidth * CharacterCells(Line, static_cast<std::size_t>(Source), End));
+    FRunAdvances.resize(FRunBytes.size(), 0);
+  }
+  FDC->TextOutUtf8(X, FRow.Top, FRunBytes, FRunAdvances, &Cells);
 }
 
 void TLinePainter::FillRest(bool Selected) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace orvik {
@@ -50,11 +51,19 @@ private:
   void PaintSelectedLine(std::int32_t S, std::int32_t E, std::int32_t PaintLength);
   void TakeLine(const TLineChars& Line, bool Tabs);
   void ExpandTabs(const TLineChars& Line);
+  void ExpandCharacters(const TLineChars& Line);
+  static bool HoldsHighBytes(const TLineChars& Line);
+  // The column after a tab at Col; Stop walks the tab stops along a line.
+  std::int32_t TabEnd(std::int32_t Col, std::size_t& Stop) const;
+  // Room for Columns expanded columns and a column map of Len characters.
+  void GrowExpanded(std::int32_t Columns, std::int32_t Len);
+  void TakeExpanded(const TLineChars& Line, std::int32_t Columns);
   std::int32_t PaintLength() const;
   std::int32_t VisualColumn(std::int32_t Index) const;
   // Draws the visual columns [From, To) at the drawing position and moves it on.
   void DrawColumns(std::int32_t From, std::int32_t To, bool Selected);
   void DrawRun(std::int32_t From, std::int32_t Count, std::uint8_t Code, bool Selected);
+  void DrawCharacters(std::int32_t From, std::int32_t Count, int X, const TRect& Cells);
   // Fills the row from the drawing position to its right edge.
   void FillRest(bool Selected);
   void FillRow(bool Selected);
@@ -89,6 +98,16 @@ private:
   std::int32_t FSourceLength = 0;
   std::int32_t FVisualLength = 0;
   bool FExpanded = false;
+  // A UTF-8 line with characters above ASCII: each expanded column's character is found
+  // through FExpSource, the index of its first byte in FSourceText, or one of these.
+  static constexpr std::int32_t SingleByteCell = -1;
+  static constexpr std::int32_t CoveredCell = -2;
+  bool FCharacters = false;
+  std::vector<std::int32_t> FExpSource;
+  const char* FSourceText = nullptr;
+  // The bytes and advances of the run being drawn.
+  std::string FRunBytes;
+  std::vector<int> FRunAdvances;
 
   // The state of one pass.
   TCanvas* FDC = nullptr;

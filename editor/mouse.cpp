@@ -146,7 +146,7 @@ void TOrvik::EndPress() {
 }
 
 void TOrvik::SelectByMouse(std::int32_t Anchor, std::int32_t Caret) {
-  ChangeSelection(Anchor, Caret, true, false);
+  ChangeSelection(CharacterStart(Anchor), CharacterStart(Caret), true, false);
 }
 
 void TOrvik::ShiftClick(std::int32_t Pos) {

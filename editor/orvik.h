@@ -24,6 +24,7 @@
 #include "runtime/shift_state.h"
 #include "runtime/streams.h"
 #include "runtime/strings.h"
+#include "runtime/text_file_format.h"
 #include "spelling/line_speller.h"
 #include "spelling/misspelling_store.h"
 #include "text/line_list.h"
@@ -208,6 +209,15 @@ public:
   bool InsertMode() const { return FInsertMode; }
   bool ReadOnly() const { return FReadOnly; }
   void SetReadOnly(bool Value) { FReadOnly = Value; }
+  // The code page of the text: Windows-1252, a character a byte, or UTF-8, whose characters
+  // the caret and the editing commands step over whole. Positions are bytes in both.
+  TTextEncoding CodePage() const { return FCodePage; }
+  void SetCodePage(TTextEncoding Value) { FCodePage = Value; }
+  // The end of the character at Pos, the start of the one before it, and the start of the
+  // character that holds Pos; positions are kept within the text.
+  std::int32_t CharacterAfter(std::int32_t Pos) const;
+  std::int32_t CharacterBefore(std::int32_t Pos) const;
+  std::int32_t CharacterStart(std::int32_t Pos) const;
   bool WantTab() const { return FWantTab; }
   void SetWantTab(bool Value) { FWantTab = Value; }
   bool WantReturns() const { return FWantReturns; }
@@ -230,9 +240,12 @@ public:
 
   // Editing commands.
   void KeyPress(char Key);
+  // Text typed at once, in the text's code page: UTF-8 text in a UTF-8 text, else bytes.
+  void KeyPressText(std::string_view Typed);
   // Set by a key command that consumed the key, so that the following KeyPress types nothing.
   void SetKeyConsumed(bool Value) { FKeyConsumed = Value; }
   void TypeChar(char Key);
+  void TypeCharacter(std::string_view Character);
   void SmartTab();
   void DeleteChar();
   void DeleteCharBefore();
@@ -403,6 +416,8 @@ public:
   void CopyToClipboard();
   void PasteFromClipboard();
   // Whether the clipboard holds text (EM_CANPASTE).
+  // The clipboard format of the text's code page: CF_UNICODETEXT for UTF-8, else CF_TEXT.
+  UINT TextFormat() const;
   bool CanPaste() const;
 
   // Keyboard (keyboard.cpp, commands.cpp).
@@ -640,6 +655,7 @@ private:
                            std::int32_t NewEnd);
   void UpdateGoalColumn() { FGoalColumn = ColumnOfOffset(FCaretPos); }
   // Column after the first Count characters of Node, which start at Column.
+  std::int32_t CellAfter(const TLineNode& Node, std::int32_t& I, std::int32_t Column) const;
   std::int32_t ColumnAfter(const TLineNode& Node, std::int32_t Count, std::int32_t Column) const;
   // ReplaceSel without the refresh: the undo step, the deletion, the insertion, the goal
   // column.
@@ -826,6 +842,7 @@ private:
   bool FKeepGoalColumn = false;
   bool FInsertMode = true;
   bool FReadOnly = false;
+  TTextEncoding FCodePage = TTextEncoding::Windows1252;
   bool FWantTab = true;
   bool FWantReturns = true;
   bool FEnabled = true;

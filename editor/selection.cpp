@@ -1,5 +1,6 @@
 // TOrvik selection: anchor and caret, goal column, and the column and pixel mapping.
 #include "editor/orvik.h"
+#include "runtime/unicode_text.h"
 
 namespace orvik {
 
@@ -27,8 +28,14 @@ void TOrvik::MarkSelectionChange(std::int32_t OldStart, std::int32_t OldEnd, std
   MarkSelectionLines(std::min(OldEnd, NewEnd), std::max(OldEnd, NewEnd));
 }
 
+// A position inside a character of a UTF-8 text stands for the start of that character. The
+// undo log restores its own positions as they were: an edit may have put a character around
+// them since (a combining mark typed after its base).
 void TOrvik::SetSelection(std::int32_t Anchor, std::int32_t Caret, bool Redraw) {
-  ChangeSelection(Anchor, Caret, Redraw, true);
+  if (Anchor == -1)
+    ChangeSelection(Anchor, Caret, Redraw, true);
+  else
+    ChangeSelection(CharacterStart(Anchor), CharacterStart(Caret), Redraw, true);
 }
 
 void TOrvik::ChangeSelection(std::int32_t Anchor, std::int32_t Caret, bool Redraw,
@@ -47,7 +54,7 @@ void TOrvik::ChangeSelection(std::int32_t Anchor, std::int32_t Caret, bool Redra
   if (FKeepGoalColumn) {
     TLinePos Hit = FindLine(FCaretPos);
     if (Hit.Node && Hit.Line < FLineList.Count())
-      FCaretPos = Hit.Start + IndexOfColumn(*Hit.Node, FGoalColumn);
+      FCaretPos = CharacterStart(Hit.Start + IndexOfColumn(*Hit.Node, FGoalColumn));
     FSelAnchor = FCaretPos;
   } else {
     UpdateGoalColumn();
@@ -105,14 +112,29 @@ std::int32_t TOrvik::ColumnOfOffset(std::int32_t Pos) {
 
 std::int32_t TOrvik::ColumnAfter(const TLineNode& Node, std::int32_t Count,
                                  std::int32_t Column) const {
+  if (FCodePage == TTextEncoding::UTF8) {
+    for (std::int32_t I = 0; I < Count;) Column = CellAfter(Node, I, Column);
+    return Column;
+  }
   if (!(Node.Flags & lfTabs)) return Column + Count;
   for (std::int32_t I = 0; I < Count; ++I)
     Column = Node.Text[I] == '\t' ? NextTabStop(Column) : Column + 1;
   return Column;
 }
 
+// A character of a UTF-8 text at I: moves I past it and gives the column after it.
+std::int32_t TOrvik::CellAfter(const TLineNode& Node, std::int32_t& I, std::int32_t Column) const {
+  const std::string_view Text(Node.Text, static_cast<std::size_t>(Node.Len));
+  const auto At = static_cast<std::size_t>(I);
+  const auto End = NextCharacterBoundary(Text, At);
+  I = static_cast<std::int32_t>(End);
+  if (Text[At] == '\t') return NextTabStop(Column);
+  return Column + (End == At + 1 ? 1 : CharacterCells(Text, At, End));
+}
+
 std::int32_t TOrvik::ColumnOfIndex(const TLineNode& First, std::int32_t Index) const {
-  if (const TLineSpan Line = FLineList.Span(First); !Line.Tabs) {
+  if (const TLineSpan Line = FLineList.Span(First);
+      !Line.Tabs && FCodePage != TTextEncoding::UTF8) {
     const bool BeforeBreak = Index >= Line.Len && Line.Last->Next && Line.Last->EndsWithCR();
     return BeforeBreak ? Line.Len - 1 : std::clamp(Index, 0, Line.Len);
   }
@@ -124,17 +146,23 @@ std::int32_t TOrvik::ColumnOfIndex(const TLineNode& First, std::int32_t Index) c
   }
   Index = std::clamp(Index, 0, Node->Len + 0);
   if (!(Node->Flags & lfTabs) && Index == Node->Len && Node->Next && Node->EndsWithCR())
-    return Column + Index - 1;
+    return ColumnAfter(*Node, Index - 1, Column);
   return ColumnAfter(*Node, Index, Column);
 }
 
 std::int32_t TOrvik::IndexOfColumn(const TLineNode& First, std::int32_t Column) const {
-  if (const TLineSpan Line = FLineList.Span(First); !Line.Tabs)
+  const bool Utf8 = FCodePage == TTextEncoding::UTF8;
+  if (const TLineSpan Line = FLineList.Span(First); !Line.Tabs && !Utf8)
     return std::clamp(Column, 0, Line.Len - Line.Last->Len + Line.Last->RowEnd());
   std::int32_t Base = 0;
   std::int32_t Reached = 0;
   for (const TLineNode* Node = &First;; Node = Node->Next) {
-    if (!(Node->Flags & lfTabs)) {
+    if (Utf8) {
+      for (std::int32_t I = 0; I < Node->Len;) {
+        if (Reached >= Column) return Base + std::min(I, Node->RowEnd());
+        Reached = CellAfter(*Node, I, Reached);
+      }
+    } else if (!(Node->Flags & lfTabs)) {
       if (Column - Reached < Node->Len) return Base + std::max(Column - Reached, 0);
       Reached += Node->Len;
     } else {

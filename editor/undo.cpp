@@ -215,14 +215,14 @@ void TOrvik::ReplayUndo() {
   FApplying = true;
   std::int32_t From = std::min(Before.Anchor, Before.Caret);
   std::int32_t To = Kind == tkReplace ? std::max(After.Anchor, After.Caret) : After.Caret;
-  SetSelection(From, To, false);
+  ChangeSelection(From, To, false, true);
   ReplaceSel(TextOf(Old), false);
   if (Before.UndoneCaret >= 0) {
     const std::int32_t Length = FLineList.TextLength();
-    SetSelection(std::min(Before.UndoneAnchor, Length), std::min(Before.UndoneCaret, Length),
-                 false);
+    ChangeSelection(std::min(Before.UndoneAnchor, Length), std::min(Before.UndoneCaret, Length),
+                    false, true);
   } else {
-    SetSelection(Before.Anchor, Before.Caret, false);
+    ChangeSelection(Before.Anchor, Before.Caret, false, true);
   }
 }
 
@@ -237,14 +237,14 @@ void TOrvik::ReplayRedo() {
       Expect(Inserted, Kind == tkReplace ? TLogRecordKind::Text : TLogRecordKind::Stream);
   FUndoEnabled = false;
   FApplying = true;
-  SetSelection(Before.Anchor, Before.Caret, false);
+  ChangeSelection(Before.Anchor, Before.Caret, false, true);
   if (Kind == tkReplace) {
     ReplaceSel(TextOf(New), false);
   } else {
     New.Stream->SetPosition(0);
     StreamIn(*New.Stream, New.ExplicitLength, false);
   }
-  SetSelection(After.Anchor, After.Caret, false);
+  ChangeSelection(After.Anchor, After.Caret, false, true);
 }
 
 void TOrvik::FinishReplay(bool WasEnabled, bool WasRedraw) {

@@ -13,12 +13,18 @@ bool DefaultInWord(char C) {
 }
 } // namespace
 
+// In a UTF-8 text every byte of a character above ASCII counts as a word character, so that
+// a word movement never ends inside a character.
 bool TOrvik::CharIsInWord(char C) const {
-  return fn_CharIsInWord ? fn_CharIsInWord(C) : DefaultInWord(C);
+  if (fn_CharIsInWord) return fn_CharIsInWord(C);
+  return DefaultInWord(C) ||
+         (FCodePage == TTextEncoding::UTF8 && static_cast<unsigned char>(C) >= 0x80);
 }
 
 bool TOrvik::CharStartsWord(char C) const {
-  return fn_CharStartsWord ? fn_CharStartsWord(C) : DefaultStartsWord(C);
+  if (fn_CharStartsWord) return fn_CharStartsWord(C);
+  return DefaultStartsWord(C) ||
+         (FCodePage == TTextEncoding::UTF8 && static_cast<unsigned char>(C) >= 0x80);
 }
 
 std::int32_t TOrvik::WordBefore() {

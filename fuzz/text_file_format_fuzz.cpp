@@ -22,9 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   const std::string Written =
       EncodeTextFile(std::string_view(reinterpret_cast<const char*>(Unix.Memory()),
                                       static_cast<std::size_t>(Unix.Size())),
-                     Decoded.Format);
-  const bool Unchanged =
-      !Decoded.MixedLineEnds && Decoded.ChangedBytes == 0 && Decoded.MissingCharacters == 0;
+                     Decoded.Format, Decoded.CodePage);
+  const bool Unchanged = !Decoded.MixedLineEnds && Decoded.ChangedBytes == 0;
   if (Unchanged && Written != Bytes) std::abort();
   return 0;
 }

@@ -77,6 +77,12 @@ public:
   // Characters below 32 draw no glyph.
   virtual void TextOut(int X, int Y, std::string_view Text, std::span<const int> Advances,
                        const TRect* Opaque) = 0;
+  // The same for a run of UTF-8 text: each character (a grapheme cluster) is drawn at the X
+  // of its first byte, and Advances has one entry per byte (a character's first byte carries
+  // its cells, the others none). A byte that is not UTF-8 is drawn as a box with its value in
+  // hexadecimal.
+  virtual void TextOutUtf8(int X, int Y, std::string_view Text, std::span<const int> Advances,
+                           const TRect* Opaque) = 0;
   // One line of text in the text colour over what is there, at the top of Bounds, aligned
   // within it and clipped to it.
   virtual void DrawText(const TRect& Bounds, std::string_view Text, TTextAlign Align) = 0;

@@ -18,7 +18,8 @@ UINT RegisterClipboardFormat(std::string_view Name);
 // The name a number was registered with; none for predefined and unknown formats.
 std::optional<std::string> ClipboardFormatName(UINT Format);
 
-// Blocks are bytes; a CF_TEXT block holds 8-bit text followed by a NUL.
+// Blocks are bytes; a CF_TEXT block holds 8-bit text followed by a NUL, a CF_UNICODETEXT
+// block UTF-8 text followed by a NUL: the same text of the clipboard in either form.
 class TClipboard {
 public:
   virtual ~TClipboard() = default;

@@ -408,6 +408,10 @@ void TOrvikWidget::inputMethodEvent(QInputMethodEvent* Event) {
 }
 
 void TOrvikWidget::TypeText(const QString& Text) {
+  if (FEditor->CodePage() == TTextEncoding::UTF8) {
+    FEditor->KeyPressText(Text.toStdString());
+    return;
+  }
   const QString Outside = FirstOutsideWindows1252(Text);
   if (!Outside.isEmpty()) throw ECharactersRefused(Outside);
   for (char C : QStringToWindows1252(Text)) FEditor->KeyPress(C);

@@ -4,6 +4,8 @@
 #include "qt/font_family.h"
 #include "qt/qt_image.h"
 #include "qt/windows1252.h"
+#include "runtime/unicode_text.h"
+#include "runtime/utf8.h"
 
 #include <QGlyphRun>
 #include <algorithm>
@@ -114,6 +116,66 @@ void TQtCanvas::TextOut(int X, int Y, std::string_view Text, std::span<const int
   if (!Painting()) return;
   if (Opaque && !Opaque->IsEmpty()) FPainter.fillRect(ToQRect(*Opaque), FBackColor);
   if (!Text.empty()) DrawGlyphs(X, Y, Text, Advances);
+}
+
+// ASCII goes out in glyph runs as 8-bit text does; every other character is drawn whole at its
+// cell, so that the font's shaping and fallback place its marks and find its glyphs.
+void TQtCanvas::TextOutUtf8(int X, int Y, std::string_view Text, std::span<const int> Advances,
+                            const TRect* Opaque) {
+  if (!Painting()) return;
+  if (Opaque && !Opaque->IsEmpty()) FPainter.fillRect(ToQRect(*Opaque), FBackColor);
+  if (Text.empty() || Advances.empty()) return;
+  const auto AdvanceAt = [&](std::size_t I) { return Advances[std::min(I, Advances.size() - 1)]; };
+  const TQtFont& Font = Selected();
+  const qreal Baseline = Y + Font.Metrics.ascent();
+  int GlyphX = X;
+  int AsciiX = X;
+  std::size_t AsciiStart = 0;
+  const auto FlushAscii = [&](std::size_t End) {
+    if (End > AsciiStart)
+      DrawGlyphs(AsciiX, Y, Text.substr(AsciiStart, End - AsciiStart),
+                 Advances.subspan(std::min(AsciiStart, Advances.size() - 1)));
+  };
+  for (std::size_t I = 0; I < Text.size();) {
+    const std::size_t End = NextCharacterBoundary(Text, I);
+    int Width = 0;
+    for (std::size_t K = I; K < End; ++K) Width += AdvanceAt(K);
+    const auto Lead = static_cast<std::uint8_t>(Text[I]);
+    if (End == I + 1 && Lead < 0x80) {
+      I = End;
+      GlyphX += Width;
+      continue;
+    }
+    FlushAscii(I);
+    if (!Utf8UnitAt(Text, I).Valid) {
+      DrawByteBox(GlyphX, Y, Width, Lead);
+    } else {
+      FPainter.setPen(FTextColor);
+      FPainter.setFont(Font.Font);
+      FPainter.drawText(QPointF(GlyphX, Baseline),
+                        QString::fromUtf8(Text.data() + I, static_cast<qsizetype>(End - I)));
+    }
+    GlyphX += Width;
+    I = End;
+    AsciiStart = I;
+    AsciiX = GlyphX;
+  }
+  FlushAscii(Text.size());
+}
+
+void TQtCanvas::DrawByteBox(int X, int Y, int Width, std::uint8_t Byte) {
+  const TQtFont& Font = Selected();
+  const int Height = Font.Metrics.height();
+  const QRect Box(X + 1, Y + 1, std::max(Width - 2, 1), std::max(Height - 2, 1));
+  FPainter.setPen(FTextColor);
+  FPainter.setBrush(Qt::NoBrush);
+  FPainter.drawRect(Box.adjusted(0, 0, -1, -1));
+  QFont Small = Font.Font;
+  Small.setPixelSize(std::max(Height * 2 / 5, 5));
+  Small.setUnderline(false);
+  FPainter.setFont(Small);
+  const QString Value = QStringLiteral("%1").arg(Byte, 2, 16, QLatin1Char('0')).toUpper();
+  FPainter.drawText(Box, Qt::AlignCenter, Value);
 }
 
 void TQtCanvas::DrawGlyphs(int X, int Y, std::string_view Text, std::span<const int> Advances) {

@@ -48,6 +48,8 @@ public:
   void SetBackColor(TColor Color) override;
   void TextOut(int X, int Y, std::string_view Text, std::span<const int> Advances,
                const TRect* Opaque) override;
+  void TextOutUtf8(int X, int Y, std::string_view Text, std::span<const int> Advances,
+                   const TRect* Opaque) override;
   void DrawText(const TRect& Bounds, std::string_view Text, TTextAlign Align) override;
   void FillRect(const TRect& Rect, TColor Color) override;
   void SetPen(TPenStyle Style, TColor Color) override;
@@ -68,6 +70,8 @@ private:
   TQtFont MakeFont(const QFont& Font) const;
   TQtFont& Selected();
   void DrawGlyphs(int X, int Y, std::string_view Text, std::span<const int> Advances);
+  // A byte that is not UTF-8: a box of Width pixels with its value in small hexadecimal digits.
+  void DrawByteBox(int X, int Y, int Width, std::uint8_t Byte);
 
   QPaintDevice* FDevice = nullptr;
   std::unique_ptr<QImage> FOwnedImage;

@@ -26,7 +26,7 @@ QClipboard* SystemClipboard() {
 TQtClipboard::~TQtClipboard() = default;
 
 QStringList TQtClipboard::MimeTypesOf(UINT Format) {
-  if (Format == CF_TEXT) return {QStringLiteral("text/plain")};
+  if (Format == CF_TEXT || Format == CF_UNICODETEXT) return {QStringLiteral("text/plain")};
   std::optional<std::string> Name = ClipboardFormatName(Format);
   if (!Name) return {};
   if (Format == RegisterClipboardFormat(CF_RTF_NAME))
@@ -68,8 +68,9 @@ void TQtClipboard::PutBlock(UINT Format, std::string_view Bytes) {
   if (Mimes.isEmpty()) return;
   Open();
   std::string_view Content = UpToNul(Bytes);
-  if (Format == CF_TEXT) {
-    FPending->setText(PlatformText(Content));
+  if (Format == CF_TEXT || Format == CF_UNICODETEXT) {
+    FPending->setText(PlatformText(Content, Format == CF_UNICODETEXT ? TTextEncoding::UTF8
+                                                                     : TTextEncoding::Windows1252));
   } else {
     QByteArray Data(Content.data(), static_cast<qsizetype>(Content.size()));
     for (const QString& Mime : Mimes) FPending->setData(Mime, Data);
@@ -81,6 +82,7 @@ void TQtClipboard::PutBlock(UINT Format, std::string_view Bytes) {
 std::string TQtClipboard::GetBlock(UINT Format) {
   const QMimeData* Data = Contents();
   if (!Data) return {};
+  if (Format == CF_UNICODETEXT) return Data->hasText() ? Data->text().toStdString() + '\0' : "";
   if (Format == CF_TEXT) {
     if (!Data->hasText()) return {};
     const QString Text = Data->text();
@@ -99,7 +101,7 @@ std::string TQtClipboard::GetBlock(UINT Format) {
 bool TQtClipboard::HasFormat(UINT Format) {
   const QMimeData* Data = Contents();
   if (!Data) return false;
-  if (Format == CF_TEXT) return Data->hasText();
+  if (Format == CF_TEXT || Format == CF_UNICODETEXT) return Data->hasText();
   for (const QString& Mime : MimeTypesOf(Format))
     if (Data->hasFormat(Mime)) return true;
   return false;

@@ -27,8 +27,11 @@ std::optional<std::string> TQtDataObject::AnsiText() const {
   return QStringToWindows1252(TextUpToNul(FData));
 }
 
+// The control's data object offers Unicode only for a UTF-8 text, whose bytes it carries.
 TOrvikMimeData::TOrvikMimeData(const TDataObject& Source) : FSource(&Source) {
-  if (std::optional<std::string> Text = Source.AnsiText()) setText(PlatformText(*Text));
+  const TTextEncoding CodePage =
+      Source.HasUnicodeText() ? TTextEncoding::UTF8 : TTextEncoding::Windows1252;
+  if (std::optional<std::string> Text = Source.AnsiText()) setText(PlatformText(*Text, CodePage));
 }
 
 std::unique_ptr<TDroppedFiles> DroppedFilesOf(const QMimeData* Data, TPoint Point) {

@@ -24,7 +24,7 @@ QStringList TSelectionMimeData::formats() const {
 
 QVariant TSelectionMimeData::retrieveData(const QString& MimeType, QMetaType) const {
   if (MimeType != PlainText || !FSource) return {};
-  return PlatformText(FSource());
+  return PlatformText(FSource(), TTextEncoding::Windows1252);
 }
 
 bool TQtPrimarySelection::Owned() const {

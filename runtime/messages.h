@@ -157,6 +157,8 @@ constexpr LRESULT DLGC_WANTCHARS = 0x0080;
 
 // Clipboard formats.
 constexpr UINT CF_TEXT = 1;
+// Unicode text; here its bytes are UTF-8, followed by a NUL.
+constexpr UINT CF_UNICODETEXT = 13;
 
 // Mouse-message key state.
 constexpr WPARAM MK_LBUTTON = 0x0001;

@@ -49,24 +49,50 @@ TByteCensus CountBytes(std::string_view Bytes) {
   return Census;
 }
 
-// Rewrites well-formed UTF-8 in place as Windows-1252, one byte per character.
-void Utf8ToWindows1252(std::string& Text, TDecodedText& Result) {
+// Rewrites well-formed UTF-8 whose characters all exist in Windows-1252 in place, one byte per
+// character.
+void Utf8ToWindows1252(std::string& Text) {
   auto* Out = reinterpret_cast<unsigned char*>(Text.data());
   const auto* P = Out;
   const auto* End = P + Text.size();
   while (P < End) {
     char32_t CodePoint = 0;
-    const int Length = Utf8Sequence(P, static_cast<std::size_t>(End - P), CodePoint);
-    P += Length;
-    if (const auto Byte = Windows1252Byte(CodePoint)) {
-      *Out++ = *Byte;
-      continue;
-    }
-    if (Result.MissingCharacters++ == 0) Result.FirstMissing = CodePoint;
-    *Out++ = '?';
+    P += Utf8Sequence(P, static_cast<std::size_t>(End - P), CodePoint);
+    *Out++ = *Windows1252Byte(CodePoint);
   }
   Text.resize(static_cast<std::size_t>(Out - reinterpret_cast<unsigned char*>(Text.data())));
 }
+
+// What the bytes above ASCII of a text are: well-formed sequences, ill-formed bytes, and
+// whether every character exists in Windows-1252.
+struct TUtf8Census {
+  std::int64_t Sequences = 0;
+  std::int64_t Invalid = 0;
+  bool AllInWindows1252 = true;
+};
+
+TUtf8Census CountUtf8(std::string_view Text) {
+  TUtf8Census Census;
+  for (std::size_t Pos = 0; Pos < Text.size();) {
+    if (static_cast<unsigned char>(Text[Pos]) < 0x80) {
+      ++Pos;
+      continue;
+    }
+    const TUtf8Unit Unit = Utf8UnitAt(Text, Pos);
+    if (!Unit.Valid) {
+      ++Census.Invalid;
+    } else {
+      ++Census.Sequences;
+      if (!Windows1252Byte(Unit.CodePoint)) Census.AllInWindows1252 = false;
+    }
+    Pos += Unit.Length;
+  }
+  return Census;
+}
+
+// A file with ill-formed bytes is still read as UTF-8 when it holds this many well-formed
+// sequences for each of them.
+constexpr std::int64_t SequencesPerInvalidByte = 8;
 
 void AppendEncoded(std::string& Out, std::string_view Run, bool Utf8) {
   if (!Utf8) {
@@ -128,7 +154,10 @@ TDecodedText DecodeTextFile(std::string Bytes, TLineEnd DefaultLineEnd) {
   const std::string_view Body = std::string_view(Bytes).starts_with(Utf8ByteOrderMark)
                                     ? std::string_view(Bytes).substr(Utf8ByteOrderMark.size())
                                     : std::string_view(Bytes);
-  if (Census.AnyHigh && !IsValidUtf8(Body)) {
+  const TUtf8Census Utf8 = Census.AnyHigh ? CountUtf8(Body) : TUtf8Census{};
+  const bool MostlyUtf8 =
+      Utf8.Invalid == 0 || Utf8.Sequences >= SequencesPerInvalidByte * Utf8.Invalid;
+  if (!MostlyUtf8) {
     Result.Format.Encoding = TTextEncoding::Windows1252;
     Result.Text = std::move(Bytes);
     return Result;
@@ -136,7 +165,12 @@ TDecodedText DecodeTextFile(std::string Bytes, TLineEnd DefaultLineEnd) {
   Result.Format.ByteOrderMark = Body.size() != Bytes.size();
   if (Result.Format.ByteOrderMark) Bytes.erase(0, Utf8ByteOrderMark.size());
   Result.Text = std::move(Bytes);
-  if (Census.AnyHigh) Utf8ToWindows1252(Result.Text, Result);
+  if (Utf8.Invalid == 0 && Utf8.AllInWindows1252) {
+    if (Census.AnyHigh) Utf8ToWindows1252(Result.Text);
+  } else {
+    Result.CodePage = TTextEncoding::UTF8;
+    Result.InvalidBytes = Utf8.Invalid;
+  }
   return Result;
 }
 
@@ -145,10 +179,12 @@ std::string_view ByteOrderMarkOf(const TTextFileFormat& Format) {
                                                                         : std::string_view();
 }
 
-void AppendFileBytes(std::string& Out, std::string_view UnixText, const TTextFileFormat& Format) {
-  const bool Utf8 = Format.Encoding == TTextEncoding::UTF8;
+void AppendFileBytes(std::string& Out, std::string_view UnixText, const TTextFileFormat& Format,
+                     TTextEncoding CodePage) {
+  const bool Transcode =
+      Format.Encoding == TTextEncoding::UTF8 && CodePage == TTextEncoding::Windows1252;
   const std::string_view LineEnd = LineEndBytes(Format.LineEnd);
-  if (!Utf8 && Format.LineEnd == TLineEnd::LF) {
+  if (!Transcode && Format.LineEnd == TLineEnd::LF) {
     Out += UnixText;
     return;
   }
@@ -156,17 +192,18 @@ void AppendFileBytes(std::string& Out, std::string_view UnixText, const TTextFil
   while (P < UnixText.size()) {
     const std::size_t LF = UnixText.find('\n', P);
     const std::size_t RunEnd = LF == std::string_view::npos ? UnixText.size() : LF;
-    AppendEncoded(Out, UnixText.substr(P, RunEnd - P), Utf8);
+    AppendEncoded(Out, UnixText.substr(P, RunEnd - P), Transcode);
     if (RunEnd == UnixText.size()) break;
     Out += LineEnd;
     P = RunEnd + 1;
   }
 }
 
-std::string EncodeTextFile(std::string_view UnixText, const TTextFileFormat& Format) {
+std::string EncodeTextFile(std::string_view UnixText, const TTextFileFormat& Format,
+                           TTextEncoding CodePage) {
   std::string Out(ByteOrderMarkOf(Format));
   Out.reserve(UnixText.size() + UnixText.size() / 16 + Out.size());
-  AppendFileBytes(Out, UnixText, Format);
+  AppendFileBytes(Out, UnixText, Format, CodePage);
   return Out;
 }
 

@@ -63,4 +63,21 @@ void AppendUtf8(std::string& Out, char32_t CodePoint) {
   }
 }
 
+std::u16string Utf8ToUtf16(std::string_view Text) {
+  std::u16string Units;
+  Units.reserve(Text.size());
+  for (std::size_t Pos = 0; Pos < Text.size();) {
+    const TUtf8Unit Unit = Utf8UnitAt(Text, Pos);
+    Pos += Unit.Length;
+    const char32_t CodePoint = Unit.Valid ? Unit.CodePoint : 0xFFFD;
+    if (CodePoint < 0x10000) {
+      Units += static_cast<char16_t>(CodePoint);
+    } else {
+      Units += static_cast<char16_t>(0xD800 + ((CodePoint - 0x10000) >> 10));
+      Units += static_cast<char16_t>(0xDC00 + ((CodePoint - 0x10000) & 0x3FF));
+    }
+  }
+  return Units;
+}
+
 } // namespace orvik

@@ -90,5 +90,7 @@ std::int64_t CountInvalidUtf8(std::string_view Text);
 
 // CodePoint (at most U+10FFFF, no surrogate) in UTF-8, appended to Out.
 void AppendUtf8(std::string& Out, char32_t CodePoint);
+// Text in UTF-16 for programs that take Unicode; an ill-formed byte becomes U+FFFD.
+std::u16string Utf8ToUtf16(std::string_view Text);
 
 } // namespace orvik

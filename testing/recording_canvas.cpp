@@ -1,6 +1,8 @@
 // TRecordingCanvas: pixels, glyph cells and the call record of the in-memory canvas.
 #include "testing/recording_canvas.h"
 
+#include "runtime/unicode_text.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -133,6 +135,30 @@ void TRecordingCanvas::TextOut(int X, int Y, std::string_view Text, std::span<co
         Advances.empty() ? FOptions.CellWidth : Advances[std::min(I, Advances.size() - 1)];
     Call.Advances.push_back(Advance);
     if (static_cast<unsigned char>(Text[I]) >= 32) PlaceGlyph(GlyphX, Y, Text[I]);
+    GlyphX += Advance;
+  }
+}
+
+void TRecordingCanvas::TextOutUtf8(int X, int Y, std::string_view Text,
+                                   std::span<const int> Advances, const TRect* Opaque) {
+  TCanvasCall& Call = Record(ccTextOutUtf8);
+  Call.X = X;
+  Call.Y = Y;
+  Call.Text = Text;
+  Call.Opaque = Opaque != nullptr;
+  if (Opaque) {
+    Call.Rect = *Opaque;
+    FillArea(*Opaque, FBackColor);
+  }
+  int GlyphX = X;
+  std::size_t NextCharacter = 0;
+  for (std::size_t I = 0; I < Text.size(); ++I) {
+    const int Advance = Advances[std::min(I, Advances.size() - 1)];
+    Call.Advances.push_back(Advance);
+    if (I == NextCharacter) {
+      if (static_cast<unsigned char>(Text[I]) >= 32) PlaceGlyph(GlyphX, Y, Text[I]);
+      NextCharacter = NextCharacterBoundary(Text, I);
+    }
     GlyphX += Advance;
   }
 }

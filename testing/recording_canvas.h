@@ -27,6 +27,7 @@ enum TCanvasCallKind : std::uint8_t {
   ccSetTextColor,
   ccSetBackColor,
   ccTextOut,
+  ccTextOutUtf8,
   ccDrawText,
   ccFillRect,
   ccSetPen,
@@ -85,6 +86,9 @@ public:
   void SetBackColor(TColor Color) override;
   void TextOut(int X, int Y, std::string_view Text, std::span<const int> Advances,
                const TRect* Opaque) override;
+  // Records a call of its own; each character's cell gets the first byte of it.
+  void TextOutUtf8(int X, int Y, std::string_view Text, std::span<const int> Advances,
+                   const TRect* Opaque) override;
   void DrawText(const TRect& Bounds, std::string_view Text, TTextAlign Align) override;
   void FillRect(const TRect& Rect, TColor Color) override;
   void SetPen(TPenStyle Style, TColor Color) override;

@@ -21,7 +21,7 @@ std::string RoundTrip(const std::string& Bytes, TDecodedText& Decoded) {
   Editor.SaveToStream(Unix);
   return EncodeTextFile(std::string_view(reinterpret_cast<const char*>(Unix.Memory()),
                                          static_cast<std::size_t>(Unix.Size())),
-                        Decoded.Format);
+                        Decoded.Format, Decoded.CodePage);
 }
 
 TEST(TextFileRoundTrip, RandomFilesComeBackByteForByte) {
@@ -53,8 +53,7 @@ TEST(TextFileRoundTrip, RandomFilesComeBackByteForByte) {
     }
     TDecodedText Decoded;
     const std::string Written = RoundTrip(Bytes, Decoded);
-    if (Decoded.MixedLineEnds || Decoded.ChangedBytes > 0 || Decoded.MissingCharacters > 0)
-      continue;
+    if (Decoded.MixedLineEnds || Decoded.ChangedBytes > 0) continue;
     ++Checked;
     ASSERT_EQ(Written, Bytes) << "round " << Round;
   }

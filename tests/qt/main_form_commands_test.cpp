@@ -155,8 +155,22 @@ TEST_F(MainFormTest, InsertCharacterReportsAMissingCharacterMapAndPastesOnlyANew
   EXPECT_TRUE(Form->isEnabled());
 }
 
-TEST_F(MainFormTest, CharactersOutsideTheCodePageAreRefused) {
+TEST_F(MainFormTest, ANewPageTakesAnyCharacterTypedOrPasted) {
   Trigger("NewButton");
+  EXPECT_EQ(Editor().CodePage(), TTextEncoding::UTF8);
+  Type("a\u4e2d");
+  QGuiApplication::clipboard()->setText("b\u0100\U0001F600");
+  Trigger("PasteButton");
+  EXPECT_EQ(Editor().Text(), "a\xE4\xB8\xAD"
+                             "b\xC4\x80\xF0\x9F\x98\x80");
+  Editor().SetSelection(0, 4);
+  Trigger("CopyButton");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("a\u4e2d"));
+}
+
+TEST_F(MainFormTest, CharactersOutsideAWindows1252PageAreRefused) {
+  Trigger("NewButton");
+  Editor().SetCodePage(TTextEncoding::Windows1252);
   Type("a\u4e2d");
   EXPECT_EQ(Editor().Text(), "a");
   EXPECT_TRUE(PanelText("FlashPanel").contains("\u4e2d"));

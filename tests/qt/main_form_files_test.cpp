@@ -151,19 +151,29 @@ TEST_F(MainFormTest, ControlCharactersChangedByLoadingAreToldAndAskedAbout) {
   EXPECT_EQ(Dialogs->Questions.size(), 2) << "only the first save over the file asks";
 }
 
-TEST_F(MainFormTest, AFileWithCharactersOutsideTheCodePageStaysReadOnly) {
-  const std::string Bytes = "\xE4\xB8\xAD and \xC3\xA9\n";
-  const QString File = WriteFile("cjk.txt", Bytes);
+TEST_F(MainFormTest, AFileWithCharactersOutsideWindows1252IsEditedAsUtf8) {
+  const QString File = WriteFile("cjk.txt", "\xE4\xB8\xAD and e\xCC\x81\n");
   Form->OpenFiles({File});
-  EXPECT_TRUE(Editor().ReadOnly());
-  EXPECT_EQ(PanelText("EditorInfoPanel"), "  Read only");
-  EXPECT_TRUE(PanelText("FlashPanel").contains("U+4E2D")) << PanelText("FlashPanel").toStdString();
-  Type("x");
-  EXPECT_EQ(Editor().Text(), "? and \xE9\r\n");
-  Trigger("Readonly2");
-  EXPECT_TRUE(Editor().ReadOnly()) << "it cannot be made writable";
+  EXPECT_FALSE(Editor().ReadOnly());
+  EXPECT_EQ(Editor().CodePage(), TTextEncoding::UTF8);
+  Type("\u2192");
+  Editor().SetSelection(4, 4);
+  EXPECT_EQ(Editor().CaretOffset(), 3) << "a position inside a character is its start";
+  Type("\u4e2d");
   Trigger("SaveButton");
-  EXPECT_EQ(Dialogs->Errors.size(), 1);
+  EXPECT_EQ(ReadFile(File), "\xE2\x86\x92\xE4\xB8\xAD\xE4\xB8\xAD and e\xCC\x81\n");
+}
+
+TEST_F(MainFormTest, AMostlyUtf8FileKeepsItsStrayBytes) {
+  const std::string Bytes =
+      "\xCE\xB1\xCE\xB2\xCE\xB3\xCE\xB4\xCE\xB5\xCE\xB6\xCE\xB7\xCE\xB8 caf\xE9\n";
+  const QString File = WriteFile("stray.txt", Bytes);
+  Form->OpenFiles({File});
+  EXPECT_TRUE(PanelText("FlashPanel").contains("1 bytes of the file are not UTF-8"))
+      << PanelText("FlashPanel").toStdString();
+  Type("\u03c9");
+  Trigger("UndoButton");
+  Trigger("SaveButton");
   EXPECT_EQ(ReadFile(File), Bytes);
 }
 
