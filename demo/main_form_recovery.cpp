@@ -63,7 +63,7 @@ void TForm1::WriteRecovery() {
   if (!FRecovery) FRecovery = std::make_unique<TRecoverySession>();
   if (Page.FRecoveryName.isEmpty()) Page.FRecoveryName = FRecovery->NewName();
   // The window's thread only copies the text; the writer encodes and writes it.
-  FRecovery->Write(Page.FRecoveryName, Editor().UnixText(), Page.FFormat,
+  FRecovery->Write(Page.FRecoveryName, Editor().UnixText(), Page.FFormat, Editor().CodePage(),
                    Page.Untitled() ? QString() : QFileInfo(Page.FFileName).absoluteFilePath(),
                    Page.FDiskStamp);
 }

@@ -99,8 +99,8 @@ QString TRecoverySession::NewName() {
 }
 
 void TRecoverySession::Write(const QString& Name, std::string UnixText,
-                             const TTextFileFormat& Format, const QString& FileName,
-                             const TDiskStamp& Stamp) {
+                             const TTextFileFormat& Format, TTextEncoding CodePage,
+                             const QString& FileName, const TDiskStamp& Stamp) {
   const QDir Folder(FFolder);
   const QString TextFile = Folder.filePath(TextFileName(Name, FileName));
   const QString NoteFile = Folder.filePath(Name + NoteSuffix);
@@ -108,8 +108,8 @@ void TRecoverySession::Write(const QString& Name, std::string UnixText,
   // The encoding, which takes as long as the writing, is the writer's too. The task owns the
   // text; a std::function must be copyable, so it holds it through a shared pointer.
   auto Text = std::make_shared<const std::string>(std::move(UnixText));
-  FWriter.start([TextFile, NoteFile, Note, Text, Format] {
-    const std::string Bytes = EncodeTextFile(*Text, Format);
+  FWriter.start([TextFile, NoteFile, Note, Text, Format, CodePage] {
+    const std::string Bytes = EncodeTextFile(*Text, Format, CodePage);
     WriteWhole(TextFile,
                QByteArray::fromRawData(Bytes.data(), static_cast<qsizetype>(Bytes.size())));
     WriteWhole(NoteFile, Note);

@@ -45,10 +45,11 @@ public:
 
   // A name for one page's files, new in this session.
   QString NewName();
-  // Writes UnixText (one LF per line break, as the editor's sfUNIX form), encoded as Format
-  // on the writer's thread, as recovery copy Name of the page of FileName (empty: untitled).
+  // Writes UnixText (one LF per line break, as the editor's sfUNIX form, in CodePage), encoded
+  // as Format on the writer's thread, as recovery copy Name of the page of FileName (empty:
+  // untitled).
   void Write(const QString& Name, std::string UnixText, const TTextFileFormat& Format,
-             const QString& FileName, const TDiskStamp& Stamp);
+             TTextEncoding CodePage, const QString& FileName, const TDiskStamp& Stamp);
   void Remove(const QString& Name);
   // Removes the files of a stopped program, once the ones asked for before are written.
   void Remove(const TRecoveredFile& File);
