@@ -1,6 +1,8 @@
 // Words found in the prose of a line, one pass over its characters.
 #include "spelling/word_scanner.h"
 
+#include "runtime/utf8.h"
+
 #include <algorithm>
 #include <array>
 
@@ -56,27 +58,10 @@ TChar CharAt(const char* Text, std::int32_t I, std::int32_t Length, TWordEncodin
       return {TCharKind::Other, 1};
     return {Windows1252Kinds[Lead], 1};
   }
-  std::int32_t Size = 0;
-  char32_t Code = 0;
-  if ((Lead & 0xE0) == 0xC0) {
-    Size = 2;
-    Code = Lead & 0x1F;
-  } else if ((Lead & 0xF0) == 0xE0) {
-    Size = 3;
-    Code = Lead & 0x0F;
-  } else if ((Lead & 0xF8) == 0xF0) {
-    Size = 4;
-    Code = Lead & 0x07;
-  } else {
-    return {TCharKind::Other, 1};
-  }
-  if (I + Size > Length) return {TCharKind::Other, 1};
-  for (std::int32_t T = 1; T < Size; ++T) {
-    const auto Byte = static_cast<std::uint8_t>(Text[I + T]);
-    if ((Byte & 0xC0) != 0x80) return {TCharKind::Other, 1};
-    Code = (Code << 6) | (Byte & 0x3F);
-  }
-  return {KindOfCodePoint(Code), Size};
+  const TUtf8Unit Unit = Utf8UnitAt(std::string_view(Text, static_cast<std::size_t>(Length)),
+                                    static_cast<std::size_t>(I));
+  if (!Unit.Valid) return {TCharKind::Other, 1};
+  return {KindOfCodePoint(Unit.CodePoint), Unit.Length};
 }
 
 bool IsLetter(TCharKind Kind) {
